@@ -1,0 +1,5 @@
+// Must not compile: the model and whatever builds with its settings see no Qt headers.
+#include <QtCore/QString>
+#include "pendulum_model.h"
+
+int main() { return QString().size(); }
