@@ -1,0 +1,82 @@
+// What the drawing area shows: the prepared empty area, one pendulum, the start pose and one
+// frame of a run.
+#include "scene.h"
+
+#include <cmath>
+
+int32_t BobRadius = kInitialBobRadius;
+
+namespace {
+
+// The label font: 12 points at the 120 pixels per inch the window is designed at.
+constexpr int kLabelFontPx = 20;
+constexpr int kLabelRaisePx = 20;  // label top above the bottom edge
+constexpr int kLabelMinChars = 4;
+
+// The bob sizes of the 15-pendulum row: three of each radius, 8 at the front down to 4.
+constexpr int32_t kGradedRowCount = 15;
+constexpr int32_t kLargestGradedRadiusPx = 8;
+constexpr int32_t kPendulumsPerGrade = 3;
+
+QFont LabelFont() {
+  QFont font("MS Sans Serif");
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(kLabelFontPx);
+  font.setStyleStrategy(QFont::NoAntialias);
+  return font;
+}
+
+QRect WholePicture(const Canvas& canvas) { return QRect(QPoint(0, 0), canvas.size()); }
+
+}  // namespace
+
+void ClearScene(Canvas& canvas) {
+  canvas.font = LabelFont();
+  canvas.fontColor = kWhite;
+  canvas.brush = kMaroon;
+  canvas.pen = kYellow;
+  canvas.fillRect(WholePicture(canvas));
+  canvas.brush = kWhite;
+}
+
+void DrawPendulum(Canvas& canvas, TPendulum& p, int32_t pivotX, double scale, int32_t radiusPx,
+                  double tS) {
+  p.Angle = AngleAt(p.Len, tS);
+  const BobOffset bob = BobOffsetOf(p.Len, p.Angle, scale);
+  const int32_t x = pivotX + bob.dx;
+  const int32_t y = bob.dy;
+  canvas.moveTo({pivotX, 0});
+  canvas.lineTo({x, y});
+  canvas.ellipse(x - radiusPx, y - radiusPx, x + radiusPx, y + radiusPx);
+}
+
+void DrawStartPose(Canvas& canvas, std::vector<TPendulum>& pendulums, int32_t pivotX,
+                   double scale) {
+  for (TPendulum& p : pendulums) DrawPendulum(canvas, p, pivotX, scale, BobRadius, 0.0);
+}
+
+void DrawRunFrame(Canvas& canvas, std::vector<TPendulum>& pendulums, int32_t pendulumCount,
+                  int32_t pivotX, double scale, double tS) {
+  canvas.brush = kMaroon;
+  canvas.fillRect(WholePicture(canvas));
+  const QSize size = canvas.size();
+  canvas.textOut({size.width() / 2, size.height() - kLabelRaisePx}, FormatTimeLabel(tS));
+  canvas.brush = kWhite;
+  canvas.pen = kYellow;
+  for (size_t i = 0; i < pendulums.size(); ++i) {
+    if (pendulumCount == kGradedRowCount) {
+      BobRadius = kLargestGradedRadiusPx - static_cast<int32_t>(i) / kPendulumsPerGrade;
+    }
+    DrawPendulum(canvas, pendulums[i], pivotX, scale, BobRadius, tS);
+  }
+}
+
+QString FormatTimeLabel(double tS, const QLocale& locale) {
+  // tS * 10 is exact in long double, so halves are judged on the exact value.
+  const long long tenths = std::llround(static_cast<long double>(tS) * 10.0L);
+  const QString sign = tenths < 0 ? QStringLiteral("-") : QString();
+  const long long magnitude = std::llabs(tenths);
+  const QString text =
+      sign + QString::number(magnitude / 10) + locale.decimalPoint() + QString::number(magnitude % 10);
+  return text.rightJustified(kLabelMinChars, QLatin1Char(' '));
+}

@@ -1,0 +1,44 @@
+// What the drawing area shows: the prepared empty area, one pendulum, the start pose and one
+// frame of a run. Positions are pixels of the picture, the pivot on its top edge.
+#pragma once
+
+#include "canvas.h"
+#include "pendulum_model.h"
+
+#include <QColor>
+#include <QLocale>
+
+#include <cstdint>
+#include <vector>
+
+inline const QColor kMaroon{128, 0, 0};
+inline const QColor kWhite{255, 255, 255};
+inline const QColor kYellow{255, 255, 0};
+
+inline constexpr int32_t kInitialBobRadius = 6;
+
+// Radius in pixels of the next bob drawn. Only a run frame of exactly 15 pendulums changes it,
+// and it keeps its last value for later drawings.
+extern int32_t BobRadius;
+
+// Fills the picture with maroon and leaves the canvas ready to draw pendulums: yellow pen,
+// white brush, the time label's font in white.
+void ClearScene(Canvas& canvas);
+
+// Draws pendulum p at model time tS from the pivot (pivotX, 0): stores its angle, then draws
+// its string and a bob of radiusPx with the canvas's pen and brush.
+void DrawPendulum(Canvas& canvas, TPendulum& p, int32_t pivotX, double scale, int32_t radiusPx,
+                  double tS);
+
+// Every pendulum at its starting angle with radius BobRadius, on a freshly cleared scene.
+void DrawStartPose(Canvas& canvas, std::vector<TPendulum>& pendulums, int32_t pivotX,
+                   double scale);
+
+// One frame of a run at model time tS: background, time label, then the pendulums longest
+// first. With exactly 15 pendulums the bobs are graded 8 down to 4 pixels.
+void DrawRunFrame(Canvas& canvas, std::vector<TPendulum>& pendulums, int32_t pendulumCount,
+                  int32_t pivotX, double scale, double tS);
+
+// tS in seconds with one decimal, halves away from zero, padded with blanks to four characters,
+// using the locale's decimal separator: " 0.0", "240.0".
+QString FormatTimeLabel(double tS, const QLocale& locale = QLocale());

@@ -1,0 +1,161 @@
+// The start pose and run frames at the design size of the drawing area (473 x 315).
+#include "scene.h"
+
+#include <QTest>
+
+namespace {
+
+const QSize kDesignSize(473, 315);
+constexpr int32_t kPivotX = 473 / 2;
+
+struct Row {
+  std::vector<TPendulum> pendulums;
+  int32_t count;
+  double scale;
+};
+
+Row MakeRow(int32_t count, int32_t longestFreq) {
+  Row row{BuildRow(count, longestFreq), count, 0.0};
+  row.scale = ScaleFor(kDesignSize.height(), row.pendulums.front().Len);
+  return row;
+}
+
+bool IsMaroon(const QImage& image, int x, int y) { return image.pixelColor(x, y) == kMaroon; }
+
+// The horizontal run of non-maroon pixels through (x, y).
+std::pair<int, int> RunAround(const QImage& image, int x, int y) {
+  int left = x, right = x;
+  while (left > 0 && !IsMaroon(image, left - 1, y)) --left;
+  while (right + 1 < image.width() && !IsMaroon(image, right + 1, y)) ++right;
+  return {left, right};
+}
+
+QImage StartPose(Row& row) {
+  Canvas canvas(kDesignSize);
+  ClearScene(canvas);
+  DrawStartPose(canvas, row.pendulums, kPivotX, row.scale);
+  return canvas.image();
+}
+
+QImage RunFrame(Row& row, double tS) {
+  Canvas canvas(kDesignSize);
+  ClearScene(canvas);
+  DrawRunFrame(canvas, row.pendulums, row.count, kPivotX, row.scale, tS);
+  return canvas.image();
+}
+
+// The label as the canvas writes it on its own, on an otherwise maroon picture.
+QImage LabelAlone(const QString& text) {
+  Canvas canvas(kDesignSize);
+  ClearScene(canvas);
+  canvas.brush = kMaroon;
+  canvas.textOut({kDesignSize.width() / 2, kDesignSize.height() - 20}, text);
+  return canvas.image();
+}
+
+const QRect kLabelArea(kPivotX, 295, 473 - kPivotX, 20);
+
+}  // namespace
+
+class SceneTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { BobRadius = kInitialBobRadius; }
+
+  void startPoseShowsEveryBobThirtyDegreesLeftWithoutLabel() {
+    Row row = MakeRow(15, 51);
+    const QImage image = StartPose(row);
+
+    for (TPendulum& p : row.pendulums) QCOMPARE(p.Angle, Amplitude);
+    // The front and back bobs where the design drawing has them, radius 6.
+    QCOMPARE(RunAround(image, 110, 218), std::make_pair(104, 115));
+    QCOMPARE(image.pixelColor(110, 218), kWhite);
+    QCOMPARE(image.pixelColor(159, 134), kWhite);
+    // All strings lie on one line at 30 degrees: halfway to the front bob it is yellow.
+    QCOMPARE(image.pixelColor(kPivotX, 0), kYellow);
+    QCOMPARE(image.pixelColor(kPivotX - 31, 54) == kYellow ||
+                 image.pixelColor(kPivotX - 32, 54) == kYellow,
+             true);
+    // Nothing right of the pivot, no label.
+    for (int y = 0; y < 315; ++y) {
+      for (int x = kPivotX + 1; x < 473; ++x) QVERIFY(IsMaroon(image, x, y));
+    }
+  }
+
+  void aPendulumShorterThanAPixelHasItsBobOnThePivot() {
+    Row row = MakeRow(20, 1);
+    Canvas canvas(kDesignSize);
+    ClearScene(canvas);
+    DrawPendulum(canvas, row.pendulums.back(), kPivotX, row.scale, 6, 0.0);
+    QCOMPARE(RunAround(canvas.image(), kPivotX, 0), std::make_pair(kPivotX - 6, kPivotX + 5));
+    QVERIFY(!IsMaroon(canvas.image(), kPivotX, 5));
+    QVERIFY(IsMaroon(canvas.image(), kPivotX, 6));
+  }
+
+  void runFrameLabelsTheModelTime_data() {
+    QTest::addColumn<double>("timeS");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("first frame") << 0.0 << " 0.0";
+    QTest::newRow("last frame") << 239.98 << "240.0";
+    QTest::newRow("mid run") << 61.3 << "61.3";
+  }
+
+  void runFrameLabelsTheModelTime() {
+    QFETCH(double, timeS);
+    QFETCH(QString, label);
+    Row row = MakeRow(15, 51);
+    const QImage frame = RunFrame(row, timeS);
+    QCOMPARE(frame.copy(kLabelArea), LabelAlone(label).copy(kLabelArea));
+    QVERIFY(frame.copy(kLabelArea) != LabelAlone("0.0").copy(kLabelArea));
+  }
+
+  void lastFrameHangsEveryBobStraightDownGradedForFifteen() {
+    Row row = MakeRow(15, 51);
+    const QImage frame = RunFrame(row, 239.98);
+    const int depths[] = {251, 242, 233, 224, 216, 209, 201, 194, 188, 182, 176, 170, 165, 160, 155};
+    for (int i = 0; i < 15; ++i) {
+      const int radius = 8 - i / 3;
+      QCOMPARE(RunAround(frame, kPivotX, depths[i]),
+               std::make_pair(kPivotX - radius, kPivotX + radius - 1));
+    }
+    QCOMPARE(BobRadius, 4);
+    for (int y = 0; y < 140; ++y) QCOMPARE(RunAround(frame, kPivotX, y), std::make_pair(kPivotX, kPivotX));
+  }
+
+  void otherCountsUseTheCurrentRadiusWhichAFifteenRowLeavesAtFour() {
+    Row ten = MakeRow(10, 51);
+    const int deepest = 251;
+    QCOMPARE(RunAround(RunFrame(ten, 239.98), kPivotX, deepest),
+             std::make_pair(kPivotX - 6, kPivotX + 5));
+
+    Row fifteen = MakeRow(15, 51);
+    RunFrame(fifteen, 0.0);
+    QCOMPARE(RunAround(RunFrame(ten, 239.98), kPivotX, deepest),
+             std::make_pair(kPivotX - 4, kPivotX + 3));
+  }
+
+  void formatTimeLabel_data() {
+    QTest::addColumn<double>("timeS");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("zero") << 0.0 << "C" << " 0.0";
+    QTest::newRow("one frame") << 0.02 << "C" << " 0.0";
+    QTest::newRow("just over a half") << 0.05 << "C" << " 0.1";
+    QTest::newRow("exact half away from zero") << 0.25 << "C" << " 0.3";
+    QTest::newRow("carry") << 9.96 << "C" << "10.0";
+    QTest::newRow("wider than four") << 239.98 << "C" << "240.0";
+    QTest::newRow("comma separator") << 0.0 << "de_DE" << " 0,0";
+    QTest::newRow("comma, three digits") << 123.45 << "de_DE" << "123,5";
+  }
+
+  void formatTimeLabel() {
+    QFETCH(double, timeS);
+    QFETCH(QString, locale);
+    QFETCH(QString, label);
+    QCOMPARE(FormatTimeLabel(timeS, QLocale(locale)), label);
+  }
+};
+
+QTEST_MAIN(SceneTest)
+#include "scene_test.moc"
