@@ -1,0 +1,30 @@
+// A view of a retained picture, shown pixel for pixel.
+#include "image_view.h"
+
+#include <QPainter>
+
+ImageView::ImageView(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+Canvas& ImageView::canvas() {
+  if (!canvas_) {
+    canvas_.emplace(size());
+    canvas_->changed = [this] { update(); };
+  }
+  return *canvas_;
+}
+
+void ImageView::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  if (!canvas_) {
+    painter.fillRect(rect(), palette().window());
+    return;
+  }
+  painter.drawImage(0, 0, canvas_->image());
+  const QRect shown(QPoint(0, 0), canvas_->size());
+  // A view grown larger than its picture shows the window's background around it.
+  for (const QRect& bare : QRegion(rect()).subtracted(shown)) {
+    painter.fillRect(bare, palette().window());
+  }
+}

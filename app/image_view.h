@@ -1,0 +1,26 @@
+// A view of a retained picture: the picture is created white at the view's size the first time
+// its canvas is used, never resized afterwards, and shown pixel for pixel at the top-left.
+#pragma once
+
+#include "canvas.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class ImageView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ImageView(QWidget* parent = nullptr);
+
+  // The canvas of the picture; every drawing on it schedules a repaint.
+  Canvas& canvas();
+  bool hasPicture() const { return canvas_.has_value(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::optional<Canvas> canvas_;
+};

@@ -1,0 +1,106 @@
+// The main window: its controls, the pendulum row it shows and the run flag.
+#include "main_window.h"
+
+#include "message_box.h"
+#include "scene.h"
+#include "ui_main_window.h"
+#include "whole_number.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+
+constexpr double kTimeStepS = 0.02;
+const QColor kMemoBackground{255, 255, 221};
+const QColor kLinkBlue{0, 0, 255};
+
+// Fonts as designed, in pixels at the window's design resolution of 120 pixels per inch.
+QFont PixelFont(const QString& family, int pixels, bool bold = false, bool underline = false) {
+  QFont font(family);
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  font.setUnderline(underline);
+  return font;
+}
+
+int32_t ReadWholeNumber(const QString& text) {
+  return ParseWholeNumber(text.toStdString()).value_or(0);
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>()) {
+  ui->setupUi(this);
+  SetFonts();
+
+  QPalette memoPalette = ui->Memo3->palette();
+  memoPalette.setColor(QPalette::Base, kMemoBackground);
+  ui->Memo3->setPalette(memoPalette);
+  ui->Memo3->setFocus();
+
+  ui->Image3->setFixedSize(ui->Image3->size());
+  ui->StaticText1->setFocusPolicy(Qt::NoFocus);
+  QPalette linkPalette = ui->StaticText1->palette();
+  linkPalette.setColor(QPalette::WindowText, kLinkBlue);
+  ui->StaticText1->setPalette(linkPalette);
+
+  setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                  screen()->availableGeometry()));
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::SetFonts() {
+  const QString sans = QStringLiteral("MS Sans Serif");
+  const QString arial = QStringLiteral("Arial");
+  setFont(PixelFont(sans, 17));
+  ui->Memo3->setFont(PixelFont(arial, 20));
+  ui->LabeledEdit1Label->setFont(PixelFont(arial, 17));
+  ui->LabeledEdit2Label->setFont(PixelFont(arial, 17));
+  ui->LabeledEdit1->setFont(PixelFont(sans, 20));
+  ui->LabeledEdit2->setFont(PixelFont(sans, 20));
+  ui->SpeedGrp->setFont(PixelFont(arial, 17));
+  ui->StaticText1->setFont(PixelFont(arial, 17, /*bold=*/true, /*underline=*/true));
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  ActivateOnce();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) ActivateOnce();
+}
+
+// A window started minimised is first activated when the user restores it.
+void TForm1::ActivateOnce() {
+  if (activated_ || !isVisible() || isMinimized()) return;
+  activated_ = true;
+  FormActivate();
+}
+
+void TForm1::FormActivate() {
+  Tag = 1;
+  GetParameters();
+  PivotX = ui->Image3->width() / 2;
+  Canvas& canvas = ui->Image3->canvas();
+  ClearScene(canvas);
+  TimeStep = kTimeStepS;
+  DrawStartPose(canvas, Pendulums, PivotX, Scale);
+}
+
+bool TForm1::GetParameters() {
+  PendulumCount = ReadWholeNumber(ui->LabeledEdit1->text());
+  LongestFreq = ReadWholeNumber(ui->LabeledEdit2->text());
+  if (const std::string_view error = ParameterError(PendulumCount, LongestFreq); !error.empty()) {
+    ShowMessage(QString::fromUtf8(error.data(), static_cast<qsizetype>(error.size())));
+    return false;
+  }
+  Pendulums = BuildRow(PendulumCount, LongestFreq);
+  Scale = ScaleFor(ui->Image3->height(), Pendulums.front().Len);
+  return true;
+}

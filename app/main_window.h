@@ -1,0 +1,54 @@
+// The main window: its controls, the pendulum row it shows and the run flag.
+#pragma once
+
+#include "pendulum_model.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Ui {
+class TForm1;
+}
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The run flag: 1 idle or a stop asked for, 0 a run in progress.
+  int32_t Tag = 0;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // Builds the row and shows its start pose; runs once, when the window is first shown
+  // unminimised.
+  void FormActivate();
+  void ActivateOnce();
+
+  // Reads the two fields and the drawing height. On success rebuilds the row and the scale
+  // and returns true; otherwise shows why and returns false, leaving row and scale as they were.
+  bool GetParameters();
+
+  void SetFonts();
+
+  std::unique_ptr<Ui::TForm1> ui;
+  bool activated_ = false;
+
+  std::vector<TPendulum> Pendulums;
+  int32_t PendulumCount = 0;  // as last read, even when out of range
+  int32_t LongestFreq = 0;    // swings per minute, as last read, even when out of range
+  int32_t PivotX = 0;         // px
+  double Scale = 0.0;         // px per cm
+  double TimeStep = 0.0;      // model s per frame
+  double SimTime = 0.0;       // model s
+
+  friend class MainWindowTest;
+};
