@@ -2,17 +2,23 @@
 #include "main_window.h"
 
 #include "message_box.h"
+#include "pacing.h"
 #include "scene.h"
 #include "ui_main_window.h"
 #include "whole_number.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
 
+#include <cmath>
+
 namespace {
 
 constexpr double kTimeStepS = 0.02;
+// At half speed model time runs half as fast as the clock; the frame rate stays the same.
+constexpr double kHalfSpeedTimeStepS = kTimeStepS / 2;
 const QColor kMemoBackground{255, 255, 221};
 const QColor kLinkBlue{0, 0, 255};
 
@@ -32,8 +38,10 @@ int32_t ReadWholeNumber(const QString& text) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>()) {
+TForm1::TForm1(RunClock& clock, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), clock_(clock) {
   ui->setupUi(this);
+  connect(ui->StartBtn, &QPushButton::clicked, this, &TForm1::StartBtnClick);
   SetFonts();
 
   QPalette memoPalette = ui->Memo3->palette();
@@ -102,5 +110,45 @@ bool TForm1::GetParameters() {
   }
   Pendulums = BuildRow(PendulumCount, LongestFreq);
   Scale = ScaleFor(ui->Image3->height(), Pendulums.front().Len);
+  return true;
+}
+
+void TForm1::StartBtnClick() {
+  if (Tag == 0) {
+    Tag = 1;
+    return;
+  }
+  Tag = 0;
+  ui->SpeedGrp->setEnabled(false);
+  ui->StartBtn->setText(QStringLiteral("Stop"));
+  if (GetParameters()) RunFrames();
+  Tag = 1;
+  ui->SpeedGrp->setEnabled(true);
+  ui->StartBtn->setText(QStringLiteral("Start"));
+}
+
+void TForm1::RunFrames() {
+  TimeStep = ui->HalfSpeedBtn->isChecked() ? kHalfSpeedTimeStepS : kTimeStepS;
+  // Model time follows from the frame index, so the run ends after exactly this many frames.
+  const int64_t frameCount = std::llround(kRunLengthS / TimeStep);
+  Canvas& canvas = ui->Image3->canvas();
+  SimTime = 0.0;
+  const RunClock::Clock::time_point start = clock_.now();
+  for (int64_t frame = 1; frame <= frameCount; ++frame) {
+    DrawRunFrame(canvas, Pendulums, PendulumCount, PivotX, Scale, SimTime);
+    emit frameDrawn(SimTime);
+    SimTime = static_cast<double>(frame) * TimeStep;
+    QCoreApplication::processEvents();
+    if (Tag != 0) return;
+    if (const auto wait = PacingWait(frame * kFramePeriod, clock_.now() - start)) {
+      clock_.sleepFor(*wait);
+    }
+  }
+}
+
+void TForm1::closeEvent(QCloseEvent* event) { event->setAccepted(FormCloseQuery()); }
+
+bool TForm1::FormCloseQuery() {
+  Tag = 1;
   return true;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "pendulum_model.h"
+#include "run_clock.h"
 
 #include <QWidget>
 
@@ -17,15 +18,25 @@ class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForm1(QWidget* parent = nullptr);
+  explicit TForm1(RunClock& clock = SystemRunClock(), QWidget* parent = nullptr);
   ~TForm1() override;
 
   // The run flag: 1 idle or a stop asked for, 0 a run in progress.
   int32_t Tag = 0;
 
+ signals:
+  // A frame of a run has been drawn, at model time simTimeS; the screen shows it next.
+  void frameDrawn(double simTimeS);
+
  protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // Asking to close always succeeds; a run in progress ends at its next frame.
+  void closeEvent(QCloseEvent* event) override;
+
+ private slots:
+  // Starts a run when idle or when a stop is pending; asks for a stop while running.
+  void StartBtnClick();
 
  private:
   // Builds the row and shows its start pose; runs once, when the window is first shown
@@ -37,9 +48,15 @@ class TForm1 : public QWidget {
   // and returns true; otherwise shows why and returns false, leaving row and scale as they were.
   bool GetParameters();
 
+  // Draws the run's frames paced to the clock until the end of the run or a stop request.
+  void RunFrames();
+  // Whether the window may close: always, once a run in progress has been asked to stop.
+  bool FormCloseQuery();
+
   void SetFonts();
 
   std::unique_ptr<Ui::TForm1> ui;
+  RunClock& clock_;
   bool activated_ = false;
 
   std::vector<TPendulum> Pendulums;

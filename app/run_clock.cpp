@@ -1,0 +1,19 @@
+// The monotonic system clock and a real sleep.
+#include "run_clock.h"
+
+#include <thread>
+
+namespace {
+
+class SteadyRunClock final : public RunClock {
+ public:
+  Clock::time_point now() override { return Clock::now(); }
+  void sleepFor(std::chrono::milliseconds ms) override { std::this_thread::sleep_for(ms); }
+};
+
+}  // namespace
+
+RunClock& SystemRunClock() {
+  static SteadyRunClock clock;
+  return clock;
+}

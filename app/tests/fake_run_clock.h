@@ -1,0 +1,30 @@
+// A run clock for tests: time passes only when the test or a wait moves it, and every wait
+// is noted against the frame it followed.
+#pragma once
+
+#include "run_clock.h"
+
+#include <functional>
+#include <vector>
+
+class FakeRunClock : public RunClock {
+ public:
+  Clock::time_point now() override {
+    if (beforeReading) beforeReading();
+    return now_;
+  }
+  void sleepFor(std::chrono::milliseconds ms) override {
+    waitsMs.push_back(static_cast<int>(ms.count()));
+    now_ += ms;
+    if (afterWait) afterWait();
+  }
+
+  void advance(std::chrono::milliseconds by) { now_ += by; }
+
+  std::vector<int> waitsMs;
+  std::function<void()> beforeReading;  // e.g. the cost of a frame, or a stall
+  std::function<void()> afterWait;
+
+ private:
+  Clock::time_point now_{};
+};

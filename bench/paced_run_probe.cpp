@@ -1,0 +1,73 @@
+// Runs the window's paced run on the real clock for a while and prints how closely the frames
+// keep to their schedule and how much processor time the run takes.
+// Usage: bench-paced-run [SECONDS]   (10 by default)
+#include "main_window.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using MsDouble = std::chrono::duration<double, std::milli>;
+constexpr std::chrono::milliseconds kFramePeriod{20};
+
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& tv) {
+    return static_cast<double>(tv.tv_sec) + static_cast<double>(tv.tv_usec) / 1e6;
+  };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+  std::sort(values.begin(), values.end());
+  const auto index = static_cast<size_t>(fraction * static_cast<double>(values.size() - 1));
+  return values[index];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const int probeS = argc > 1 ? std::atoi(argv[1]) : 10;
+
+  TForm1 form;
+  auto* startBtn = form.findChild<QPushButton*>("StartBtn");
+  std::vector<Clock::time_point> drawn;
+  drawn.reserve(static_cast<size_t>(probeS) * 60);
+  QObject::connect(&form, &TForm1::frameDrawn, [&drawn] { drawn.push_back(Clock::now()); });
+  form.show();
+
+  // Fires inside the run's event processing, as a user's Stop would.
+  QTimer::singleShot(std::chrono::seconds(probeS), Qt::PreciseTimer, startBtn, &QPushButton::click);
+  const double cpuBefore = CpuSeconds();
+  const Clock::time_point start = Clock::now();
+  startBtn->click();
+  const double wallS = std::chrono::duration<double>(Clock::now() - start).count();
+  const double cpuS = CpuSeconds() - cpuBefore;
+
+  // Lateness of each frame: when its drawing was done against its place in the schedule.
+  std::vector<double> latenessMs;
+  for (size_t k = 0; k < drawn.size(); ++k) {
+    latenessMs.push_back(MsDouble(drawn[k] - (start + static_cast<int64_t>(k) * kFramePeriod)).count());
+  }
+  std::printf("frames drawn: %zu in %.2f s (%.1f per second)\n", drawn.size(), wallS,
+              static_cast<double>(drawn.size()) / wallS);
+  if (!latenessMs.empty()) {
+    std::printf("lateness ms: p50 %.2f  p99 %.2f  max %.2f\n", Percentile(latenessMs, 0.5),
+                Percentile(latenessMs, 0.99), *std::max_element(latenessMs.begin(), latenessMs.end()));
+  }
+  std::printf("cpu: %.2f s, %.1f%% of wall time\n", cpuS, 100.0 * cpuS / wallS);
+  return 0;
+}
