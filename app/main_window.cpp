@@ -1,8 +1,11 @@
 // The main window: its controls, the pendulum row it shows and the run flag.
 #include "main_window.h"
 
+#include "description.h"
+#include "jpeg_decoder.h"
 #include "message_box.h"
 #include "pacing.h"
+#include "photo_jpeg.h"
 #include "scene.h"
 #include "ui_main_window.h"
 #include "whole_number.h"
@@ -38,22 +41,33 @@ int32_t ReadWholeNumber(const QString& text) {
 
 }  // namespace
 
-TForm1::TForm1(RunClock& clock, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), clock_(clock) {
+TForm1::TForm1(RunClock& clock, UrlOpener& opener, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), clock_(clock), opener_(opener) {
   ui->setupUi(this);
   connect(ui->StartBtn, &QPushButton::clicked, this, &TForm1::StartBtnClick);
+  connect(ui->Image1, &ClickLabel::clicked, this, &TForm1::Image1Click);
+  connect(ui->StaticText1, &ClickLabel::clicked, this, &TForm1::StaticText1Click);
   SetFonts();
 
   QPalette memoPalette = ui->Memo3->palette();
   memoPalette.setColor(QPalette::Base, kMemoBackground);
   ui->Memo3->setPalette(memoPalette);
+  ui->Memo3->setPlainText(DescriptionText());
   ui->Memo3->setFocus();
+
+  // A photograph that cannot be decoded leaves its place empty.
+  const QImage photo = DecodeJpeg(PhotoJpeg());
+  if (!photo.isNull()) {
+    ui->Image1->setPixmap(QPixmap::fromImage(photo));
+    ui->Image1->resize(photo.size());
+  }
 
   ui->Image3->setFixedSize(ui->Image3->size());
   ui->StaticText1->setFocusPolicy(Qt::NoFocus);
   QPalette linkPalette = ui->StaticText1->palette();
   linkPalette.setColor(QPalette::WindowText, kLinkBlue);
   ui->StaticText1->setPalette(linkPalette);
+  ui->StaticText1->setText(CreditLine());
 
   setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                   screen()->availableGeometry()));
@@ -152,3 +166,7 @@ bool TForm1::FormCloseQuery() {
   Tag = 1;
   return true;
 }
+
+void TForm1::Image1Click() { opener_.open(QUrl(QString::fromLatin1(kVideoUrl))); }
+
+void TForm1::StaticText1Click() { opener_.open(QUrl(QString::fromLatin1(kHomeUrl))); }

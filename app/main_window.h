@@ -3,6 +3,7 @@
 
 #include "pendulum_model.h"
 #include "run_clock.h"
+#include "url_opener.h"
 
 #include <QWidget>
 
@@ -18,7 +19,8 @@ class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForm1(RunClock& clock = SystemRunClock(), QWidget* parent = nullptr);
+  explicit TForm1(RunClock& clock = SystemRunClock(), UrlOpener& opener = DesktopUrlOpener(),
+                  QWidget* parent = nullptr);
   ~TForm1() override;
 
   // The run flag: 1 idle or a stop asked for, 0 a run in progress.
@@ -37,6 +39,10 @@ class TForm1 : public QWidget {
  private slots:
   // Starts a run when idle or when a stop is pending; asks for a stop while running.
   void StartBtnClick();
+  // The photograph opens the video of the real model, the credit line the makers' home page;
+  // a run in progress goes on.
+  void Image1Click();
+  void StaticText1Click();
 
  private:
   // Builds the row and shows its start pose; runs once, when the window is first shown
@@ -57,6 +63,7 @@ class TForm1 : public QWidget {
 
   std::unique_ptr<Ui::TForm1> ui;
   RunClock& clock_;
+  UrlOpener& opener_;
   bool activated_ = false;
 
   std::vector<TPendulum> Pendulums;

@@ -1,8 +1,6 @@
 // The main window as it opens: its controls, the start pose, invalid input, focus and resizing.
-#include "image_view.h"
-#include "main_window.h"
 #include "message_catcher.h"
-#include "scene.h"
+#include "window_fixture.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -10,21 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-
-namespace {
-
-constexpr int kPivotX = 236;
-
-template <typename W = QWidget>
-W* Control(const QWidget& form, const char* name) {
-  W* w = form.findChild<W*>(name);
-  if (w == nullptr) qFatal("no control %s", name);
-  return w;
-}
-
-QImage Shown(const QWidget& form) { return Control<ImageView>(form, "Image3")->grab().toImage(); }
-
-}  // namespace
 
 class MainWindowTest : public QObject {
   Q_OBJECT

@@ -1,13 +1,9 @@
 // Start, Stop and the paced run, driven by a fake clock so a 240-second run takes moments.
-#include "fake_run_clock.h"
-#include "image_view.h"
-#include "main_window.h"
 #include "message_catcher.h"
-#include "scene.h"
+#include "window_fixture.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -15,21 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace std::chrono_literals;
-
 namespace {
-
-constexpr int kPivotX = 236;
-constexpr int kFrameCostMs = 5;
-
-template <typename W = QWidget>
-W* Control(const QWidget& form, const char* name) {
-  W* w = form.findChild<W*>(name);
-  if (w == nullptr) qFatal("no control %s", name);
-  return w;
-}
-
-QImage Shown(const QWidget& form) { return Control<ImageView>(form, "Image3")->grab().toImage(); }
 
 // The frame a run at the design size with these parameters draws at model time tS.
 QImage ExpectedFrame(int32_t count, int32_t freq, double tS) {
@@ -39,51 +21,6 @@ QImage ExpectedFrame(int32_t count, int32_t freq, double tS) {
   DrawRunFrame(canvas, row, count, kPivotX, ScaleFor(315, row.front().Len), tS);
   return canvas.image();
 }
-
-// A user's click as the window system delivers it: queued, handled in the next round of events.
-void PostClick(QWidget* w) {
-  const QPointF at = QRectF(w->rect()).center();
-  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QCoreApplication::postEvent(
-        w, new QMouseEvent(type, at, w->mapToGlobal(at), Qt::LeftButton,
-                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                           Qt::NoModifier));
-  }
-}
-
-// A shown window on a fake clock whose readings each cost a frame's drawing time, with the
-// model time of every frame drawn and the wait (or none) that followed it.
-struct Bench {
-  FakeRunClock clock;
-  TForm1 form{clock};
-  std::vector<double> times;
-  std::vector<std::optional<int>> waits;
-
-  Bench() {
-    clock.beforeReading = [this] { clock.advance(std::chrono::milliseconds(kFrameCostMs)); };
-    clock.afterWait = [this] {
-      if (!waits.empty()) waits.back() = clock.waitsMs.back();
-    };
-    QObject::connect(&form, &TForm1::frameDrawn, [this](double t) {
-      times.push_back(t);
-      waits.emplace_back();
-    });
-    form.show();
-  }
-
-  QPushButton* startBtn() const { return Control<QPushButton>(form, "StartBtn"); }
-  void clickStart() const { QTest::mouseClick(startBtn(), Qt::LeftButton); }
-  // Clicks Stop once frame `frame` of the next run has been drawn.
-  void stopAtFrame(size_t frame) {
-    QObject::connect(&form, &TForm1::frameDrawn, &form, [this, frame] {
-      if (times.size() == frame + 1) PostClick(startBtn());
-    });
-  }
-  bool idle() const {
-    return form.Tag == 1 && startBtn()->text() == "Start" &&
-           Control(form, "SpeedGrp")->isEnabled();
-  }
-};
 
 double MaxDeviationFromFrameIndex(const std::vector<double>& times, double stepS) {
   double worst = 0;

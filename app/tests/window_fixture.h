@@ -1,0 +1,85 @@
+// A shown main window on a fake clock and a fake link opener, with the helpers its tests share.
+#pragma once
+
+#include "fake_run_clock.h"
+#include "image_view.h"
+#include "main_window.h"
+#include "scene.h"
+#include "url_opener.h"
+
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+#include <optional>
+#include <vector>
+
+// Notes the addresses it is asked to open instead of starting a browser.
+class FakeUrlOpener : public UrlOpener {
+ public:
+  void open(const QUrl& url) override { opened.push_back(url); }
+  std::vector<QUrl> opened;
+};
+
+inline constexpr int kPivotX = 236;
+
+template <typename W = QWidget>
+W* Control(const QWidget& form, const char* name) {
+  W* w = form.findChild<W*>(name);
+  if (w == nullptr) qFatal("no control %s", name);
+  return w;
+}
+
+// What the drawing area shows on the screen.
+inline QImage Shown(const QWidget& form) {
+  return Control<ImageView>(form, "Image3")->grab().toImage();
+}
+
+// A user's click as the window system delivers it: queued, handled in the next round of events.
+inline void PostClick(QWidget* w) {
+  const QPointF at = QRectF(w->rect()).center();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QCoreApplication::postEvent(
+        w, new QMouseEvent(type, at, w->mapToGlobal(at), Qt::LeftButton,
+                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                           Qt::NoModifier));
+  }
+}
+
+inline constexpr int kFrameCostMs = 5;
+
+// A shown window on a fake clock whose readings each cost a frame's drawing time, with the
+// model time of every frame drawn and the wait (or none) that followed it.
+struct Bench {
+  FakeRunClock clock;
+  FakeUrlOpener opener;
+  TForm1 form{clock, opener};
+  std::vector<double> times;
+  std::vector<std::optional<int>> waits;
+
+  Bench() {
+    clock.beforeReading = [this] { clock.advance(std::chrono::milliseconds(kFrameCostMs)); };
+    clock.afterWait = [this] {
+      if (!waits.empty()) waits.back() = clock.waitsMs.back();
+    };
+    QObject::connect(&form, &TForm1::frameDrawn, [this](double t) {
+      times.push_back(t);
+      waits.emplace_back();
+    });
+    form.show();
+  }
+
+  QPushButton* startBtn() const { return Control<QPushButton>(form, "StartBtn"); }
+  void clickStart() const { QTest::mouseClick(startBtn(), Qt::LeftButton); }
+  // Clicks `control` once frame `frame` of the next run has been drawn.
+  void clickAtFrame(size_t frame, const char* control) {
+    QObject::connect(&form, &TForm1::frameDrawn, &form, [this, frame, control] {
+      if (times.size() == frame + 1) PostClick(Control(form, control));
+    });
+  }
+  void stopAtFrame(size_t frame) { clickAtFrame(frame, "StartBtn"); }
+  bool idle() const {
+    return form.Tag == 1 && startBtn()->text() == "Start" &&
+           Control(form, "SpeedGrp")->isEnabled();
+  }
+};

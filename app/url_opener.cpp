@@ -1,0 +1,18 @@
+// Hands a web address to the desktop's default browser.
+#include "url_opener.h"
+
+#include <QDesktopServices>
+
+namespace {
+
+class DesktopOpener final : public UrlOpener {
+ public:
+  void open(const QUrl& url) override { QDesktopServices::openUrl(url); }
+};
+
+}  // namespace
+
+UrlOpener& DesktopUrlOpener() {
+  static DesktopOpener opener;
+  return opener;
+}
