@@ -69,8 +69,8 @@ TForm1::TForm1(RunClock& clock, UrlOpener& opener, QWidget* parent)
   ui->StaticText1->setPalette(linkPalette);
   ui->StaticText1->setText(CreditLine());
 
-  setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                  screen()->availableGeometry()));
+  setGeometry(
+      QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
 }
 
 TForm1::~TForm1() = default;
@@ -160,13 +160,19 @@ void TForm1::RunFrames() {
   }
 }
 
-void TForm1::closeEvent(QCloseEvent* event) { event->setAccepted(FormCloseQuery()); }
+void TForm1::closeEvent(QCloseEvent* event) {
+  event->setAccepted(FormCloseQuery());
+}
 
 bool TForm1::FormCloseQuery() {
   Tag = 1;
   return true;
 }
 
-void TForm1::Image1Click() { opener_.open(QUrl(QString::fromLatin1(kVideoUrl))); }
+void TForm1::Image1Click() {
+  opener_.open(QUrl(QString::fromLatin1(kVideoUrl)));
+}
 
-void TForm1::StaticText1Click() { opener_.open(QUrl(QString::fromLatin1(kHomeUrl))); }
+void TForm1::StaticText1Click() {
+  opener_.open(QUrl(QString::fromLatin1(kHomeUrl)));
+}

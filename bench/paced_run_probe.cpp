@@ -60,13 +60,15 @@ int main(int argc, char** argv) {
   // Lateness of each frame: when its drawing was done against its place in the schedule.
   std::vector<double> latenessMs;
   for (size_t k = 0; k < drawn.size(); ++k) {
-    latenessMs.push_back(MsDouble(drawn[k] - (start + static_cast<int64_t>(k) * kFramePeriod)).count());
+    latenessMs.push_back(
+        MsDouble(drawn[k] - (start + static_cast<int64_t>(k) * kFramePeriod)).count());
   }
   std::printf("frames drawn: %zu in %.2f s (%.1f per second)\n", drawn.size(), wallS,
               static_cast<double>(drawn.size()) / wallS);
   if (!latenessMs.empty()) {
     std::printf("lateness ms: p50 %.2f  p99 %.2f  max %.2f\n", Percentile(latenessMs, 0.5),
-                Percentile(latenessMs, 0.99), *std::max_element(latenessMs.begin(), latenessMs.end()));
+                Percentile(latenessMs, 0.99),
+                *std::max_element(latenessMs.begin(), latenessMs.end()));
   }
   std::printf("cpu: %.2f s, %.1f%% of wall time\n", cpuS, 100.0 * cpuS / wallS);
   return 0;

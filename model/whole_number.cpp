@@ -6,7 +6,9 @@ namespace {
 constexpr int kMaxSignificantHexDigits = 8;
 constexpr int64_t kInt32Magnitude = int64_t{1} << 31;  // |INT32_MIN|
 
-bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDecimalDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 int HexDigitValue(char c) {
   if (IsDecimalDigit(c)) return c - '0';

@@ -18,7 +18,9 @@ class CanvasPainter : public QPainter {
 
 }  // namespace
 
-Canvas::Canvas(QSize size) : image_(size, QImage::Format_RGB32) { image_.fill(Qt::white); }
+Canvas::Canvas(QSize size) : image_(size, QImage::Format_RGB32) {
+  image_.fill(Qt::white);
+}
 
 void Canvas::lineTo(QPoint to) {
   {

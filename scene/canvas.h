@@ -16,9 +16,9 @@ class Canvas {
   // A white picture of the given size in pixels.
   explicit Canvas(QSize size);
 
-  QColor pen = Qt::black;      // strings and outlines, one pixel wide
-  QColor brush = Qt::white;    // fills and the box behind text
-  QFont font;                  // text
+  QColor pen = Qt::black;    // strings and outlines, one pixel wide
+  QColor brush = Qt::white;  // fills and the box behind text
+  QFont font;                // text
   QColor fontColor = Qt::black;
 
   // Called after every drawing operation, so a view can schedule a repaint.

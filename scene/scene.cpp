@@ -26,7 +26,9 @@ QFont LabelFont() {
   return font;
 }
 
-QRect WholePicture(const Canvas& canvas) { return QRect(QPoint(0, 0), canvas.size()); }
+QRect WholePicture(const Canvas& canvas) {
+  return QRect(QPoint(0, 0), canvas.size());
+}
 
 }  // namespace
 
@@ -76,7 +78,7 @@ QString FormatTimeLabel(double tS, const QLocale& locale) {
   const long long tenths = std::llround(static_cast<long double>(tS) * 10.0L);
   const QString sign = tenths < 0 ? QStringLiteral("-") : QString();
   const long long magnitude = std::llabs(tenths);
-  const QString text =
-      sign + QString::number(magnitude / 10) + locale.decimalPoint() + QString::number(magnitude % 10);
+  const QString text = sign + QString::number(magnitude / 10) + locale.decimalPoint() +
+                       QString::number(magnitude % 10);
   return text.rightJustified(kLabelMinChars, QLatin1Char(' '));
 }

@@ -31,8 +31,7 @@ void DrawPendulum(Canvas& canvas, TPendulum& p, int32_t pivotX, double scale, in
                   double tS);
 
 // Every pendulum at its starting angle with radius BobRadius, on a freshly cleared scene.
-void DrawStartPose(Canvas& canvas, std::vector<TPendulum>& pendulums, int32_t pivotX,
-                   double scale);
+void DrawStartPose(Canvas& canvas, std::vector<TPendulum>& pendulums, int32_t pivotX, double scale);
 
 // One frame of a run at model time tS: background, time label, then the pendulums longest
 // first. With exactly 15 pendulums the bobs are graded 8 down to 4 pixels.

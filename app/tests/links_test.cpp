@@ -16,7 +16,8 @@ class LinksTest : public QObject {
     QVERIFY(text.endsWith('\n'));
     const QStringList lines = text.split('\n');
     QCOMPARE(lines.size(), 25);  // 24 lines, each ending in a line break
-    QCOMPARE(lines[1], QStringLiteral("different lengths viewed \"end on\".  That is, the row of "));
+    QCOMPARE(lines[1],
+             QStringLiteral("different lengths viewed \"end on\".  That is, the row of "));
     QCOMPARE(lines[5], QStringLiteral("available at https://sciencedemonstrations.fas.harvard.edu/"
                                       "presentations/pendulum-waves by "));
     QCOMPARE(lines[6], QStringLiteral("clicking the picture lower right.."));

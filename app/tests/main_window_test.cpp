@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 class MainWindowTest : public QObject {
@@ -52,6 +53,21 @@ class MainWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.windowTitle(), QStringLiteral("Veltaro"));
     QCOMPARE(form.size(), QSize(1053, 684));
+    // Centred: as much room left as right, above as below, up to the window frame's border.
+    const QRect window = form.geometry();
+    const int border = form.frameGeometry().width() - window.width() + 1;
+    const QRect screen = form.screen()->availableGeometry();
+    const QString gaps = QStringLiteral("window %1,%2 on screen %3x%4")
+                             .arg(window.x())
+                             .arg(window.y())
+                             .arg(screen.width())
+                             .arg(screen.height());
+    QVERIFY2(
+        std::abs((window.left() - screen.left()) - (screen.right() - window.right())) <= border,
+        qPrintable(gaps));
+    QVERIFY2(
+        std::abs((window.top() - screen.top()) - (screen.bottom() - window.bottom())) <= border,
+        qPrintable(gaps));
     QCOMPARE(Control<QLineEdit>(form, "LabeledEdit1")->text(), QStringLiteral("15"));
     QCOMPARE(Control<QLineEdit>(form, "LabeledEdit2")->text(), QStringLiteral("51"));
     QCOMPARE(Control<QPushButton>(form, "StartBtn")->text(), QStringLiteral("Start"));
@@ -113,15 +129,24 @@ class MainWindowTest : public QObject {
     const QString countMessage = "Number of pendulms must be between 1 and 20";
     const QString freqMessage =
         "Frequency of longest pendulum must be integer between 1 and 60 beats per minute";
-    QTest::newRow("zero") << "0" << "51" << 0 << countMessage;
-    QTest::newRow("21") << "21" << "51" << 21 << countMessage;
-    QTest::newRow("letters") << "abc" << "51" << 0 << countMessage;
-    QTest::newRow("trailing blank") << "15 " << "51" << 0 << countMessage;
-    QTest::newRow("decimal point") << "15.0" << "51" << 0 << countMessage;
-    QTest::newRow("empty") << "" << "51" << 0 << countMessage;
-    QTest::newRow("count judged first") << "21" << "0" << 21 << countMessage;
-    QTest::newRow("frequency 0") << "15" << "0" << 15 << freqMessage;
-    QTest::newRow("frequency 61") << "15" << "61" << 15 << freqMessage;
+    QTest::newRow("zero") << "0"
+                          << "51" << 0 << countMessage;
+    QTest::newRow("21") << "21"
+                        << "51" << 21 << countMessage;
+    QTest::newRow("letters") << "abc"
+                             << "51" << 0 << countMessage;
+    QTest::newRow("trailing blank") << "15 "
+                                    << "51" << 0 << countMessage;
+    QTest::newRow("decimal point") << "15.0"
+                                   << "51" << 0 << countMessage;
+    QTest::newRow("empty") << ""
+                           << "51" << 0 << countMessage;
+    QTest::newRow("count judged first") << "21"
+                                        << "0" << 21 << countMessage;
+    QTest::newRow("frequency 0") << "15"
+                                 << "0" << 15 << freqMessage;
+    QTest::newRow("frequency 61") << "15"
+                                  << "61" << 15 << freqMessage;
   }
 
   void invalidFieldsShowTheirMessageAndDrawNoRow() {
@@ -147,10 +172,14 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("freq");
     QTest::addColumn<size_t>("pendulums");
-    QTest::newRow("largest") << "20" << "60" << size_t{20};
-    QTest::newRow("smallest") << "1" << "1" << size_t{1};
-    QTest::newRow("leading spaces") << "   15" << "51" << size_t{15};
-    QTest::newRow("hexadecimal") << "$14" << "51" << size_t{20};
+    QTest::newRow("largest") << "20"
+                             << "60" << size_t{20};
+    QTest::newRow("smallest") << "1"
+                              << "1" << size_t{1};
+    QTest::newRow("leading spaces") << "   15"
+                                    << "51" << size_t{15};
+    QTest::newRow("hexadecimal") << "$14"
+                                 << "51" << size_t{20};
   }
 
   void validFieldsAreAccepted() {
@@ -221,6 +250,8 @@ class MainWindowTest : public QObject {
       QTRY_COMPARE(QApplication::focusWidget()->objectName(), QString(next));
     }
     QCOMPARE(Control<QPlainTextEdit>(form, "Memo3")->toPlainText(), description);
+    QCOMPARE(Control(form, "Panel1")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(Control(form, "StaticText1")->focusPolicy(), Qt::NoFocus);
   }
 
   void resizingMovesTheFooterAndKeepsTheDrawing() {

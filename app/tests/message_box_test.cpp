@@ -11,11 +11,16 @@ class MessageBoxTest : public QObject {
   void titleFollowsTheProgramFileName_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("installed") << "/usr/bin/veltaro" << "veltaro";
-    QTest::newRow("first letter kept") << "/opt/Veltaro" << "Veltaro";
-    QTest::newRow("rest lowered") << "/opt/VELTARO" << "Veltaro";
-    QTest::newRow("cut at first dot") << "/opt/Pend.Wave.bin" << "Pend";
-    QTest::newRow("dot in folder only") << "/home/a.b/veltaro" << "veltaro";
+    QTest::newRow("installed") << "/usr/bin/veltaro"
+                               << "veltaro";
+    QTest::newRow("first letter kept") << "/opt/Veltaro"
+                                       << "Veltaro";
+    QTest::newRow("rest lowered") << "/opt/VELTARO"
+                                  << "Veltaro";
+    QTest::newRow("cut at first dot") << "/opt/Pend.Wave.bin"
+                                      << "Pend";
+    QTest::newRow("dot in folder only") << "/home/a.b/veltaro"
+                                        << "veltaro";
   }
 
   void titleFollowsTheProgramFileName() {

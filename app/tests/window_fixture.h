@@ -79,7 +79,6 @@ struct Bench {
   }
   void stopAtFrame(size_t frame) { clickAtFrame(frame, "StartBtn"); }
   bool idle() const {
-    return form.Tag == 1 && startBtn()->text() == "Start" &&
-           Control(form, "SpeedGrp")->isEnabled();
+    return form.Tag == 1 && startBtn()->text() == "Start" && Control(form, "SpeedGrp")->isEnabled();
   }
 };

@@ -2,4 +2,6 @@
 #include <QtCore/QString>
 #include "pendulum_model.h"
 
-int main() { return QString().size(); }
+int main() {
+  return QString().size();
+}

@@ -18,14 +18,12 @@ TEST_P(WholeNumber, ReadsTheValueOrNone) {
   EXPECT_EQ(ParseWholeNumber(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(Decimal, WholeNumber,
-                         testing::Values(Case{"15", 15}, Case{"   15", 15}, Case{"+15", 15},
-                                         Case{"-15", -15}, Case{"0", 0}, Case{"007", 7},
-                                         Case{"2147483647", INT32_MAX},
-                                         Case{"-2147483648", INT32_MIN},
-                                         Case{"2147483648", std::nullopt},
-                                         Case{"-2147483649", std::nullopt},
-                                         Case{"99999999999999999999", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Decimal, WholeNumber,
+    testing::Values(Case{"15", 15}, Case{"   15", 15}, Case{"+15", 15}, Case{"-15", -15},
+                    Case{"0", 0}, Case{"007", 7}, Case{"2147483647", INT32_MAX},
+                    Case{"-2147483648", INT32_MIN}, Case{"2147483648", std::nullopt},
+                    Case{"-2147483649", std::nullopt}, Case{"99999999999999999999", std::nullopt}));
 
 INSTANTIATE_TEST_SUITE_P(Hexadecimal, WholeNumber,
                          testing::Values(Case{"$14", 20}, Case{"x14", 20}, Case{"X14", 20},
@@ -44,7 +42,10 @@ INSTANTIATE_TEST_SUITE_P(NotAWholeNumber, WholeNumber,
                                          Case{"1e2", std::nullopt}, Case{"+", std::nullopt},
                                          Case{"-", std::nullopt}, Case{"--1", std::nullopt},
                                          Case{"- 1", std::nullopt}, Case{"00x1", std::nullopt},
-                                         Case{std::string("1\0" "5", 3), std::nullopt},
+                                         Case{std::string("1\0"
+                                                          "5",
+                                                          3),
+                                              std::nullopt},
                                          Case{"\xd9\xa1\xd9\xa5", std::nullopt},
                                          Case{"\xef\xbc\x91\xef\xbc\x95", std::nullopt}));
 

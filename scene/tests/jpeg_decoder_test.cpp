@@ -40,9 +40,9 @@ class JpegDecoderTest : public QObject {
     QTest::newRow("empty") << std::vector<unsigned char>{};
     QTest::newRow("not a jpeg") << std::vector<unsigned char>{'G', 'I', 'F', '8', '9', 'a'};
     QTest::newRow("header only") << std::vector(photo.begin(), photo.begin() + 200);
-    QTest::newRow("truncated half way") << std::vector(photo.begin(), photo.begin() + photo.size() / 2);
-    QTest::newRow("truncated before the end marker")
-        << std::vector(photo.begin(), photo.end() - 2);
+    QTest::newRow("truncated half way")
+        << std::vector(photo.begin(), photo.begin() + photo.size() / 2);
+    QTest::newRow("truncated before the end marker") << std::vector(photo.begin(), photo.end() - 2);
     std::vector<unsigned char> garbled = photo;
     for (size_t i = garbled.size() / 2; i < garbled.size() / 2 + 64; ++i) garbled[i] = 0xff;
     QTest::newRow("garbled scan data") << garbled;

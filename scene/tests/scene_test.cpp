@@ -20,7 +20,9 @@ Row MakeRow(int32_t count, int32_t longestFreq) {
   return row;
 }
 
-bool IsMaroon(const QImage& image, int x, int y) { return image.pixelColor(x, y) == kMaroon; }
+bool IsMaroon(const QImage& image, int x, int y) {
+  return image.pixelColor(x, y) == kMaroon;
+}
 
 // The horizontal run of non-maroon pixels through (x, y).
 std::pair<int, int> RunAround(const QImage& image, int x, int y) {
@@ -113,14 +115,16 @@ class SceneTest : public QObject {
   void lastFrameHangsEveryBobStraightDownGradedForFifteen() {
     Row row = MakeRow(15, 51);
     const QImage frame = RunFrame(row, 239.98);
-    const int depths[] = {251, 242, 233, 224, 216, 209, 201, 194, 188, 182, 176, 170, 165, 160, 155};
+    const int depths[] = {251, 242, 233, 224, 216, 209, 201, 194,
+                          188, 182, 176, 170, 165, 160, 155};
     for (int i = 0; i < 15; ++i) {
       const int radius = 8 - i / 3;
       QCOMPARE(RunAround(frame, kPivotX, depths[i]),
                std::make_pair(kPivotX - radius, kPivotX + radius - 1));
     }
     QCOMPARE(BobRadius, 4);
-    for (int y = 0; y < 140; ++y) QCOMPARE(RunAround(frame, kPivotX, y), std::make_pair(kPivotX, kPivotX));
+    for (int y = 0; y < 140; ++y)
+      QCOMPARE(RunAround(frame, kPivotX, y), std::make_pair(kPivotX, kPivotX));
   }
 
   void otherCountsUseTheCurrentRadiusWhichAFifteenRowLeavesAtFour() {
@@ -139,14 +143,22 @@ class SceneTest : public QObject {
     QTest::addColumn<double>("timeS");
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("label");
-    QTest::newRow("zero") << 0.0 << "C" << " 0.0";
-    QTest::newRow("one frame") << 0.02 << "C" << " 0.0";
-    QTest::newRow("just over a half") << 0.05 << "C" << " 0.1";
-    QTest::newRow("exact half away from zero") << 0.25 << "C" << " 0.3";
-    QTest::newRow("carry") << 9.96 << "C" << "10.0";
-    QTest::newRow("wider than four") << 239.98 << "C" << "240.0";
-    QTest::newRow("comma separator") << 0.0 << "de_DE" << " 0,0";
-    QTest::newRow("comma, three digits") << 123.45 << "de_DE" << "123,5";
+    QTest::newRow("zero") << 0.0 << "C"
+                          << " 0.0";
+    QTest::newRow("one frame") << 0.02 << "C"
+                               << " 0.0";
+    QTest::newRow("just over a half") << 0.05 << "C"
+                                      << " 0.1";
+    QTest::newRow("exact half away from zero") << 0.25 << "C"
+                                               << " 0.3";
+    QTest::newRow("carry") << 9.96 << "C"
+                           << "10.0";
+    QTest::newRow("wider than four") << 239.98 << "C"
+                                     << "240.0";
+    QTest::newRow("comma separator") << 0.0 << "de_DE"
+                                     << " 0,0";
+    QTest::newRow("comma, three digits") << 123.45 << "de_DE"
+                                         << "123,5";
   }
 
   void formatTimeLabel() {

@@ -1,0 +1,7 @@
+// Must not compile: the drawing and whatever builds with its settings see no widget headers.
+#include <QWidget>
+#include "scene.h"
+
+int main() {
+  return QWidget().width();
+}
