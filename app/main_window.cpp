@@ -135,13 +135,29 @@ void TForm1::StartBtnClick() {
   Tag = 0;
   ui->SpeedGrp->setEnabled(false);
   ui->StartBtn->setText(QStringLiteral("Stop"));
-  if (GetParameters()) RunFrames();
+  const bool valid = GetParameters();
+  // A Start while a stopped run has not yet ended starts that run over from its beginning
+  // instead of running a second loop inside it: rapid clicks never pile up nested runs.
+  if (valid && runInProgress_) {
+    startOver_ = true;
+    return;
+  }
+  if (valid) RunFrames();
   Tag = 1;
   ui->SpeedGrp->setEnabled(true);
   ui->StartBtn->setText(QStringLiteral("Start"));
 }
 
 void TForm1::RunFrames() {
+  runInProgress_ = true;
+  do {
+    startOver_ = false;
+    RunFramesOnce();
+  } while (startOver_ && Tag == 0);
+  runInProgress_ = false;
+}
+
+void TForm1::RunFramesOnce() {
   TimeStep = ui->HalfSpeedBtn->isChecked() ? kHalfSpeedTimeStepS : kTimeStepS;
   // Model time follows from the frame index, so the run ends after exactly this many frames.
   const int64_t frameCount = std::llround(kRunLengthS / TimeStep);
@@ -153,7 +169,7 @@ void TForm1::RunFrames() {
     emit frameDrawn(SimTime);
     SimTime = static_cast<double>(frame) * TimeStep;
     QCoreApplication::processEvents();
-    if (Tag != 0) return;
+    if (Tag != 0 || startOver_) return;
     if (const auto wait = PacingWait(frame * kFramePeriod, clock_.now() - start)) {
       clock_.sleepFor(*wait);
     }

@@ -54,8 +54,10 @@ class TForm1 : public QWidget {
   // and returns true; otherwise shows why and returns false, leaving row and scale as they were.
   bool GetParameters();
 
-  // Draws the run's frames paced to the clock until the end of the run or a stop request.
+  // Draws the run's frames paced to the clock until the end of the run or a stop request,
+  // starting over whenever a Start arrives while it is stopping.
   void RunFrames();
+  void RunFramesOnce();
   // Whether the window may close: always, once a run in progress has been asked to stop.
   bool FormCloseQuery();
 
@@ -65,6 +67,8 @@ class TForm1 : public QWidget {
   RunClock& clock_;
   UrlOpener& opener_;
   bool activated_ = false;
+  bool runInProgress_ = false;  // a run loop is on the stack
+  bool startOver_ = false;      // a Start arrived during the run: begin again at model time 0
 
   std::vector<TPendulum> Pendulums;
   int32_t PendulumCount = 0;  // as last read, even when out of range

@@ -148,20 +148,20 @@ class RunControlTest : public QObject {
     QCOMPARE(bench.times.size(), 4u);
   }
 
-  // A Stop and a Start handled in one round of events start a run inside the stopping one;
-  // when it ends, both end and the window is idle.
-  void aStartWhileAStopIsPendingRunsNestedThenBothEnd() {
+  // A Stop and a Start handled in one round of events start the run over from model time 0;
+  // when that run ends, the window is idle.
+  void aStartWhileAStopIsPendingStartsTheRunOver() {
     Bench bench;
     QObject::connect(&bench.form, &TForm1::frameDrawn, &bench.form, [&] {
       if (bench.times.size() == 6) {
         PostClick(bench.startBtn());  // Stop
         PostClick(bench.startBtn());  // Start again before the loop has seen the Stop
       }
-      if (bench.times.size() == 10) PostClick(bench.startBtn());  // Stop the nested run
+      if (bench.times.size() == 10) PostClick(bench.startBtn());  // Stop the new run
     });
     bench.clickStart();
     QCOMPARE(bench.times.size(), 10u);
-    QCOMPARE(bench.times[6], 0.0);  // the nested run starts from the beginning
+    QCOMPARE(bench.times[6], 0.0);  // the new run starts from the beginning
     QVERIFY(bench.idle());
     QCOMPARE(Shown(bench.form), ExpectedFrame(15, 51, bench.times.back()));
   }
