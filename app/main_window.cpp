@@ -12,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QStyle>
 
@@ -44,6 +45,7 @@ int32_t ReadWholeNumber(const QString& text) {
 TForm1::TForm1(RunClock& clock, UrlOpener& opener, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), clock_(clock), opener_(opener) {
   ui->setupUi(this);
+  setWindowIcon(QIcon(QStringLiteral(":/" VELTARO_APP_ID ".svg")));
   connect(ui->StartBtn, &QPushButton::clicked, this, &TForm1::StartBtnClick);
   connect(ui->Image1, &ClickLabel::clicked, this, &TForm1::Image1Click);
   connect(ui->StaticText1, &ClickLabel::clicked, this, &TForm1::StaticText1Click);

@@ -77,6 +77,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(Control<QPlainTextEdit>(form, "Memo3")->palette().color(QPalette::Base),
              QColor(255, 255, 221));
     QCOMPARE(form.Tag, 1);
+    // The window shows the launcher's icon: pendulums on maroon.
+    const QImage icon = form.windowIcon().pixmap(64, 64).toImage();
+    QCOMPARE(icon.size(), QSize(64, 64));
+    QCOMPARE(icon.pixelColor(8, 32), QColor(128, 0, 0));
   }
 
   void fontsHaveTheirDesignedPixelSizes_data() {
