@@ -9,7 +9,7 @@ ImageView::ImageView(QWidget* parent) : QWidget(parent) {
 
 Canvas& ImageView::canvas() {
   if (!canvas_) {
-    canvas_.emplace(size());
+    canvas_.emplace(size(), devicePixelRatioF());
     canvas_->changed = [this] { update(); };
   }
   return *canvas_;
@@ -21,7 +21,7 @@ void ImageView::paintEvent(QPaintEvent* /*event*/) {
     painter.fillRect(rect(), palette().window());
     return;
   }
-  painter.drawImage(0, 0, canvas_->image());
+  painter.drawImage(QPointF(0, 0), canvas_->image());
   const QRect shown(QPoint(0, 0), canvas_->size());
   // A view grown larger than its picture shows the window's background around it.
   for (const QRect& bare : QRegion(rect()).subtracted(shown)) {

@@ -57,12 +57,7 @@ TForm1::TForm1(RunClock& clock, UrlOpener& opener, QWidget* parent)
   ui->Memo3->setPlainText(DescriptionText());
   ui->Memo3->setFocus();
 
-  // A photograph that cannot be decoded leaves its place empty.
-  const QImage photo = DecodeJpeg(PhotoJpeg());
-  if (!photo.isNull()) {
-    ui->Image1->setPixmap(QPixmap::fromImage(photo));
-    ui->Image1->resize(photo.size());
-  }
+  ShowPhoto();
 
   ui->Image3->setFixedSize(ui->Image3->size());
   ui->StaticText1->setFocusPolicy(Qt::NoFocus);
@@ -76,6 +71,17 @@ TForm1::TForm1(RunClock& clock, UrlOpener& opener, QWidget* parent)
 }
 
 TForm1::~TForm1() = default;
+
+// A photograph that cannot be decoded leaves its place empty.
+void TForm1::ShowPhoto() {
+  constexpr qreal kHighDensity = 1.5;  // device pixels per pixel from which the 2x photo is sharper
+  const bool dense = devicePixelRatioF() >= kHighDensity;
+  QImage photo = DecodeJpeg(dense ? PhotoJpeg2x() : PhotoJpeg());
+  if (photo.isNull()) return;
+  photo.setDevicePixelRatio(dense ? 2.0 : 1.0);
+  ui->Image1->setPixmap(QPixmap::fromImage(photo));
+  ui->Image1->resize(photo.deviceIndependentSize().toSize());
+}
 
 void TForm1::SetFonts() {
   const QString sans = QStringLiteral("MS Sans Serif");

@@ -62,6 +62,7 @@ class TForm1 : public QWidget {
   bool FormCloseQuery();
 
   void SetFonts();
+  void ShowPhoto();
 
   std::unique_ptr<Ui::TForm1> ui;
   RunClock& clock_;

@@ -1,15 +1,16 @@
-# Writes OUTPUT, a C++ source that holds the bytes of INPUT as PhotoJpeg().
+# Writes OUTPUT, a C++ source that defines the function NAME() returning the bytes of INPUT.
 file(READ "${INPUT}" hex HEX)
 string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
 string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,)" "\\1\n" bytes "${bytes}")
-file(WRITE "${OUTPUT}" "// Generated from photo.jpg by embed.cmake; do not edit.
+get_filename_component(source "${INPUT}" NAME)
+file(WRITE "${OUTPUT}" "// Generated from ${source} by embed.cmake; do not edit.
 #include \"photo_jpeg.h\"
 
 namespace {
-const unsigned char kPhotoJpeg[] = {
+const unsigned char kBytes[] = {
 ${bytes}
 };
 }  // namespace
 
-std::span<const unsigned char> PhotoJpeg() { return kPhotoJpeg; }
+std::span<const unsigned char> ${NAME}() { return kBytes; }
 ")

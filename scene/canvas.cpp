@@ -11,14 +11,16 @@ class CanvasPainter : public QPainter {
  public:
   CanvasPainter(QImage& image, const QColor& pen, const QColor& brush) : QPainter(&image) {
     setRenderHint(QPainter::Antialiasing, false);
-    setPen(QPen(pen, 0));  // cosmetic: one device pixel
+    setPen(QPen(pen, 1));  // one logical pixel
     setBrush(brush);
   }
 };
 
 }  // namespace
 
-Canvas::Canvas(QSize size) : image_(size, QImage::Format_RGB32) {
+Canvas::Canvas(QSize size, qreal devicePixelRatio)
+    : size_(size), image_((QSizeF(size) * devicePixelRatio).toSize(), QImage::Format_RGB32) {
+  image_.setDevicePixelRatio(devicePixelRatio);
   image_.fill(Qt::white);
 }
 

@@ -1,5 +1,7 @@
 // A retained picture with the pen, brush and font that its drawing keeps between calls.
-// Drawing is pixel-exact: no antialiasing, and rectangles exclude their right and bottom bounds.
+// All figures are in logical pixels; the picture behind them has devicePixelRatio device pixels
+// to each, so it stays sharp on a high-density screen. Drawing is pixel-exact: no antialiasing,
+// and rectangles exclude their right and bottom bounds.
 #pragma once
 
 #include <QColor>
@@ -13,8 +15,8 @@
 
 class Canvas {
  public:
-  // A white picture of the given size in pixels.
-  explicit Canvas(QSize size);
+  // A white picture of the given logical size.
+  explicit Canvas(QSize size, qreal devicePixelRatio = 1.0);
 
   QColor pen = Qt::black;    // strings and outlines, one pixel wide
   QColor brush = Qt::white;  // fills and the box behind text
@@ -25,7 +27,8 @@ class Canvas {
   std::function<void()> changed;
 
   const QImage& image() const { return image_; }
-  QSize size() const { return image_.size(); }
+  // Logical size.
+  QSize size() const { return size_; }
 
   void moveTo(QPoint to) { penPos_ = to; }
   // A line from the pen position to `to`, which becomes the pen position.
@@ -38,6 +41,7 @@ class Canvas {
   void textOut(QPoint at, const QString& text);
 
  private:
+  QSize size_;
   QImage image_;
   QPoint penPos_;
 };

@@ -19,11 +19,20 @@ class JpegDecoderTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void decodesThePhotographInColour_data() {
+    QTest::addColumn<std::span<const unsigned char>>("jpeg");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("window") << PhotoJpeg() << QSize(252, 164);
+    QTest::newRow("high density") << PhotoJpeg2x() << QSize(504, 328);
+  }
+
   void decodesThePhotographInColour() {
+    QFETCH(std::span<const unsigned char>, jpeg);
+    QFETCH(QSize, size);
     QString error;
-    const QImage photo = DecodeJpeg(PhotoJpeg(), &error);
+    const QImage photo = DecodeJpeg(jpeg, &error);
     QVERIFY2(!photo.isNull(), qPrintable(error));
-    QCOMPARE(photo.size(), QSize(252, 164));
+    QCOMPARE(photo.size(), size);
     bool coloured = false;
     for (int y = 0; y < photo.height() && !coloured; ++y) {
       for (int x = 0; x < photo.width() && !coloured; ++x) {

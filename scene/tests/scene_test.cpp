@@ -85,6 +85,26 @@ class SceneTest : public QObject {
     }
   }
 
+  // On a screen with two device pixels to a pixel the picture has four times the pixels and
+  // every figure stays where it is in logical pixels.
+  void aDenserPictureKeepsTheLogicalFigures() {
+    Row row = MakeRow(15, 51);
+    Canvas canvas(kDesignSize, 2.0);
+    ClearScene(canvas);
+    DrawStartPose(canvas, row.pendulums, kPivotX, row.scale);
+    const QImage& image = canvas.image();
+    QCOMPARE(canvas.size(), kDesignSize);
+    QCOMPARE(image.size(), kDesignSize * 2);
+    QCOMPARE(image.devicePixelRatio(), 2.0);
+    QCOMPARE(image.pixelColor(2 * 110, 2 * 218), kWhite);
+    QCOMPARE(image.pixelColor(2 * 159, 2 * 134), kWhite);
+    // The front bob still spans logical x 104 to 115.
+    const auto [left, right] = RunAround(image, 2 * 110, 2 * 218);
+    QVERIFY2(std::abs(left - 2 * 104) <= 1 && std::abs(right - (2 * 116 - 1)) <= 1,
+             qPrintable(QStringLiteral("%1..%2").arg(left).arg(right)));
+    QVERIFY(IsMaroon(image, 2 * kPivotX + 4, 2 * 100));
+  }
+
   void aPendulumShorterThanAPixelHasItsBobOnThePivot() {
     Row row = MakeRow(20, 1);
     Canvas canvas(kDesignSize);
