@@ -2,6 +2,7 @@
 #include "message_catcher.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -104,6 +105,25 @@ class MainWindowTest : public QObject {
     QCOMPARE(font.pixelSize(), pixels);
     QCOMPARE(font.bold(), boldUnderlined);
     QCOMPARE(font.underline(), boldUnderlined);
+  }
+
+  void everyControlHasAnAccessibleName() {
+    TForm1 form;
+    form.show();
+    for (const char* name :
+         {"Panel1", "Memo3", "Image3", "StartBtn", "LabeledEdit1", "LabeledEdit2", "Image1",
+          "SpeedGrp", "FullSpeedBtn", "HalfSpeedBtn", "StaticText1"}) {
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Control(form, name));
+      QVERIFY2(accessible != nullptr, name);
+      QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), name);
+    }
+    const QString drawing =
+        QAccessible::queryAccessibleInterface(Control(form, "Image3"))->text(QAccessible::Name);
+    QCOMPARE(drawing, QStringLiteral("Pendulum wave drawing"));
+    // The button is named by its caption, so it reads "Stop" during a run.
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(Control(form, "StartBtn"))->text(QAccessible::Name),
+        QStringLiteral("Start"));
   }
 
   void showsTheStartPoseAsSoonAsItOpens() {
