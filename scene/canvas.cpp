@@ -11,7 +11,10 @@ class CanvasPainter : public QPainter {
  public:
   CanvasPainter(QImage& image, const QColor& pen, const QColor& brush) : QPainter(&image) {
     setRenderHint(QPainter::Antialiasing, false);
-    setPen(QPen(pen, 1));  // one logical pixel
+    // One logical pixel wide; cosmetic, since that is the raster engine's fast path.
+    QPen thin(pen, image.devicePixelRatio());
+    thin.setCosmetic(true);
+    setPen(thin);
     setBrush(brush);
   }
 };
