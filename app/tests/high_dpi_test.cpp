@@ -10,13 +10,13 @@ class HighDpiTest : public QObject {
 
  private slots:
   void theDrawingIsSharpAndInPlace() {
-    Bench bench;
-    QCOMPARE(bench.form.devicePixelRatioF(), 2.0);
-    auto* image3 = Control<ImageView>(bench.form, "Image3");
+    TestWindow window;
+    QCOMPARE(window.form.devicePixelRatioF(), 2.0);
+    auto* image3 = Control<ImageView>(window.form, "Image3");
     QCOMPARE(image3->size(), QSize(473, 315));
     QCOMPARE(image3->canvas().image().size(), QSize(946, 630));
 
-    const QImage shown = Shown(bench.form);
+    const QImage shown = Shown(window.form);
     QCOMPARE(shown.size(), QSize(946, 630));
     QCOMPARE(shown.pixelColor(2 * 110, 2 * 218), kWhite);  // front bob
     QCOMPARE(shown.pixelColor(2 * 159, 2 * 134), kWhite);  // back bob
@@ -24,19 +24,19 @@ class HighDpiTest : public QObject {
   }
 
   void thePhotographHasTwiceThePixels() {
-    Bench bench;
-    const auto* photo = Control<QLabel>(bench.form, "Image1");
+    TestWindow window;
+    const auto* photo = Control<QLabel>(window.form, "Image1");
     QCOMPARE(photo->size(), QSize(252, 164));
     QCOMPARE(photo->pixmap().size(), QSize(504, 328));
     QCOMPARE(photo->pixmap().devicePixelRatio(), 2.0);
   }
 
   void aRunDrawsAtTheDensityToo() {
-    Bench bench;
-    bench.stopAtFrame(2);
-    bench.clickStart();
-    QCOMPARE(bench.times.size(), 3u);
-    const QImage shown = Shown(bench.form);
+    TestWindow window;
+    window.stopAtFrame(2);
+    window.clickStart();
+    QCOMPARE(window.times.size(), 3u);
+    const QImage shown = Shown(window.form);
     QCOMPARE(shown.size(), QSize(946, 630));
     QCOMPARE(shown.pixelColor(2 * kPivotX, 0), kYellow);
   }

@@ -10,8 +10,8 @@ class LinksTest : public QObject {
 
  private slots:
   void descriptionReadsAsWritten() {
-    Bench bench;
-    const auto* memo = Control<QPlainTextEdit>(bench.form, "Memo3");
+    TestWindow window;
+    const auto* memo = Control<QPlainTextEdit>(window.form, "Memo3");
     const QString text = memo->toPlainText();
     QVERIFY(text.endsWith('\n'));
     const QStringList lines = text.split('\n');
@@ -30,13 +30,13 @@ class LinksTest : public QObject {
   }
 
   void photographAndCreditLineLookLikeLinks() {
-    Bench bench;
-    const auto* photo = Control<QLabel>(bench.form, "Image1");
+    TestWindow window;
+    const auto* photo = Control<QLabel>(window.form, "Image1");
     QCOMPARE(photo->pixmap().size(), QSize(252, 164));
     QCOMPARE(photo->size(), QSize(252, 164));
     QCOMPARE(photo->cursor().shape(), Qt::PointingHandCursor);
 
-    const auto* credit = Control<QLabel>(bench.form, "StaticText1");
+    const auto* credit = Control<QLabel>(window.form, "StaticText1");
     QVERIFY(credit->text().endsWith(QString::fromLatin1(kHomeUrl)));
     QVERIFY(credit->alignment() & Qt::AlignHCenter);
     QCOMPARE(credit->palette().color(QPalette::WindowText), QColor(0, 0, 255));
@@ -54,21 +54,21 @@ class LinksTest : public QObject {
   void clicksOpenTheirPage() {
     QFETCH(QString, control);
     QFETCH(QUrl, url);
-    Bench bench;
-    QTest::mouseClick(Control(bench.form, qPrintable(control)), Qt::LeftButton);
-    QCOMPARE(bench.opener.opened, std::vector<QUrl>{url});
+    TestWindow window;
+    QTest::mouseClick(Control(window.form, qPrintable(control)), Qt::LeftButton);
+    QCOMPARE(window.opener.opened, std::vector<QUrl>{url});
     QCOMPARE(url.scheme(), QStringLiteral("https"));
   }
 
   void aLinkClickedDuringARunLeavesItGoing() {
-    Bench bench;
-    bench.clickAtFrame(3, "Image1");
-    bench.clickAtFrame(5, "StaticText1");
-    bench.stopAtFrame(9);
-    bench.clickStart();
-    QCOMPARE(bench.opener.opened, (std::vector<QUrl>{QUrl(kVideoUrl), QUrl(kHomeUrl)}));
-    QCOMPARE(bench.times.size(), 10u);
-    QVERIFY(bench.idle());
+    TestWindow window;
+    window.clickAtFrame(3, "Image1");
+    window.clickAtFrame(5, "StaticText1");
+    window.stopAtFrame(9);
+    window.clickStart();
+    QCOMPARE(window.opener.opened, (std::vector<QUrl>{QUrl(kVideoUrl), QUrl(kHomeUrl)}));
+    QCOMPARE(window.times.size(), 10u);
+    QVERIFY(window.idle());
   }
 };
 

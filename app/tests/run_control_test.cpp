@@ -39,43 +39,43 @@ class RunControlTest : public QObject {
   void init() { BobRadius = kInitialBobRadius; }
 
   void anUninterruptedRunDrawsEveryFrameThenRestsIdle() {
-    Bench bench;
+    TestWindow window;
     bool runningShown = false;
-    QObject::connect(&bench.form, &TForm1::frameDrawn, [&] {
-      runningShown = bench.form.Tag == 0 && bench.startBtn()->text() == "Stop" &&
-                     !Control(bench.form, "SpeedGrp")->isEnabled();
+    QObject::connect(&window.form, &TForm1::frameDrawn, [&] {
+      runningShown = window.form.Tag == 0 && window.startBtn()->text() == "Stop" &&
+                     !Control(window.form, "SpeedGrp")->isEnabled();
     });
-    bench.clickStart();
+    window.clickStart();
 
-    QCOMPARE(bench.times.size(), 12000u);
-    QVERIFY(MaxDeviationFromFrameIndex(bench.times, 0.02) < 1e-9);
-    QVERIFY(std::abs(bench.times.back() - 239.98) < 1e-9);
+    QCOMPARE(window.times.size(), 12000u);
+    QVERIFY(MaxDeviationFromFrameIndex(window.times, 0.02) < 1e-9);
+    QVERIFY(std::abs(window.times.back() - 239.98) < 1e-9);
     QVERIFY(runningShown);
-    QVERIFY(bench.idle());
-    QCOMPARE(Shown(bench.form), ExpectedFrame(15, 51, bench.times.back()));
+    QVERIFY(window.idle());
+    QCOMPARE(Shown(window.form), ExpectedFrame(15, 51, window.times.back()));
     QCOMPARE(BobRadius, 4);
 
     // A later run with another count keeps the radius the graded row left.
-    Control<QLineEdit>(bench.form, "LabeledEdit1")->setText("10");
-    bench.times.clear();
-    bench.clickStart();
-    QCOMPARE(bench.times.size(), 12000u);
-    const QImage last = Shown(bench.form);
+    Control<QLineEdit>(window.form, "LabeledEdit1")->setText("10");
+    window.times.clear();
+    window.clickStart();
+    QCOMPARE(window.times.size(), 12000u);
+    const QImage last = Shown(window.form);
     QVERIFY(last.pixelColor(kPivotX - 4, 251) != kMaroon);
     QCOMPARE(last.pixelColor(kPivotX - 5, 251), kMaroon);
   }
 
   void halfSpeedRunsModelTimeAtHalfTheClock() {
-    Bench bench;
-    Control<QRadioButton>(bench.form, "HalfSpeedBtn")->setChecked(true);
-    bench.clickStart();
-    QCOMPARE(bench.times.size(), 24000u);
-    QVERIFY(MaxDeviationFromFrameIndex(bench.times, 0.01) < 1e-9);
-    QVERIFY(std::abs(bench.times.back() - 239.99) < 1e-9);
+    TestWindow window;
+    Control<QRadioButton>(window.form, "HalfSpeedBtn")->setChecked(true);
+    window.clickStart();
+    QCOMPARE(window.times.size(), 24000u);
+    QVERIFY(MaxDeviationFromFrameIndex(window.times, 0.01) < 1e-9);
+    QVERIFY(std::abs(window.times.back() - 239.99) < 1e-9);
     // Still 50 frames a second: every frame that cost 5 ms waits the other 15.
-    QVERIFY(std::all_of(bench.waits.begin(), bench.waits.end() - 1,
+    QVERIFY(std::all_of(window.waits.begin(), window.waits.end() - 1,
                         [](std::optional<int> w) { return w == 20 - kFrameCostMs; }));
-    QVERIFY(bench.idle());
+    QVERIFY(window.idle());
   }
 
   void waitsKeepToTheScheduleWhateverTheClockDoes_data() {
@@ -93,104 +93,105 @@ class RunControlTest : public QObject {
     QFETCH(int, jumpMs);
     QFETCH(int, framesWithoutWait);
     QFETCH(int, maxWaitMs);
-    Bench bench;
-    QObject::connect(&bench.form, &TForm1::frameDrawn, [&] {
-      if (bench.times.size() == 101) bench.clock.advance(std::chrono::milliseconds(jumpMs));
+    TestWindow window;
+    QObject::connect(&window.form, &TForm1::frameDrawn, [&] {
+      if (window.times.size() == 101) window.clock.advance(std::chrono::milliseconds(jumpMs));
     });
-    bench.clickStart();
+    window.clickStart();
 
-    QCOMPARE(bench.times.size(), 12000u);
-    const auto waitsBefore = std::vector(bench.waits.begin(), bench.waits.begin() + 100);
+    QCOMPARE(window.times.size(), 12000u);
+    const auto waitsBefore = std::vector(window.waits.begin(), window.waits.begin() + 100);
     QVERIFY(std::all_of(waitsBefore.begin(), waitsBefore.end(),
                         [](std::optional<int> w) { return w == 15; }));
-    const auto after = std::vector(bench.waits.begin() + 100, bench.waits.end() - 1);
+    const auto after = std::vector(window.waits.begin() + 100, window.waits.end() - 1);
     const auto unwaited = std::count(after.begin(), after.end(), std::nullopt);
     QVERIFY2(std::abs(unwaited - framesWithoutWait) <= 1, qPrintable(QString::number(unwaited)));
     // Once caught up, pacing resumes.
     if (framesWithoutWait > 0 && framesWithoutWait < 11000) {
       QCOMPARE(after.back(), std::optional<int>(15));
     }
-    QCOMPARE(*std::max_element(bench.clock.waitsMs.begin(), bench.clock.waitsMs.end()), maxWaitMs);
+    QCOMPARE(*std::max_element(window.clock.waitsMs.begin(), window.clock.waitsMs.end()),
+             maxWaitMs);
   }
 
   void stopEndsTheRunWithinOneFrameAndKeepsItShown() {
-    Bench bench;
-    bench.stopAtFrame(50);
-    bench.clickStart();
-    QCOMPARE(bench.times.size(), 51u);
-    QVERIFY(bench.idle());
-    QCOMPARE(Shown(bench.form), ExpectedFrame(15, 51, bench.times.back()));
+    TestWindow window;
+    window.stopAtFrame(50);
+    window.clickStart();
+    QCOMPARE(window.times.size(), 51u);
+    QVERIFY(window.idle());
+    QCOMPARE(Shown(window.form), ExpectedFrame(15, 51, window.times.back()));
   }
 
   void startStartsAtOnceAfterAStopARunAndInvalidInput() {
     MessageCatcher catcher;
-    Bench bench;
-    bench.stopAtFrame(3);
-    bench.clickStart();
-    QCOMPARE(bench.times.size(), 4u);
+    TestWindow window;
+    window.stopAtFrame(3);
+    window.clickStart();
+    QCOMPARE(window.times.size(), 4u);
 
-    bench.times.clear();
-    bench.clickStart();  // stopped at its fourth frame again
-    QCOMPARE(bench.times.size(), 4u);
-    QVERIFY(bench.idle());
+    window.times.clear();
+    window.clickStart();  // stopped at its fourth frame again
+    QCOMPARE(window.times.size(), 4u);
+    QVERIFY(window.idle());
 
-    Control<QLineEdit>(bench.form, "LabeledEdit2")->setText("61");
-    const QImage before = Shown(bench.form);
-    bench.times.clear();
-    bench.clickStart();
+    Control<QLineEdit>(window.form, "LabeledEdit2")->setText("61");
+    const QImage before = Shown(window.form);
+    window.times.clear();
+    window.clickStart();
     QCOMPARE(catcher.seen.size(), 1);
-    QVERIFY(bench.times.empty());
-    QVERIFY(bench.idle());
-    QCOMPARE(Shown(bench.form), before);
+    QVERIFY(window.times.empty());
+    QVERIFY(window.idle());
+    QCOMPARE(Shown(window.form), before);
 
-    Control<QLineEdit>(bench.form, "LabeledEdit2")->setText("51");
-    bench.clickStart();
-    QCOMPARE(bench.times.size(), 4u);
+    Control<QLineEdit>(window.form, "LabeledEdit2")->setText("51");
+    window.clickStart();
+    QCOMPARE(window.times.size(), 4u);
   }
 
   // A Stop and a Start handled in one round of events start the run over from model time 0;
   // when that run ends, the window is idle.
   void aStartWhileAStopIsPendingStartsTheRunOver() {
-    Bench bench;
-    QObject::connect(&bench.form, &TForm1::frameDrawn, &bench.form, [&] {
-      if (bench.times.size() == 6) {
-        PostClick(bench.startBtn());  // Stop
-        PostClick(bench.startBtn());  // Start again before the loop has seen the Stop
+    TestWindow window;
+    QObject::connect(&window.form, &TForm1::frameDrawn, &window.form, [&] {
+      if (window.times.size() == 6) {
+        PostClick(window.startBtn());  // Stop
+        PostClick(window.startBtn());  // Start again before the loop has seen the Stop
       }
-      if (bench.times.size() == 10) PostClick(bench.startBtn());  // Stop the new run
+      if (window.times.size() == 10) PostClick(window.startBtn());  // Stop the new run
     });
-    bench.clickStart();
-    QCOMPARE(bench.times.size(), 10u);
-    QCOMPARE(bench.times[6], 0.0);  // the new run starts from the beginning
-    QVERIFY(bench.idle());
-    QCOMPARE(Shown(bench.form), ExpectedFrame(15, 51, bench.times.back()));
+    window.clickStart();
+    QCOMPARE(window.times.size(), 10u);
+    QCOMPARE(window.times[6], 0.0);  // the new run starts from the beginning
+    QVERIFY(window.idle());
+    QCOMPARE(Shown(window.form), ExpectedFrame(15, 51, window.times.back()));
   }
 
   void theKeyboardStartsARun() {
-    Bench bench;
-    bench.stopAtFrame(2);
-    QApplication::setActiveWindow(&bench.form);
-    QVERIFY(QTest::qWaitForWindowActive(&bench.form));
-    QTRY_COMPARE(QApplication::focusWidget(), Control(bench.form, "Memo3"));
+    TestWindow window;
+    window.stopAtFrame(2);
+    QApplication::setActiveWindow(&window.form);
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    QTRY_COMPARE(QApplication::focusWidget(), Control(window.form, "Memo3"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), bench.startBtn());
-    QTest::keyClick(bench.startBtn(), Qt::Key_Space);
-    QCOMPARE(bench.times.size(), 3u);
+    QCOMPARE(QApplication::focusWidget(), window.startBtn());
+    QTest::keyClick(window.startBtn(), Qt::Key_Space);
+    QCOMPARE(window.times.size(), 3u);
   }
 
   void closingMidRunEndsTheProgramCleanly() {
-    Bench bench;
-    QObject::connect(&bench.form, &TForm1::frameDrawn, [&] {
-      if (bench.times.size() == 20) {
-        QMetaObject::invokeMethod(&bench.form, &QWidget::close, Qt::QueuedConnection);
+    TestWindow window;
+    QObject::connect(&window.form, &TForm1::frameDrawn, [&] {
+      if (window.times.size() == 20) {
+        QMetaObject::invokeMethod(&window.form, &QWidget::close, Qt::QueuedConnection);
       }
     });
-    QTimer::singleShot(0, &bench.form, [&] { bench.clickStart(); });
+    QTimer::singleShot(0, &window.form, [&] { window.clickStart(); });
     const int status = QApplication::exec();
     QCOMPARE(status, 0);
-    QCOMPARE(bench.times.size(), 20u);
-    QVERIFY(bench.idle());
-    QVERIFY(!bench.form.isVisible());
+    QCOMPARE(window.times.size(), 20u);
+    QVERIFY(window.idle());
+    QVERIFY(!window.form.isVisible());
   }
 };
 

@@ -28,74 +28,74 @@ class StressTest : public QObject {
   // window running 16 whole runs. Every click here is queued before the first is handled, so
   // all but the first arrive in one round of event processing inside the run.
   void aThousandClicksInOneRoundEndIdle() {
-    Bench bench;
-    for (int i = 0; i < kClicks; ++i) PostClick(bench.startBtn());
-    QTRY_VERIFY(!bench.times.empty());
-    QTRY_VERIFY(bench.idle());
-    QVERIFY(bench.times.size() < 12000u);
+    TestWindow window;
+    for (int i = 0; i < kClicks; ++i) PostClick(window.startBtn());
+    QTRY_VERIFY(!window.times.empty());
+    QTRY_VERIFY(window.idle());
+    QVERIFY(window.times.size() < 12000u);
   }
 
   // Clicks delivered whenever events are processed, running or idle, one or two at a time.
   void aThousandClicksAsFastAsEventsAllowEndIdle() {
-    Bench bench;
+    TestWindow window;
     int posted = 0;
     QTimer clicker;
-    QObject::connect(&clicker, &QTimer::timeout, &bench.form, [&] {
+    QObject::connect(&clicker, &QTimer::timeout, &window.form, [&] {
       const int now = posted % 3 == 0 ? 2 : 1;
-      for (int i = 0; i < now && posted < kClicks; ++i, ++posted) PostClick(bench.startBtn());
+      for (int i = 0; i < now && posted < kClicks; ++i, ++posted) PostClick(window.startBtn());
       if (posted == kClicks) clicker.stop();
     });
     clicker.start(0);
-    QTRY_VERIFY_WITH_TIMEOUT(posted == kClicks && bench.idle(), 60000);
-    QVERIFY(!bench.times.empty());
-    QCOMPARE(bench.startBtn()->text(), QStringLiteral("Start"));
+    QTRY_VERIFY_WITH_TIMEOUT(posted == kClicks && window.idle(), 60000);
+    QVERIFY(!window.times.empty());
+    QCOMPARE(window.startBtn()->text(), QStringLiteral("Start"));
   }
 
   void resizingAndMinimisingChangeNothingInTheRun() {
-    Bench bench;
-    QObject::connect(&bench.form, &TForm1::frameDrawn, &bench.form, [&] {
-      switch (bench.times.size()) {
+    TestWindow window;
+    QObject::connect(&window.form, &TForm1::frameDrawn, &window.form, [&] {
+      switch (window.times.size()) {
         case 100:
-          bench.form.resize(1300, 800);
+          window.form.resize(1300, 800);
           break;
         case 200:
-          bench.form.showMinimized();
+          window.form.showMinimized();
           break;
         case 300:
-          bench.form.showNormal();
+          window.form.showNormal();
           break;
         case 400:
-          bench.form.resize(700, 500);
+          window.form.resize(700, 500);
           break;
         default:
           break;
       }
     });
-    bench.clickStart();
-    QCOMPARE(bench.times.size(), 12000u);
-    for (size_t k = 0; k < bench.times.size(); ++k) {
-      QVERIFY(std::abs(bench.times[k] - static_cast<double>(k) * 0.02) < 1e-9);
+    window.clickStart();
+    QCOMPARE(window.times.size(), 12000u);
+    for (size_t k = 0; k < window.times.size(); ++k) {
+      QVERIFY(std::abs(window.times[k] - static_cast<double>(k) * 0.02) < 1e-9);
     }
-    QVERIFY(bench.idle());
-    QCOMPARE(Shown(bench.form), ExpectedFrame(bench.times.back()));
+    QVERIFY(window.idle());
+    QCOMPARE(Shown(window.form), ExpectedFrame(window.times.back()));
   }
 
   void closingAfterARunStartedOverExitsCleanly() {
-    Bench bench;
-    QObject::connect(&bench.form, &TForm1::frameDrawn, &bench.form, [&] {
-      if (bench.times.size() == 5) {
-        PostClick(bench.startBtn());
-        PostClick(bench.startBtn());
+    TestWindow window;
+    QObject::connect(&window.form, &TForm1::frameDrawn, &window.form, [&] {
+      if (window.times.size() == 5) {
+        PostClick(window.startBtn());
+        PostClick(window.startBtn());
       }
-      if (bench.times.size() == 12) {
-        QMetaObject::invokeMethod(&bench.form, &QWidget::close, Qt::QueuedConnection);
+      if (window.times.size() == 12) {
+        QMetaObject::invokeMethod(&window.form, &QWidget::close, Qt::QueuedConnection);
       }
     });
-    QTimer::singleShot(0, &bench.form, [&] { bench.clickStart(); });
+    QTimer::singleShot(0, &window.form, [&] { window.clickStart(); });
     QCOMPARE(QApplication::exec(), 0);
-    QCOMPARE(bench.times.size(), 12u);
-    QCOMPARE(bench.times[5], 0.0);
-    QVERIFY(bench.idle());
+    QCOMPARE(window.times.size(), 12u);
+    QCOMPARE(window.times[5], 0.0);
+    QVERIFY(window.idle());
   }
 };
 

@@ -50,14 +50,14 @@ inline constexpr int kFrameCostMs = 5;
 
 // A shown window on a fake clock whose readings each cost a frame's drawing time, with the
 // model time of every frame drawn and the wait (or none) that followed it.
-struct Bench {
+struct TestWindow {
   FakeRunClock clock;
   FakeUrlOpener opener;
   TForm1 form{clock, opener};
   std::vector<double> times;
   std::vector<std::optional<int>> waits;
 
-  Bench() {
+  TestWindow() {
     clock.beforeReading = [this] { clock.advance(std::chrono::milliseconds(kFrameCostMs)); };
     clock.afterWait = [this] {
       if (!waits.empty()) waits.back() = clock.waitsMs.back();
