@@ -13,15 +13,6 @@
 
 namespace {
 
-// The frame a run at the design size with these parameters draws at model time tS.
-QImage ExpectedFrame(int32_t count, int32_t freq, double tS) {
-  std::vector<TPendulum> row = BuildRow(count, freq);
-  Canvas canvas(QSize(473, 315));
-  ClearScene(canvas);
-  DrawRunFrame(canvas, row, count, kPivotX, ScaleFor(315, row.front().Len), tS);
-  return canvas.image();
-}
-
 double MaxDeviationFromFrameIndex(const std::vector<double>& times, double stepS) {
   double worst = 0;
   for (size_t k = 0; k < times.size(); ++k) {
@@ -52,7 +43,7 @@ class RunControlTest : public QObject {
     QVERIFY(std::abs(window.times.back() - 239.98) < 1e-9);
     QVERIFY(runningShown);
     QVERIFY(window.idle());
-    QCOMPARE(Shown(window.form), ExpectedFrame(15, 51, window.times.back()));
+    QCOMPARE(Shown(window.form), ExpectedFrame(window.times.back()));
     QCOMPARE(BobRadius, 4);
 
     // A later run with another count keeps the radius the graded row left.
@@ -120,7 +111,7 @@ class RunControlTest : public QObject {
     window.clickStart();
     QCOMPARE(window.times.size(), 51u);
     QVERIFY(window.idle());
-    QCOMPARE(Shown(window.form), ExpectedFrame(15, 51, window.times.back()));
+    QCOMPARE(Shown(window.form), ExpectedFrame(window.times.back()));
   }
 
   void startStartsAtOnceAfterAStopARunAndInvalidInput() {
@@ -164,7 +155,7 @@ class RunControlTest : public QObject {
     QCOMPARE(window.times.size(), 10u);
     QCOMPARE(window.times[6], 0.0);  // the new run starts from the beginning
     QVERIFY(window.idle());
-    QCOMPARE(Shown(window.form), ExpectedFrame(15, 51, window.times.back()));
+    QCOMPARE(Shown(window.form), ExpectedFrame(window.times.back()));
   }
 
   void theKeyboardStartsARun() {

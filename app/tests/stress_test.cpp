@@ -8,15 +8,6 @@ namespace {
 
 constexpr int kClicks = 1000;
 
-// The frame a run at the design size with the defaults draws at model time tS.
-QImage ExpectedFrame(double tS) {
-  std::vector<TPendulum> row = BuildRow(15, 51);
-  Canvas canvas(QSize(473, 315));
-  ClearScene(canvas);
-  DrawRunFrame(canvas, row, 15, kPivotX, ScaleFor(315, row.front().Len), tS);
-  return canvas.image();
-}
-
 }  // namespace
 
 class StressTest : public QObject {

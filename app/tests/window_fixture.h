@@ -35,6 +35,16 @@ inline QImage Shown(const QWidget& form) {
   return Control<ImageView>(form, "Image3")->grab().toImage();
 }
 
+// The frame a run with the default 15 pendulums at 51 swings a minute draws at model time tS,
+// drawn offscreen at the design size.
+inline QImage ExpectedFrame(double tS) {
+  std::vector<TPendulum> row = BuildRow(15, 51);
+  Canvas canvas(QSize(473, 315));
+  ClearScene(canvas);
+  DrawRunFrame(canvas, row, 15, kPivotX, ScaleFor(315, row.front().Len), tS);
+  return canvas.image();
+}
+
 // A user's click as the window system delivers it: queued, handled in the next round of events.
 inline void PostClick(QWidget* w) {
   const QPointF at = QRectF(w->rect()).center();
