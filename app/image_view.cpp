@@ -3,6 +3,7 @@
 
 #include <QPainter>
 
+// The window keeps the view at its picture's size, so the picture covers it whole.
 ImageView::ImageView(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -22,9 +23,4 @@ void ImageView::paintEvent(QPaintEvent* /*event*/) {
     return;
   }
   painter.drawImage(QPointF(0, 0), canvas_->image());
-  const QRect shown(QPoint(0, 0), canvas_->size());
-  // A view grown larger than its picture shows the window's background around it.
-  for (const QRect& bare : QRegion(rect()).subtracted(shown)) {
-    painter.fillRect(bare, palette().window());
-  }
 }
