@@ -60,7 +60,6 @@ TForm1::TForm1(RunClock& clock, UrlOpener& opener, QWidget* parent)
   ShowPhoto();
 
   ui->Image3->setFixedSize(ui->Image3->size());
-  ui->StaticText1->setFocusPolicy(Qt::NoFocus);
   QPalette linkPalette = ui->StaticText1->palette();
   linkPalette.setColor(QPalette::WindowText, kLinkBlue);
   ui->StaticText1->setPalette(linkPalette);
@@ -140,9 +139,7 @@ void TForm1::StartBtnClick() {
     Tag = 1;
     return;
   }
-  Tag = 0;
-  ui->SpeedGrp->setEnabled(false);
-  ui->StartBtn->setText(QStringLiteral("Stop"));
+  ShowRunState(/*running=*/true);
   const bool valid = GetParameters();
   // A Start while a stopped run has not yet ended starts that run over from its beginning
   // instead of running a second loop inside it: rapid clicks never pile up nested runs.
@@ -151,9 +148,14 @@ void TForm1::StartBtnClick() {
     return;
   }
   if (valid) RunFrames();
-  Tag = 1;
-  ui->SpeedGrp->setEnabled(true);
-  ui->StartBtn->setText(QStringLiteral("Start"));
+  ShowRunState(/*running=*/false);
+}
+
+// The run flag and what shows it: the button's caption and the speed choice's lock.
+void TForm1::ShowRunState(bool running) {
+  Tag = running ? 0 : 1;
+  ui->SpeedGrp->setEnabled(!running);
+  ui->StartBtn->setText(running ? QStringLiteral("Stop") : QStringLiteral("Start"));
 }
 
 void TForm1::RunFrames() {

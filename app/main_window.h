@@ -58,6 +58,7 @@ class TForm1 : public QWidget {
   // starting over whenever a Start arrives while it is stopping.
   void RunFrames();
   void RunFramesOnce();
+  void ShowRunState(bool running);
   // Whether the window may close: always, once a run in progress has been asked to stop.
   bool FormCloseQuery();
 
