@@ -27,41 +27,39 @@ Canvas::Canvas(QSize size, qreal devicePixelRatio)
   image_.fill(Qt::white);
 }
 
-void Canvas::lineTo(QPoint to) {
+// Runs draw with a painter set up with the canvas's pen and brush, then reports the change.
+template <typename Draw>
+void Canvas::paint(Draw draw) {
   {
     CanvasPainter painter(image_, pen, brush);
-    painter.drawLine(penPos_, to);
+    draw(painter);
   }
-  penPos_ = to;
   if (changed) changed();
+}
+
+void Canvas::lineTo(QPoint to) {
+  paint([&](QPainter& painter) { painter.drawLine(penPos_, to); });
+  penPos_ = to;
 }
 
 void Canvas::ellipse(int left, int top, int right, int bottom) {
-  {
-    CanvasPainter painter(image_, pen, brush);
+  paint([&](QPainter& painter) {
     // An aliased outline of a QRect covers width + 1 pixels, so shrink it by one.
     painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
-  }
-  if (changed) changed();
+  });
 }
 
 void Canvas::fillRect(const QRect& rect) {
-  {
-    QPainter painter(&image_);
-    painter.fillRect(rect, brush);
-  }
-  if (changed) changed();
+  paint([&](QPainter& painter) { painter.fillRect(rect, brush); });
 }
 
 void Canvas::textOut(QPoint at, const QString& text) {
-  {
-    QPainter painter(&image_);
-    painter.setFont(font);
+  paint([&](QPainter& painter) {
     const QFontMetrics metrics(font, &image_);
     const QRect box(at, QSize(metrics.horizontalAdvance(text), metrics.height()));
     painter.fillRect(box, brush);
+    painter.setFont(font);
     painter.setPen(fontColor);
     painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
-  }
-  if (changed) changed();
+  });
 }

@@ -41,6 +41,9 @@ class Canvas {
   void textOut(QPoint at, const QString& text);
 
  private:
+  template <typename Draw>
+  void paint(Draw draw);
+
   QSize size_;
   QImage image_;
   QPoint penPos_;
