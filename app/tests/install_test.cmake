@@ -1,5 +1,5 @@
 # Installs the build into a fresh temporary prefix and validates what a desktop needs of it:
-# the program, the launcher entry, the icon and the AppStream metadata.
+# the programs, the launcher entry, the icon and the AppStream metadata.
 string(RANDOM LENGTH 8 suffix)
 set(prefix "${BUILD_DIR}/install-test-${suffix}")
 file(REMOVE_RECURSE "${prefix}")
@@ -12,6 +12,7 @@ endif()
 
 foreach(file IN ITEMS
     bin/veltaro
+    bin/veltaro-lengths
     share/applications/${APP_ID}.desktop
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
     share/metainfo/${APP_ID}.metainfo.xml)
@@ -28,6 +29,7 @@ function(validate)
   message(STATUS "${ARGN}: ok ${out}")
 endfunction()
 
+validate("${prefix}/bin/veltaro-lengths" --count 1)
 validate(desktop-file-validate "${prefix}/share/applications/${APP_ID}.desktop")
 validate(appstreamcli validate --no-net --pedantic "${prefix}/share/metainfo/${APP_ID}.metainfo.xml")
 

@@ -1,0 +1,45 @@
+// veltaro-lengths: the build sheet for a real pendulum wave, printed on standard output.
+#include "lengths_options.h"
+#include "sheet_format.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kBadArguments = 2;
+
+int Refuse(const QString& why) {
+  std::fprintf(stderr, "veltaro-lengths: %s\n", qUtf8Printable(why));
+  return kBadArguments;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("veltaro-lengths"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(VELTARO_VERSION));
+
+  QCommandLineParser parser;
+  AddLengthsOptions(parser);
+  if (!parser.parse(QCoreApplication::arguments())) return Refuse(parser.errorText());
+  if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
+  if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
+
+  const LengthsReading reading = ReadLengthsOptions(parser);
+  if (!reading.request) return Refuse(reading.error);
+
+  // The whole sheet is made before any of it is written.
+  const QByteArray out =
+      FormatSheet(*reading.request, BuildSheet(reading.request->inputs)).toUtf8();
+  const bool written = std::fwrite(out.constData(), 1, static_cast<size_t>(out.size()), stdout) ==
+                           static_cast<size_t>(out.size()) &&
+                       std::fflush(stdout) == 0;
+  if (!written) {
+    std::fprintf(stderr, "veltaro-lengths: could not write the sheet\n");
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,207 @@
+// The options of veltaro-lengths: what they are, and reading them into a build-sheet request.
+#include "lengths_options.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kMaxCount = 60;
+constexpr int kMaxLongest = 1000;
+constexpr double kMaxCycleS = 3600;
+constexpr double kMaxGravityMPerS2 = 100;
+constexpr double kMaxLatitudeDeg = 90;
+constexpr double kMinAltitudeM = -500;
+constexpr double kMaxAltitudeM = 9000;
+constexpr double kMaxReleaseDeg = 90;  // exclusive
+constexpr double kMaxVSpreadMm = 10000;
+constexpr double kMaxDriftDeg = 180;
+
+QString Option(const char* name) {
+  return QString::fromLatin1(name);
+}
+
+// Reads the option's value, if given, and keeps the first error met.
+class Reader {
+ public:
+  explicit Reader(const QCommandLineParser& parser) : parser_(parser) {}
+
+  const QString& error() const { return error_; }
+  bool isSet(const char* name) const { return parser_.isSet(Option(name)); }
+
+  // A whole number from min to max: digits with an optional sign, nothing else.
+  void whole(const char* name, int min, int max, int& out) {
+    static const QRegularExpression kWhole(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!isSet(name)) return;
+    const QString text = parser_.value(Option(name));
+    bool ok = kWhole.match(text).hasMatch();
+    const qlonglong value = ok ? text.toLongLong(&ok) : 0;
+    if (!ok || value < min || value > max) {
+      fail(QStringLiteral("--%1 must be a whole number from %2 to %3").arg(name).arg(min).arg(max));
+      return;
+    }
+    out = static_cast<int>(value);
+  }
+
+  // A decimal number in a range, written with digits and at most one point: no exponent, no
+  // nan or inf, no blanks. `accepts` says what is accepted, for the message.
+  void decimal(const char* name, double min, bool minIncluded, double max, bool maxIncluded,
+               const QString& accepts, double& out) {
+    static const QRegularExpression kDecimal(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+    if (!isSet(name)) return;
+    const QString text = parser_.value(Option(name));
+    bool ok = kDecimal.match(text).hasMatch();
+    const double value = ok ? text.toDouble(&ok) : 0;
+    ok = ok && std::isfinite(value) && (minIncluded ? value >= min : value > min) &&
+         (maxIncluded ? value <= max : value < max);
+    if (!ok) {
+      fail(QStringLiteral("--%1 must be a decimal number %2").arg(name, accepts));
+      return;
+    }
+    out = value;
+  }
+
+  template <typename Choice>
+  void choice(const char* name, const QList<std::pair<QString, Choice>>& choices, Choice& out) {
+    if (!isSet(name)) return;
+    const QString text = parser_.value(Option(name));
+    QStringList names;
+    for (const auto& [choiceName, value] : choices) {
+      if (text == choiceName) {
+        out = value;
+        return;
+      }
+      names << choiceName;
+    }
+    const QString last = names.takeLast();
+    fail(QStringLiteral("--%1 must be %2 or %3").arg(name, names.join(QStringLiteral(", ")), last));
+  }
+
+  void fail(const QString& message) {
+    if (error_.isEmpty()) error_ = message;
+  }
+
+ private:
+  const QCommandLineParser& parser_;
+  QString error_;
+};
+
+}  // namespace
+
+void AddLengthsOptions(QCommandLineParser& parser) {
+  parser.setApplicationDescription(QStringLiteral(
+      "Prints the lengths for building a real pendulum wave: one row per pendulum, 1 the\n"
+      "longest, each making one swing more per cycle than the one before it.\n"
+      "\n"
+      "length     vertical distance from the pivot line to the bob's centre\n"
+      "string     each string of the V, from the beam to the bob's centre\n"
+      "tolerance  how far a length may be off (plus or minus) before that pendulum drifts\n"
+      "           by --drift degrees of its swing over one cycle\n"
+      "\n"
+      "A swing from --release degrees takes longer than a small one; the lengths undo that\n"
+      "at the release angle. The swing of a real pendulum dies away, so this is the\n"
+      "correction at release: leave --release at 0 for lengths exact for small swings."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addOptions({
+      {QStringLiteral("count"), QStringLiteral("Pendulums, 1 to 60 (default 15)."),
+       QStringLiteral("N")},
+      {QStringLiteral("longest"),
+       QStringLiteral("Swings of the longest in one cycle, 1 to 1000 (default 51)."),
+       QStringLiteral("F")},
+      {QStringLiteral("cycle"),
+       QStringLiteral("Seconds after which the row lines up again, above 0 and at most 3600 "
+                      "(default 60)."),
+       QStringLiteral("S")},
+      {QStringLiteral("g"),
+       QStringLiteral("Gravity in m/s^2, above 0 and at most 100 (default 9.81)."),
+       QStringLiteral("G")},
+      {QStringLiteral("latitude"),
+       QStringLiteral("Use the normal gravity (WGS-84) at this latitude instead of --g, -90 to "
+                      "90."),
+       QStringLiteral("DEG")},
+      {QStringLiteral("altitude"),
+       QStringLiteral("With --latitude: metres above sea level, -500 to 9000 (default 0)."),
+       QStringLiteral("M")},
+      {QStringLiteral("release"),
+       QStringLiteral("Angle the bobs are let go from, 0 to below 90 (default 0: small "
+                      "swings)."),
+       QStringLiteral("DEG")},
+      {QStringLiteral("bob-diameter"),
+       QStringLiteral("Diameter of a solid spherical bob in mm (default 0: a point); it must fit "
+                      "every pendulum."),
+       QStringLiteral("MM")},
+      {QStringLiteral("v-spread"),
+       QStringLiteral("Distance along the beam between the two strings of each V in mm, 0 to "
+                      "10000 (default 0: one string)."),
+       QStringLiteral("MM")},
+      {QStringLiteral("drift"),
+       QStringLiteral("Phase error allowed over one cycle, for the tolerance, above 0 and at most "
+                      "180 degrees (default 10)."),
+       QStringLiteral("DEG")},
+      {QStringLiteral("units"),
+       QStringLiteral("mm, cm or in, for every length printed (default mm)."), QStringLiteral("U")},
+      {QStringLiteral("format"),
+       QStringLiteral("text (an aligned table), csv or json (default text)."), QStringLiteral("F")},
+  });
+}
+
+LengthsReading ReadLengthsOptions(const QCommandLineParser& parser) {
+  if (!parser.positionalArguments().isEmpty()) {
+    return {std::nullopt,
+            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first())};
+  }
+  LengthsRequest request;
+  SheetInputs& in = request.inputs;
+  Reader read(parser);
+  read.whole("count", 1, kMaxCount, in.count);
+  read.whole("longest", 1, kMaxLongest, in.longest);
+  read.decimal("cycle", 0, false, kMaxCycleS, true, QStringLiteral("above 0 and at most 3600"),
+               in.cycleS);
+  read.decimal("g", 0, false, kMaxGravityMPerS2, true, QStringLiteral("above 0 and at most 100"),
+               in.gravityMPerS2);
+  if (read.isSet("latitude")) {
+    LatitudeGravity place{0, 0};
+    read.decimal("latitude", -kMaxLatitudeDeg, true, kMaxLatitudeDeg, true,
+                 QStringLiteral("from -90 to 90"), place.latitudeDeg);
+    read.decimal("altitude", kMinAltitudeM, true, kMaxAltitudeM, true,
+                 QStringLiteral("from -500 to 9000"), place.altitudeM);
+    if (read.isSet("g")) read.fail(QStringLiteral("--g and --latitude cannot be used together"));
+    request.fromLatitude = place;
+    in.gravityMPerS2 = NormalGravity(place.latitudeDeg, place.altitudeM);
+  } else if (read.isSet("altitude")) {
+    read.fail(QStringLiteral("--altitude needs --latitude"));
+  }
+  read.decimal("release", 0, true, kMaxReleaseDeg, false, QStringLiteral("from 0 to below 90"),
+               in.releaseDeg);
+  read.decimal("bob-diameter", 0, true, HUGE_VAL, false, QStringLiteral("of 0 or more"),
+               in.bobDiameterMm);
+  read.decimal("v-spread", 0, true, kMaxVSpreadMm, true, QStringLiteral("from 0 to 10000"),
+               in.vSpreadMm);
+  read.decimal("drift", 0, false, kMaxDriftDeg, true, QStringLiteral("above 0 and at most 180"),
+               in.driftDeg);
+  read.choice<LengthUnit>("units",
+                          {{QStringLiteral("mm"), LengthUnit::Mm},
+                           {QStringLiteral("cm"), LengthUnit::Cm},
+                           {QStringLiteral("in"), LengthUnit::In}},
+                          request.unit);
+  read.choice<SheetFormat>("format",
+                           {{QStringLiteral("text"), SheetFormat::Text},
+                            {QStringLiteral("csv"), SheetFormat::Csv},
+                            {QStringLiteral("json"), SheetFormat::Json}},
+                           request.format);
+  if (!read.error().isEmpty()) return {std::nullopt, read.error()};
+
+  // The limit is shown rounded down, so the figure shown fits.
+  if (const std::optional<int> tooShort = FirstTooShortForBob(in)) {
+    return {std::nullopt,
+            QStringLiteral("--bob-diameter %1 mm does not fit pendulum %2 (%3 swings); every "
+                           "pendulum takes a bob below %4 mm")
+                .arg(QString::number(in.bobDiameterMm, 'g', 10))
+                .arg(*tooShort)
+                .arg(in.longest + *tooShort - 1)
+                .arg(QString::number(std::floor(BobDiameterLimitMm(in) * 100) / 100, 'f', 2))};
+  }
+  return {request, QString()};
+}

@@ -1,0 +1,147 @@
+// The build sheet as printed: an aligned table, CSV or JSON, lengths in the chosen unit.
+#include "sheet_format.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kPeriodDecimals = 6;
+
+struct Unit {
+  QString name;
+  double mmPer;
+  int decimals;  // to 0.01 mm or better
+};
+
+Unit UnitOf(LengthUnit unit) {
+  switch (unit) {
+    case LengthUnit::Cm:
+      return {QStringLiteral("cm"), 10, 3};
+    case LengthUnit::In:
+      return {QStringLiteral("in"), 25.4, 4};
+    case LengthUnit::Mm:
+      break;
+  }
+  return {QStringLiteral("mm"), 1, 2};
+}
+
+// An input as the user would write it back: no trailing zeros.
+QString Plain(double value) {
+  return QString::number(value, 'g', 10);
+}
+
+QString Fixed(double value, int decimals) {
+  return QString::number(value, 'f', decimals);
+}
+
+QString GravitySource(const LengthsRequest& request) {
+  if (!request.fromLatitude) return QStringLiteral("given");
+  return QStringLiteral("WGS-84 at latitude %1 deg, altitude %2 m")
+      .arg(Plain(request.fromLatitude->latitudeDeg), Plain(request.fromLatitude->altitudeM));
+}
+
+QString Text(const LengthsRequest& request, const std::vector<SheetRow>& rows, const Unit& unit) {
+  const SheetInputs& in = request.inputs;
+  const auto length = [&](double mm) { return Fixed(mm / unit.mmPer, unit.decimals); };
+  QString out = QStringLiteral(
+                    "%1 pendulums, longest %2 swings per %3 s cycle, g %4 m/s^2 (%5), release %6 "
+                    "deg, bob diameter %7 %8, V spread %9 %8, drift %10 deg\n")
+                    .arg(QString::number(in.count), QString::number(in.longest), Plain(in.cycleS),
+                         QString::number(in.gravityMPerS2, 'g', 7), GravitySource(request),
+                         Plain(in.releaseDeg), length(in.bobDiameterMm), unit.name,
+                         length(in.vSpreadMm), Plain(in.driftDeg));
+
+  const QString u = QStringLiteral(" (%1)").arg(unit.name);
+  std::vector<QStringList> cells = {{QStringLiteral("index"), QStringLiteral("swings"),
+                                     QStringLiteral("period (s)"), QStringLiteral("length") + u,
+                                     QStringLiteral("string") + u,
+                                     QStringLiteral("tolerance") + u}};
+  for (const SheetRow& row : rows) {
+    cells.push_back({QString::number(row.index), QString::number(row.swings),
+                     Fixed(row.periodS, kPeriodDecimals), length(row.lengthMm),
+                     length(row.stringMm), QStringLiteral("\u00b1") + length(row.toleranceMm)});
+  }
+  std::vector<qsizetype> widths(cells.front().size(), 0);
+  for (const QStringList& line : cells) {
+    for (qsizetype c = 0; c < line.size(); ++c) widths[c] = std::max(widths[c], line[c].size());
+  }
+  for (const QStringList& line : cells) {
+    QStringList padded;
+    for (qsizetype c = 0; c < line.size(); ++c) padded << line[c].rightJustified(widths[c]);
+    out += padded.join(QStringLiteral("  ")) + '\n';
+  }
+  out += QStringLiteral(
+             "length: vertical, pivot line to bob centre; string: each string of the V, beam to "
+             "bob centre; tolerance: the error in length that moves a pendulum by %1 deg in one "
+             "cycle\n")
+             .arg(Plain(in.driftDeg));
+  return out;
+}
+
+QString Csv(const std::vector<SheetRow>& rows, const Unit& unit) {
+  QString out = QStringLiteral("index,swings,period_s,length,string,tolerance\n");
+  for (const SheetRow& row : rows) {
+    out += QStringList{QString::number(row.index),
+                       QString::number(row.swings),
+                       Fixed(row.periodS, kPeriodDecimals),
+                       Fixed(row.lengthMm / unit.mmPer, unit.decimals),
+                       Fixed(row.stringMm / unit.mmPer, unit.decimals),
+                       Fixed(row.toleranceMm / unit.mmPer, unit.decimals)}
+               .join(',') +
+           '\n';
+  }
+  return out;
+}
+
+QString Json(const LengthsRequest& request, const std::vector<SheetRow>& rows, const Unit& unit) {
+  const SheetInputs& in = request.inputs;
+  QJsonObject inputs{
+      {QStringLiteral("count"), in.count},
+      {QStringLiteral("longest"), in.longest},
+      {QStringLiteral("cycle_s"), in.cycleS},
+      {QStringLiteral("g_m_per_s2"), in.gravityMPerS2},
+      {QStringLiteral("release_deg"), in.releaseDeg},
+      {QStringLiteral("bob_diameter"), in.bobDiameterMm / unit.mmPer},
+      {QStringLiteral("v_spread"), in.vSpreadMm / unit.mmPer},
+      {QStringLiteral("drift_deg"), in.driftDeg},
+      {QStringLiteral("units"), unit.name},
+  };
+  if (request.fromLatitude) {
+    inputs.insert(QStringLiteral("latitude_deg"), request.fromLatitude->latitudeDeg);
+    inputs.insert(QStringLiteral("altitude_m"), request.fromLatitude->altitudeM);
+  }
+  QJsonArray pendulums;
+  for (const SheetRow& row : rows) {
+    pendulums.append(QJsonObject{
+        {QStringLiteral("index"), row.index},
+        {QStringLiteral("swings"), row.swings},
+        {QStringLiteral("period_s"), row.periodS},
+        {QStringLiteral("length"), row.lengthMm / unit.mmPer},
+        {QStringLiteral("string"), row.stringMm / unit.mmPer},
+        {QStringLiteral("tolerance"), row.toleranceMm / unit.mmPer},
+    });
+  }
+  const QJsonObject sheet{{QStringLiteral("inputs"), inputs},
+                          {QStringLiteral("pendulums"), pendulums}};
+  return QString::fromUtf8(QJsonDocument(sheet).toJson(QJsonDocument::Indented));
+}
+
+}  // namespace
+
+QString FormatSheet(const LengthsRequest& request, const std::vector<SheetRow>& rows) {
+  const Unit unit = UnitOf(request.unit);
+  switch (request.format) {
+    case SheetFormat::Csv:
+      return Csv(rows, unit);
+    case SheetFormat::Json:
+      return Json(request, rows, unit);
+    case SheetFormat::Text:
+      break;
+  }
+  return Text(request, rows, unit);
+}

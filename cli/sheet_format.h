@@ -1,0 +1,11 @@
+// The build sheet as printed: an aligned table, CSV or JSON, lengths in the chosen unit.
+#pragma once
+
+#include "lengths_options.h"
+
+#include <QString>
+
+#include <vector>
+
+// The whole output, ending in a line break.
+QString FormatSheet(const LengthsRequest& request, const std::vector<SheetRow>& rows);

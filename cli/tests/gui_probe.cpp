@@ -1,0 +1,2 @@
+// Must not compile: the build sheet program links Qt Core only.
+#include <QImage>

@@ -1,0 +1,200 @@
+// veltaro-lengths as a user runs it: its table, CSV and JSON, the units, and every refusal.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+struct Run {
+  int status;
+  QString out;
+  QString err;
+};
+
+Run Lengths(const QStringList& args) {
+  QProcess process;
+  process.start(QStringLiteral(VELTARO_LENGTHS), args);
+  if (!process.waitForFinished()) qFatal("veltaro-lengths did not finish");
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          QString::fromUtf8(process.readAllStandardOutput()),
+          QString::fromUtf8(process.readAllStandardError())};
+}
+
+QStringList Lines(const QString& text) {
+  QStringList lines = text.split('\n');
+  if (lines.last().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+}  // namespace
+
+class LengthsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void theDefaultTableIsAlignedAndSaysWhatItUsed() {
+    const Run run = Lengths({});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    const QStringList lines = Lines(run.out);
+    QCOMPARE(lines.size(), 1 + 1 + 15 + 1);  // inputs, header, rows, what the columns measure
+    for (const char* input :
+         {"15 pendulums", "longest 51 swings per 60 s cycle", "g 9.81 m/s^2 (given)",
+          "release 0 deg", "bob diameter 0.00 mm", "V spread 0.00 mm", "drift 10 deg"}) {
+      QVERIFY2(lines[0].contains(QLatin1String(input)), input);
+    }
+    QVERIFY(lines.last().startsWith(QStringLiteral("length: ")));
+
+    const QStringList table = lines.mid(1, 16);
+    const QString& header = table.front();
+    QCOMPARE(header.simplified(), QStringLiteral("index swings period (s) length (mm) string (mm) "
+                                                 "tolerance (mm)"));
+    // Right-aligned: every row ends its length where the header ends "length (mm)".
+    const qsizetype lengthEnd = header.indexOf(QStringLiteral("length (mm)")) + 11;
+    for (const QString& line : table) QCOMPARE(line.size(), header.size());
+    QCOMPARE(table[1].simplified(), QStringLiteral("1 51 1.176471 343.93 343.93 \u00b10.37"));
+    QCOMPARE(table[15].simplified(), QStringLiteral("15 65 0.923077 211.73 211.73 \u00b10.18"));
+    QCOMPARE(table[1].mid(lengthEnd - 6, 6), QStringLiteral("343.93"));
+    QCOMPARE(table[15].mid(lengthEnd - 6, 6), QStringLiteral("211.73"));
+  }
+
+  void localGravityIsShownAndUsed() {
+    const Run run = Lengths({"--latitude", "52", "--count", "1"});
+    QCOMPARE(run.status, 0);
+    const QStringList lines = Lines(run.out);
+    QVERIFY2(lines[0].contains(
+                 QStringLiteral("g 9.812474 m/s^2 (WGS-84 at latitude 52 deg, altitude 0 m)")),
+             qPrintable(lines[0]));
+    QCOMPARE(lines[2].simplified(), QStringLiteral("1 51 1.176471 344.02 344.02 \u00b10.37"));
+  }
+
+  void csvHasItsHeaderAndTheChosenUnit_data() {
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("first");  // length, string, tolerance of pendulum 1
+    QTest::newRow("mm") << "mm"
+                        << "342.16,347.38,0.37";
+    QTest::newRow("cm") << "cm"
+                        << "34.216,34.738,0.037";
+    QTest::newRow("in") << "in"
+                        << "13.4707,13.6762,0.0147";
+  }
+
+  void csvHasItsHeaderAndTheChosenUnit() {
+    QFETCH(QString, unit);
+    QFETCH(QString, first);
+    const Run run = Lengths({"--format", "csv", "--units", unit, "--release", "10",
+                             "--bob-diameter", "40", "--v-spread", "120"});
+    QCOMPARE(run.status, 0);
+    const QStringList lines = Lines(run.out);
+    QCOMPARE(lines.size(), 16);
+    QCOMPARE(lines[0], QStringLiteral("index,swings,period_s,length,string,tolerance"));
+    for (const QString& line : lines.mid(1)) {
+      const QStringList fields = line.split(',');
+      QCOMPARE(fields.size(), 6);
+      for (const QString& field : fields) {
+        bool ok = false;
+        field.toDouble(&ok);
+        QVERIFY2(ok, qPrintable(line));
+      }
+    }
+    QCOMPARE(lines[1], QStringLiteral("1,51,1.176471,") + first);
+  }
+
+  void jsonCarriesInputsAndFullPrecision() {
+    const Run run =
+        Lengths({"--format", "json", "--units", "cm", "--latitude", "-33.9", "--altitude", "100"});
+    QCOMPARE(run.status, 0);
+    QJsonParseError error;
+    const QJsonObject sheet = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    const QJsonObject inputs = sheet[QStringLiteral("inputs")].toObject();
+    QCOMPARE(inputs[QStringLiteral("count")].toInt(), 15);
+    QCOMPARE(inputs[QStringLiteral("units")].toString(), QStringLiteral("cm"));
+    QCOMPARE(inputs[QStringLiteral("latitude_deg")].toDouble(), -33.9);
+    const double g = inputs[QStringLiteral("g_m_per_s2")].toDouble();
+    QVERIFY(std::abs(g - 9.796100) < 1e-6);
+    const QJsonArray pendulums = sheet[QStringLiteral("pendulums")].toArray();
+    QCOMPARE(pendulums.size(), 15);
+    const QJsonObject last = pendulums.last().toObject();
+    QCOMPARE(last[QStringLiteral("index")].toInt(), 15);
+    QCOMPARE(last[QStringLiteral("swings")].toInt(), 65);
+    // Full precision: g (60 / 65)^2 / 4 pi^2 in cm, to far better than the table's 0.001 cm.
+    const double expectedCm = g * (60.0 / 65) * (60.0 / 65) / (4 * M_PI * M_PI) * 100;
+    QVERIFY(std::abs(last[QStringLiteral("length")].toDouble() - expectedCm) < 1e-9);
+  }
+
+  void refusesBadInputWithOneLineAndNothingOnStandardOutput_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    const QString count = QStringLiteral("--count must be a whole number from 1 to 60");
+    QTest::newRow("unknown option")
+        << QStringList{"--frobnicate"} << "Unknown option 'frobnicate'.";
+    QTest::newRow("missing value") << QStringList{"--count"} << "Missing value after '--count'.";
+    QTest::newRow("junk") << QStringList{"--count", "12abc"} << count;
+    QTest::newRow("blank") << QStringList{"--count", " 15"} << count;
+    QTest::newRow("decimal count") << QStringList{"--count", "15.0"} << count;
+    QTest::newRow("count 0") << QStringList{"--count", "0"} << count;
+    QTest::newRow("count 61") << QStringList{"--count", "61"} << count;
+    QTest::newRow("count overflow") << QStringList{"--count", "99999999999999999999"} << count;
+    QTest::newRow("longest 1001") << QStringList{"--longest", "1001"}
+                                  << "--longest must be a whole number from 1 to 1000";
+    QTest::newRow("cycle nan") << QStringList{"--cycle", "nan"}
+                               << "--cycle must be a decimal number above 0 and at most 3600";
+    QTest::newRow("cycle inf") << QStringList{"--cycle", "inf"}
+                               << "--cycle must be a decimal number above 0 and at most 3600";
+    QTest::newRow("cycle 0") << QStringList{"--cycle", "0"}
+                             << "--cycle must be a decimal number above 0 and at most 3600";
+    QTest::newRow("cycle exponent") << QStringList{"--cycle", "6e1"}
+                                    << "--cycle must be a decimal number above 0 and at most 3600";
+    QTest::newRow("g too large") << QStringList{"--g", "100.01"}
+                                 << "--g must be a decimal number above 0 and at most 100";
+    QTest::newRow("g and latitude") << QStringList{"--g", "9.8", "--latitude", "52"}
+                                    << "--g and --latitude cannot be used together";
+    QTest::newRow("latitude 91") << QStringList{"--latitude", "91"}
+                                 << "--latitude must be a decimal number from -90 to 90";
+    QTest::newRow("altitude alone")
+        << QStringList{"--altitude", "100"} << "--altitude needs --latitude";
+    QTest::newRow("altitude 9001") << QStringList{"--latitude", "0", "--altitude", "9001"}
+                                   << "--altitude must be a decimal number from -500 to 9000";
+    QTest::newRow("release 90") << QStringList{"--release", "90"}
+                                << "--release must be a decimal number from 0 to below 90";
+    QTest::newRow("negative bob") << QStringList{"--bob-diameter", "-1"}
+                                  << "--bob-diameter must be a decimal number of 0 or more";
+    QTest::newRow("bob too large")
+        << QStringList{"--bob-diameter", "400"}
+        << "--bob-diameter 400 mm does not fit pendulum 7 (57 swings); every pendulum takes a bob "
+           "below 302.47 mm";
+    QTest::newRow("v-spread 10001") << QStringList{"--v-spread", "10001"}
+                                    << "--v-spread must be a decimal number from 0 to 10000";
+    QTest::newRow("drift 0") << QStringList{"--drift", "0"}
+                             << "--drift must be a decimal number above 0 and at most 180";
+    QTest::newRow("units ft") << QStringList{"--units", "ft"} << "--units must be mm, cm or in";
+    QTest::newRow("format xml") << QStringList{"--format", "xml"}
+                                << "--format must be text, csv or json";
+    QTest::newRow("positional") << QStringList{"15"} << "unexpected argument '15'";
+  }
+
+  void refusesBadInputWithOneLineAndNothingOnStandardOutput() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    const Run run = Lengths(args);
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err, QStringLiteral("veltaro-lengths: ") + message + '\n');
+  }
+
+  void helpAndVersionExitZero() {
+    const Run help = Lengths({"--help"});
+    QCOMPARE(help.status, 0);
+    QVERIFY(help.out.contains(QStringLiteral("--bob-diameter <MM>")));
+    QVERIFY(help.out.contains(QStringLiteral("correction at release")));
+    const Run version = Lengths({"--version"});
+    QCOMPARE(version.status, 0);
+    QCOMPARE(version.out, QStringLiteral("veltaro-lengths " VELTARO_VERSION "\n"));
+  }
+};
+
+QTEST_GUILESS_MAIN(LengthsTest)
+#include "lengths_test.moc"

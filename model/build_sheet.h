@@ -1,0 +1,45 @@
+// The build sheet for a real pendulum wave: how long to make each pendulum, and how exactly,
+// for the local gravity, the release angle, the size of the bobs and a V of two strings.
+// Lengths are in millimetres, times in seconds, angles in degrees.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+struct SheetInputs {
+  int count = 15;      // pendulums
+  int longest = 51;    // swings of the longest in one cycle
+  double cycleS = 60;  // the row lines up again after this long
+  double gravityMPerS2 = 9.81;
+  double releaseDeg = 0;     // angle the bobs are let go from; 0 for small swings
+  double bobDiameterMm = 0;  // a solid sphere; 0 for a point
+  double vSpreadMm = 0;      // between the two strings of a V along the beam; 0 for one string
+  double driftDeg = 10;      // phase error allowed over one cycle
+};
+
+struct SheetRow {
+  int index;   // 1 the longest
+  int swings;  // in one cycle
+  double periodS;
+  double lengthMm;     // vertically from the pivot line to the bob's centre
+  double stringMm;     // each string of the V, from the beam to the bob's centre
+  double toleranceMm;  // +/- this moves the pendulum by driftDeg over one cycle
+};
+
+// WGS-84 normal gravity at a geodetic latitude (Somigliana's formula), less the free-air
+// gradient for the altitude above sea level.
+double NormalGravity(double latitudeDeg, double altitudeM);
+
+// The arithmetic-geometric mean of a and b (both positive).
+double ArithmeticGeometricMean(double a, double b);
+
+// Index (1 the longest) of the first pendulum too short for the bob: the bob's centre must hang
+// further below the pivot line than its radius. None when the bob fits every pendulum.
+std::optional<int> FirstTooShortForBob(const SheetInputs& inputs);
+
+// The diameter below which a bob fits every pendulum: 10/7 of the shortest's point length.
+double BobDiameterLimitMm(const SheetInputs& inputs);
+
+// One row per pendulum, the longest first: pendulum i (from 0) makes longest + i swings a cycle.
+// Expects inputs in their ranges and a bob that fits every pendulum.
+std::vector<SheetRow> BuildSheet(const SheetInputs& inputs);
