@@ -3,9 +3,9 @@
 
 #include <QString>
 
-// The lecture demonstration the model follows, with a video of the real one.
-inline constexpr char kVideoUrl[] =
-    "https://sciencedemonstrations.fas.harvard.edu/presentations/pendulum-waves";
+// The video of the lecture demonstration the model follows; short, so that the description's
+// line that quotes it stands on one line.
+inline constexpr char kVideoUrl[] = "https://youtu.be/yVkdfJ9PkRQ";
 // The makers' home page, set when the program is built.
 inline constexpr char kHomeUrl[] = VELTARO_HOME_URL;
 

@@ -1,9 +1,18 @@
-// The description beside the drawing: an editable text box that pastes only what there is.
+// The description beside the drawing: an editable text box that shows its lines whole while they
+// fit, shows that it has the focus, and pastes only what there is.
 #include "description_box.h"
 
 #include <QMimeData>
+#include <QPainter>
+#include <QStyleOptionFrame>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
+
+// Room between the frame and the text, in pixels: the widest line of the description needs all
+// but two of the box's pixels.
+constexpr qreal kDocumentMarginPx = 2;
 
 // Qt 6.4's QWidgetTextControl::insertFromMimeData reads the first format of what it is handed
 // without checking there is one, and the X11 clipboard hands over data with no formats when
@@ -13,6 +22,56 @@ bool HasSomething(const QMimeData* source) {
 }
 
 }  // namespace
+
+DescriptionBox::DescriptionBox(QWidget* parent) : QPlainTextEdit(parent) {
+  document()->setDocumentMargin(kDocumentMarginPx);
+  // Lines wrap at the width, so only a scroll bar for height is ever needed.
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  connect(document(), &QTextDocument::contentsChanged, this, &DescriptionBox::FitScrollBar);
+}
+
+// The text edit decides on its scroll bar with the bar's width taken from the lines, so text that
+// fits only without the bar still gets one. Lay the text out at the full width instead, as the
+// edit lays out each line, and show the bar only when the text is then taller than the box.
+void DescriptionBox::FitScrollBar() {
+  const QRectF room =
+      QRectF(contentsRect())
+          .adjusted(kDocumentMarginPx, kDocumentMarginPx, -kDocumentMarginPx, -kDocumentMarginPx);
+  qreal height = 0;
+  for (QTextBlock block = document()->begin(); block.isValid() && height <= room.height();
+       block = block.next()) {
+    QTextLayout layout(block.text(), font());
+    layout.setTextOption(document()->defaultTextOption());
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(room.width());
+      height += line.height();
+    }
+    layout.endLayout();
+  }
+  setVerticalScrollBarPolicy(height <= room.height() ? Qt::ScrollBarAlwaysOff
+                                                     : Qt::ScrollBarAsNeeded);
+}
+
+void DescriptionBox::resizeEvent(QResizeEvent* event) {
+  QPlainTextEdit::resizeEvent(event);
+  FitScrollBar();
+}
+
+// The frame is drawn as the fields draw theirs, so the focus shows the same way.
+bool DescriptionBox::event(QEvent* event) {
+  const bool handled = QPlainTextEdit::event(event);
+  if (event->type() == QEvent::Paint) {
+    QPainter painter(this);
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.lineWidth = frameWidth();
+    style()->drawPrimitive(QStyle::PE_FrameLineEdit, &frame, &painter, this);
+  } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+    update();
+  }
+  return handled;
+}
 
 bool DescriptionBox::canInsertFromMimeData(const QMimeData* source) const {
   return HasSomething(source) && QPlainTextEdit::canInsertFromMimeData(source);

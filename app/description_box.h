@@ -1,4 +1,5 @@
-// The description beside the drawing: an editable text box that pastes only what there is.
+// The description beside the drawing: an editable text box that shows its lines whole while they
+// fit, shows that it has the focus, and pastes only what there is.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -7,9 +8,14 @@ class DescriptionBox : public QPlainTextEdit {
   Q_OBJECT
 
  public:
-  using QPlainTextEdit::QPlainTextEdit;
+  explicit DescriptionBox(QWidget* parent = nullptr);
 
  protected:
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
+
+ private:
+  void FitScrollBar();
 };

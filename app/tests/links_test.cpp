@@ -2,8 +2,13 @@
 #include "description.h"
 #include "window_fixture.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
 
 class LinksTest : public QObject {
   Q_OBJECT
@@ -12,21 +17,83 @@ class LinksTest : public QObject {
   void descriptionReadsAsWritten() {
     TestWindow window;
     const auto* memo = Control<QPlainTextEdit>(window.form, "Memo3");
-    const QString text = memo->toPlainText();
-    QVERIFY(text.endsWith('\n'));
-    const QStringList lines = text.split('\n');
-    QCOMPARE(lines.size(), 25);  // 24 lines, each ending in a line break
-    QCOMPARE(lines[1],
-             QStringLiteral("different lengths viewed \"end on\".  That is, the row of "));
-    QCOMPARE(lines[5], QStringLiteral("available at https://sciencedemonstrations.fas.harvard.edu/"
-                                      "presentations/pendulum-waves by "));
-    QCOMPARE(lines[6], QStringLiteral("clicking the picture lower right.."));
-    QCOMPARE(lines[7], QString());
-    QCOMPARE(lines[13], QStringLiteral("penduliums move in and out of phase with each "));
-    QCOMPARE(lines[17], QStringLiteral("of real model , but it was an interesting programming "));
-    QCOMPARE(lines[23], QStringLiteral("match the real-world version in the video. "));
-    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    // Kept as its author wrote it: blanks at line ends, two after most full stops, spelling.
+    const QString golden = QStringLiteral(
+        "Here is a model of a row of simple pendulums of \n"
+        "different lengths viewed \"end on\".  That is, the row of \n"
+        "pivot points is at right angles and swing is parallel to \n"
+        "the viewer.  It is based on a physical model posted \n"
+        "at a Harvard website.  A video of the real model is \n"
+        "available at https://youtu.be/yVkdfJ9PkRQ by \n"
+        "clicking the picture lower right..\n"
+        "\n"
+        "The lengths of the pendulums are such that each one \n"
+        "has a frequency that is 1 swing per minute faster \n"
+        "than the longer one in front of it (and one swing per\n"
+        "minute slower than the shorter one behind it).  The\n"
+        "result is some surprising optical effects as the \n"
+        "penduliums move in and out of phase with each \n"
+        "other.\n"
+        "\n"
+        "The effect is more dramatic when viewing the video \n"
+        "of real model , but it was an interesting programming \n"
+        "exercise to reproduce and verify the effect.\n"
+        "\n"
+        "Here, you can vary the number of pendulums from 1 \n"
+        "to 20 and the frequency of the longest one from 1 to \n"
+        "60 beats per minute.  The initial default parameters \n"
+        "match the real-world version in the video. \n");
+    QCOMPARE(memo->toPlainText(), golden);
+    QCOMPARE(QString::fromLatin1(kVideoUrl), QStringLiteral("https://youtu.be/yVkdfJ9PkRQ"));
     QVERIFY(!memo->isReadOnly());
+  }
+
+  void descriptionShowsEveryLineWholeUntilItNoLongerFits() {
+    TestWindow window;
+    auto* memo = Control<QPlainTextEdit>(window.form, "Memo3");
+    QVERIFY(QTest::qWaitForWindowExposed(&window.form));
+    const auto wrapped = [memo] {
+      QStringList lines;
+      for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+        memo->document()->documentLayout()->blockBoundingRect(block);  // lays the block out
+        if (block.layout()->lineCount() != 1) lines << block.text();
+      }
+      return lines;
+    };
+    QCOMPARE(wrapped(), QStringList());
+    QTRY_VERIFY(!memo->verticalScrollBar()->isVisible());
+    // The last paragraph is in view without scrolling.
+    const QTextBlock last = memo->document()->lastBlock().previous();
+    QVERIFY(memo->viewport()->rect().contains(memo->cursorRect(QTextCursor(last))));
+
+    // Typed text still wraps at the edge, and a scroll bar comes once the text no longer fits.
+    memo->setPlainText(QStringLiteral(
+        "A line a user typed on and on and on and on, well past the edge of the box."));
+    QCOMPARE(wrapped().size(), 1);
+    QVERIFY(!memo->verticalScrollBar()->isVisible());
+    memo->setPlainText(QStringLiteral("a line\n").repeated(30));
+    QTRY_VERIFY(memo->verticalScrollBar()->isVisible());
+  }
+
+  void descriptionShowsItsFocusAsTheFieldsDo() {
+    TestWindow window;
+    QApplication::setActiveWindow(&window.form);
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    auto* memo = Control<QPlainTextEdit>(window.form, "Memo3");
+    auto* field = Control<QLineEdit>(window.form, "LabeledEdit1");
+    const auto border = [](QWidget* w) {
+      return w->grab().toImage().pixelColor(0, w->height() / 2);
+    };
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    const QColor fieldFocused = border(field);
+    const QColor memoUnfocused = border(memo);
+    memo->setFocus();
+    QTRY_VERIFY(memo->hasFocus());
+    const QColor fieldUnfocused = border(field);
+    QCOMPARE(border(memo), fieldFocused);
+    QVERIFY(fieldFocused != fieldUnfocused);
+    QCOMPARE(memoUnfocused, fieldUnfocused);
   }
 
   void photographAndCreditLineLookLikeLinks() {
