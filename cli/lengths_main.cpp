@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
 
   QCommandLineParser parser;
   AddLengthsOptions(parser);
-  if (!parser.parse(QCoreApplication::arguments())) return Refuse(parser.errorText());
+  if (!parser.parse(QCoreApplication::arguments())) return Refuse(ParseErrorMessage(parser));
   if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
   if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
 

@@ -3,6 +3,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -30,9 +31,17 @@ class Reader {
   const QString& error() const { return error_; }
   bool isSet(const char* name) const { return parser_.isSet(Option(name)); }
 
+  // An option given twice is refused rather than one of its values chosen.
+  void once(const QStringList& names) {
+    for (const QString& name : names) {
+      if (parser_.values(name).size() > 1)
+        fail(QStringLiteral("--%1 is given more than once").arg(name));
+    }
+  }
+
   // A whole number from min to max: digits with an optional sign, nothing else.
   void whole(const char* name, int min, int max, int& out) {
-    static const QRegularExpression kWhole(QStringLiteral("^[+-]?[0-9]+$"));
+    static const QRegularExpression kWhole(QRegularExpression::anchoredPattern("[+-]?[0-9]+"));
     if (!isSet(name)) return;
     const QString text = parser_.value(Option(name));
     bool ok = kWhole.match(text).hasMatch();
@@ -48,7 +57,8 @@ class Reader {
   // nan or inf, no blanks. `accepts` says what is accepted, for the message.
   void decimal(const char* name, double min, bool minIncluded, double max, bool maxIncluded,
                const QString& accepts, double& out) {
-    static const QRegularExpression kDecimal(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+    static const QRegularExpression kDecimal(
+        QRegularExpression::anchoredPattern("[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)"));
     if (!isSet(name)) return;
     const QString text = parser_.value(Option(name));
     bool ok = kDecimal.match(text).hasMatch();
@@ -87,6 +97,16 @@ class Reader {
   QString error_;
 };
 
+// A limit shown with three significant digits or to 0.01, rounded down so that the figure fits.
+QString RoundedDown(double limit) {
+  constexpr int kMinDecimals = 2;
+  constexpr int kDigits = 3;
+  const int decimals =
+      std::max(kMinDecimals, kDigits - 1 - static_cast<int>(std::floor(std::log10(limit))));
+  const double scale = std::pow(10.0, decimals);
+  return QString::number(std::floor(limit * scale) / scale, 'f', decimals);
+}
+
 }  // namespace
 
 void AddLengthsOptions(QCommandLineParser& parser) {
@@ -102,7 +122,10 @@ void AddLengthsOptions(QCommandLineParser& parser) {
       "A swing from --release degrees takes longer than a small one; the lengths undo that\n"
       "at the release angle. The swing of a real pendulum dies away, so this is the\n"
       "correction at release: leave --release at 0 for lengths exact for small swings."));
-  parser.addHelpOption();
+  // Long options may be written with one dash, as Qt's own programs allow.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.addOption(
+      {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help.")});
   parser.addVersionOption();
   parser.addOptions({
       {QStringLiteral("count"), QStringLiteral("Pendulums, 1 to 60 (default 15)."),
@@ -115,7 +138,7 @@ void AddLengthsOptions(QCommandLineParser& parser) {
                       "(default 60)."),
        QStringLiteral("S")},
       {QStringLiteral("g"),
-       QStringLiteral("Gravity in m/s^2, above 0 and at most 100 (default 9.81)."),
+       QStringLiteral("--g: gravity in m/s^2, above 0 and at most 100 (default 9.81)."),
        QStringLiteral("G")},
       {QStringLiteral("latitude"),
        QStringLiteral("Use the normal gravity (WGS-84) at this latitude instead of --g, -90 to "
@@ -147,14 +170,26 @@ void AddLengthsOptions(QCommandLineParser& parser) {
   });
 }
 
-LengthsReading ReadLengthsOptions(const QCommandLineParser& parser) {
-  if (!parser.positionalArguments().isEmpty()) {
-    return {std::nullopt,
-            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first())};
+QString ParseErrorMessage(const QCommandLineParser& parser) {
+  if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
+    return QStringLiteral("unknown option '--%1'; see --help").arg(unknown.first());
   }
+  static const QRegularExpression kMissing(QStringLiteral("^Missing value after '(-*[^']+)'"));
+  if (const QRegularExpressionMatch missing = kMissing.match(parser.errorText());
+      missing.hasMatch()) {
+    return QStringLiteral("%1 needs a value; see --help").arg(missing.captured(1));
+  }
+  QString text = parser.errorText();
+  if (text.endsWith('.')) text.chop(1);
+  if (!text.isEmpty()) text[0] = text[0].toLower();
+  return text;
+}
+
+LengthsReading ReadLengthsOptions(const QCommandLineParser& parser) {
   LengthsRequest request;
   SheetInputs& in = request.inputs;
   Reader read(parser);
+  read.once(parser.optionNames());
   read.whole("count", 1, kMaxCount, in.count);
   read.whole("longest", 1, kMaxLongest, in.longest);
   read.decimal("cycle", 0, false, kMaxCycleS, true, QStringLiteral("above 0 and at most 3600"),
@@ -191,9 +226,12 @@ LengthsReading ReadLengthsOptions(const QCommandLineParser& parser) {
                             {QStringLiteral("csv"), SheetFormat::Csv},
                             {QStringLiteral("json"), SheetFormat::Json}},
                            request.format);
+  if (!parser.positionalArguments().isEmpty()) {
+    read.fail(QStringLiteral("unexpected argument '%1'; options start with --")
+                  .arg(parser.positionalArguments().first()));
+  }
   if (!read.error().isEmpty()) return {std::nullopt, read.error()};
 
-  // The limit is shown rounded down, so the figure shown fits.
   if (const std::optional<int> tooShort = FirstTooShortForBob(in)) {
     return {std::nullopt,
             QStringLiteral("--bob-diameter %1 mm does not fit pendulum %2 (%3 swings); every "
@@ -201,7 +239,7 @@ LengthsReading ReadLengthsOptions(const QCommandLineParser& parser) {
                 .arg(QString::number(in.bobDiameterMm, 'g', 10))
                 .arg(*tooShort)
                 .arg(in.longest + *tooShort - 1)
-                .arg(QString::number(std::floor(BobDiameterLimitMm(in) * 100) / 100, 'f', 2))};
+                .arg(RoundedDown(BobDiameterLimitMm(in)))};
   }
   return {request, QString()};
 }

@@ -48,13 +48,17 @@ QString GravitySource(const LengthsRequest& request) {
 QString Text(const LengthsRequest& request, const std::vector<SheetRow>& rows, const Unit& unit) {
   const SheetInputs& in = request.inputs;
   const auto length = [&](double mm) { return Fixed(mm / unit.mmPer, unit.decimals); };
-  QString out = QStringLiteral(
-                    "%1 pendulums, longest %2 swings per %3 s cycle, g %4 m/s^2 (%5), release %6 "
-                    "deg, bob diameter %7 %8, V spread %9 %8, drift %10 deg\n")
-                    .arg(QString::number(in.count), QString::number(in.longest), Plain(in.cycleS),
-                         QString::number(in.gravityMPerS2, 'g', 7), GravitySource(request),
-                         Plain(in.releaseDeg), length(in.bobDiameterMm), unit.name,
-                         length(in.vSpreadMm), Plain(in.driftDeg));
+  const auto count = [](int n, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+  };
+  QString out =
+      QStringLiteral(
+          "%1, longest %2 per %3 s cycle, g %4 m/s^2 (%5), release %6 deg, bob diameter "
+          "%7 %8, V spread %9 %8, drift %10 deg\n")
+          .arg(count(in.count, "pendulum", "pendulums"), count(in.longest, "swing", "swings"),
+               Plain(in.cycleS), Plain(in.gravityMPerS2), GravitySource(request),
+               Plain(in.releaseDeg), Plain(in.bobDiameterMm / unit.mmPer), unit.name,
+               Plain(in.vSpreadMm / unit.mmPer), Plain(in.driftDeg));
 
   const QString u = QStringLiteral(" (%1)").arg(unit.name);
   std::vector<QStringList> cells = {{QStringLiteral("index"), QStringLiteral("swings"),

@@ -42,7 +42,7 @@ class LengthsTest : public QObject {
     QCOMPARE(lines.size(), 1 + 1 + 15 + 1);  // inputs, header, rows, what the columns measure
     for (const char* input :
          {"15 pendulums", "longest 51 swings per 60 s cycle", "g 9.81 m/s^2 (given)",
-          "release 0 deg", "bob diameter 0.00 mm", "V spread 0.00 mm", "drift 10 deg"}) {
+          "release 0 deg", "bob diameter 0 mm", "V spread 0 mm", "drift 10 deg"}) {
       QVERIFY2(lines[0].contains(QLatin1String(input)), input);
     }
     QVERIFY(lines.last().startsWith(QStringLiteral("length: ")));
@@ -64,8 +64,9 @@ class LengthsTest : public QObject {
     const Run run = Lengths({"--latitude", "52", "--count", "1"});
     QCOMPARE(run.status, 0);
     const QStringList lines = Lines(run.out);
-    QVERIFY2(lines[0].contains(
-                 QStringLiteral("g 9.812474 m/s^2 (WGS-84 at latitude 52 deg, altitude 0 m)")),
+    QVERIFY2(lines[0].contains(QStringLiteral(
+                 "1 pendulum, longest 51 swings per 60 s cycle, g 9.812474078 m/s^2 (WGS-84 at "
+                 "latitude 52 deg, altitude 0 m)")),
              qPrintable(lines[0]));
     QCOMPARE(lines[2].simplified(), QStringLiteral("1 51 1.176471 344.02 344.02 \u00b10.37"));
   }
@@ -130,8 +131,14 @@ class LengthsTest : public QObject {
     QTest::addColumn<QString>("message");
     const QString count = QStringLiteral("--count must be a whole number from 1 to 60");
     QTest::newRow("unknown option")
-        << QStringList{"--frobnicate"} << "Unknown option 'frobnicate'.";
-    QTest::newRow("missing value") << QStringList{"--count"} << "Missing value after '--count'.";
+        << QStringList{"--frobnicate"} << "unknown option '--frobnicate'; see --help";
+    QTest::newRow("qt's help-all")
+        << QStringList{"--help-all"} << "unknown option '--help-all'; see --help";
+    QTest::newRow("missing value") << QStringList{"--count"} << "--count needs a value; see --help";
+    QTest::newRow("twice") << QStringList{"--count", "5", "-count", "7"}
+                           << "--count is given more than once";
+    QTest::newRow("empty value") << QStringList{"--count=", "5"} << count;
+    QTest::newRow("trailing line break") << QStringList{"--count", "5\n"} << count;
     QTest::newRow("junk") << QStringList{"--count", "12abc"} << count;
     QTest::newRow("blank") << QStringList{"--count", " 15"} << count;
     QTest::newRow("decimal count") << QStringList{"--count", "15.0"} << count;
@@ -166,6 +173,10 @@ class LengthsTest : public QObject {
         << QStringList{"--bob-diameter", "400"}
         << "--bob-diameter 400 mm does not fit pendulum 7 (57 swings); every pendulum takes a bob "
            "below 302.47 mm";
+    QTest::newRow("bob for tiny pendulums")
+        << QStringList{"--cycle", "0.001", "--bob-diameter", "1"}
+        << "--bob-diameter 1 mm does not fit pendulum 1 (51 swings); every pendulum takes a bob "
+           "below 0.0000000840 mm";
     QTest::newRow("v-spread 10001") << QStringList{"--v-spread", "10001"}
                                     << "--v-spread must be a decimal number from 0 to 10000";
     QTest::newRow("drift 0") << QStringList{"--drift", "0"}
@@ -173,7 +184,8 @@ class LengthsTest : public QObject {
     QTest::newRow("units ft") << QStringList{"--units", "ft"} << "--units must be mm, cm or in";
     QTest::newRow("format xml") << QStringList{"--format", "xml"}
                                 << "--format must be text, csv or json";
-    QTest::newRow("positional") << QStringList{"15"} << "unexpected argument '15'";
+    QTest::newRow("positional") << QStringList{"15"}
+                                << "unexpected argument '15'; options start with --";
   }
 
   void refusesBadInputWithOneLineAndNothingOnStandardOutput() {
