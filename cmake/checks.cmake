@@ -3,12 +3,16 @@
 # A test that passes only when `source`, built with `library`'s settings, fails to compile
 # because `missing` is not on the include path: the layering is kept by the build.
 function(veltaro_layering_probe test library source missing)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
   add_library(${test}-probe OBJECT EXCLUDE_FROM_ALL ${source})
   target_link_libraries(${test}-probe PRIVATE ${library})
   add_test(NAME ${test}
     COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ${test}-probe)
+  # g++ and clang++ word the missing header differently.
   set_tests_properties(${test} PROPERTIES
-    PASS_REGULAR_EXPRESSION "${missing}: No such file or directory")
+    PASS_REGULAR_EXPRESSION "${missing}: No such file or directory|'${missing}' file not found")
 endfunction()
 
 # A libFuzzer target, built only in the fuzz preset.

@@ -41,6 +41,13 @@ struct Decoder {
   ErrorManager err;
 };
 
+// Creating the decompressor allocates, so it may fail through the handler too.
+bool Create(Decoder& d) {
+  if (setjmp(d.err.jump)) return false;
+  jpeg_create_decompress(&d.cinfo);
+  return true;
+}
+
 bool ReadHeader(Decoder& d, const unsigned char* data, size_t size) {
   if (setjmp(d.err.jump)) return false;
   jpeg_mem_src(&d.cinfo, data, static_cast<unsigned long>(size));
@@ -73,11 +80,12 @@ QImage DecodeJpeg(std::span<const unsigned char> jpeg, QString* error) {
   d.cinfo.err = jpeg_std_error(&d.err.pub);
   d.err.pub.error_exit = Fail;
   d.err.pub.emit_message = OnMessage;
-  jpeg_create_decompress(&d.cinfo);
+  // Destroying is safe from the zeroed state on, whatever was created.
   struct Destroy {
     Decoder& d;
     ~Destroy() { jpeg_destroy_decompress(&d.cinfo); }
   } destroy{d};
+  if (!Create(d)) return Failed(error, d.err.message);
 
   if (!ReadHeader(d, jpeg.data(), jpeg.size())) return Failed(error, d.err.message);
   const long long pixels =
