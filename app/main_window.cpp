@@ -65,11 +65,24 @@ TForm1::TForm1(RunClock& clock, UrlOpener& opener, QWidget* parent)
   ui->StaticText1->setPalette(linkPalette);
   ui->StaticText1->setText(CreditLine());
 
-  setGeometry(
-      QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+  PlaceOnScreen();
 }
 
 TForm1::~TForm1() = default;
+
+// Centred on the screen when the window fits there. A screen too small for it (or made so by the
+// scale factor) opens it maximised, so that its frame, title bar and buttons are all on the
+// screen; restored, it keeps its frame's top-left corner on the screen.
+void TForm1::PlaceOnScreen() {
+  const QRect available = screen()->availableGeometry();
+  const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), available);
+  if (available.contains(centred)) {
+    setGeometry(centred);
+    return;
+  }
+  move(available.topLeft());
+  setWindowState(windowState() | Qt::WindowMaximized);
+}
 
 // A photograph that cannot be decoded leaves its place empty.
 void TForm1::ShowPhoto() {

@@ -62,6 +62,7 @@ class TForm1 : public QWidget {
   // Whether the window may close: always, once a run in progress has been asked to stop.
   bool FormCloseQuery();
 
+  void PlaceOnScreen();
   void SetFonts();
   void ShowPhoto();
 

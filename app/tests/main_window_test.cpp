@@ -54,21 +54,6 @@ class MainWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.windowTitle(), QStringLiteral("Veltaro"));
     QCOMPARE(form.size(), QSize(1053, 684));
-    // Centred: as much room left as right, above as below, up to the window frame's border.
-    const QRect window = form.geometry();
-    const int border = form.frameGeometry().width() - window.width() + 1;
-    const QRect screen = form.screen()->availableGeometry();
-    const QString gaps = QStringLiteral("window %1,%2 on screen %3x%4")
-                             .arg(window.x())
-                             .arg(window.y())
-                             .arg(screen.width())
-                             .arg(screen.height());
-    QVERIFY2(
-        std::abs((window.left() - screen.left()) - (screen.right() - window.right())) <= border,
-        qPrintable(gaps));
-    QVERIFY2(
-        std::abs((window.top() - screen.top()) - (screen.bottom() - window.bottom())) <= border,
-        qPrintable(gaps));
     QCOMPARE(Control<QLineEdit>(form, "LabeledEdit1")->text(), QStringLiteral("15"));
     QCOMPARE(Control<QLineEdit>(form, "LabeledEdit2")->text(), QStringLiteral("51"));
     QCOMPARE(Control<QPushButton>(form, "StartBtn")->text(), QStringLiteral("Start"));

@@ -1,0 +1,54 @@
+// Where the window opens, on the screen its test run is given: centred when it fits, otherwise
+// maximised, so that its frame, title bar and close button are on the screen.
+// Guards a fault: on a 1024 x 768 screen, or at scale 2 on 1400 x 900, the centred window put its
+// title bar or its close button off the screen.
+#include "window_fixture.h"
+
+#include <QScreen>
+
+class PlacementTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void opensWhereItCanBeReached() {
+    const bool shouldFit = qEnvironmentVariable("VELTARO_EXPECT") == QLatin1String("centred");
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QRect screen = form.screen()->availableGeometry();
+    const QRect frame = form.frameGeometry();
+    const QString where = QStringLiteral("frame %1,%2 %3x%4 on screen %5x%6")
+                              .arg(frame.x())
+                              .arg(frame.y())
+                              .arg(frame.width())
+                              .arg(frame.height())
+                              .arg(screen.width())
+                              .arg(screen.height());
+    QVERIFY2(screen.contains(frame.topLeft()) && screen.contains(frame.topRight()),
+             qPrintable(where));
+    if (shouldFit) {
+      QVERIFY(!form.isMaximized());
+      QCOMPARE(form.size(), QSize(1053, 684));
+      // Centred: as much room left as right, above as below, up to the frame's border.
+      const QRect window = form.geometry();
+      const int border = frame.width() - window.width() + 1;
+      QVERIFY2(
+          std::abs((window.left() - screen.left()) - (screen.right() - window.right())) <= border,
+          qPrintable(where));
+      QVERIFY2(
+          std::abs((window.top() - screen.top()) - (screen.bottom() - window.bottom())) <= border,
+          qPrintable(where));
+    } else {
+      QVERIFY(form.isMaximized());
+      QCOMPARE(frame, screen);
+      // The drawing keeps its size and its start pose.
+      QCOMPARE(Control(form, "Image3")->size(), QSize(473, 315));
+      const QImage shown = Shown(form);
+      const auto ratio = static_cast<int>(shown.devicePixelRatio());
+      QCOMPARE(shown.pixelColor(110 * ratio, 218 * ratio), kWhite);  // the front bob
+    }
+  }
+};
+
+QTEST_MAIN(PlacementTest)
+#include "placement_test.moc"
