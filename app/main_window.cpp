@@ -17,6 +17,7 @@
 #include <QStyle>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -58,6 +59,12 @@ TForm1::TForm1(RunClock& clock, UrlOpener& opener, QWidget* parent)
   ui->Memo3->setFocus();
 
   ShowPhoto();
+
+  // The whole-number rules allow any number of leading blanks, so the fields take text of any
+  // length rather than cutting it at Qt's default of 32 767 characters.
+  for (QLineEdit* field : {ui->LabeledEdit1, ui->LabeledEdit2}) {
+    field->setMaxLength(std::numeric_limits<int>::max());
+  }
 
   ui->Image3->setFixedSize(ui->Image3->size());
   QPalette linkPalette = ui->StaticText1->palette();

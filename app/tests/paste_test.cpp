@@ -1,10 +1,12 @@
 // Pasting into the description and the fields, with something and with nothing to paste.
 // Guards a crash: a paste into the description with an empty clipboard or selection (as X11
 // hands it over when nobody owns it) killed the program, idle and during a run.
+#include "message_catcher.h"
 #include "window_fixture.h"
 
 #include <QAbstractScrollArea>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
 
@@ -113,6 +115,41 @@ class PasteTest : public QObject {
       QVERIFY2(TextOf(w).contains(offered), qPrintable(TextOf(w)));
     }
     QVERIFY(window.idle());
+  }
+
+  // Guards a fault: a field cut pasted text at 32 767 characters, so "15" after 100 000 blanks
+  // (blanks the whole-number rules allow) showed the count message instead of starting a run.
+  void aLongPasteIsReadWhole_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("count") << "LabeledEdit1";
+    QTest::newRow("frequency") << "LabeledEdit2";
+  }
+
+  void aLongPasteIsReadWhole() {
+    QFETCH(QString, control);
+    constexpr int kBlanks = 100000;
+    MessageCatcher catcher;
+    TestWindow window;
+    auto* field = Control<QLineEdit>(window.form, qPrintable(control));
+    field->setFocus();
+    field->selectAll();
+    const QString typed = QString(kBlanks, ' ') + (control == "LabeledEdit1" ? "14" : "52");
+    Offer(Gesture::CtrlV, typed);
+    Paste(field, Gesture::CtrlV);
+    QCOMPARE(field->text(), typed);
+
+    window.stopAtFrame(1);
+    window.clickStart();
+    QCOMPARE(catcher.seen.size(), 0);
+    QCOMPARE(window.times.size(), 2u);
+    // The other field keeps its default; the pasted number changed the row.
+    std::vector<TPendulum> row = control == "LabeledEdit1" ? BuildRow(14, 51) : BuildRow(15, 52);
+    Canvas canvas(QSize(473, 315));
+    ClearScene(canvas);
+    BobRadius = kInitialBobRadius;
+    DrawRunFrame(canvas, row, static_cast<int32_t>(row.size()), kPivotX,
+                 ScaleFor(315, row.front().Len), 0.02);
+    QCOMPARE(Shown(window.form), canvas.image());
   }
 };
 
