@@ -1,4 +1,5 @@
-// A label that reports a click of the left mouse button, for the window's two links.
+// A label that acts as a link: it reports a click of the left mouse button, and offers the same
+// as a press action to assistive technology, though it takes no keyboard focus.
 #pragma once
 
 #include <QLabel>
@@ -7,7 +8,10 @@ class ClickLabel : public QLabel {
   Q_OBJECT
 
  public:
-  using QLabel::QLabel;
+  explicit ClickLabel(QWidget* parent = nullptr);
+
+  // What a click does, for the press action.
+  void press() { emit clicked(); }
 
  signals:
   void clicked();

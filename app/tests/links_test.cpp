@@ -3,6 +3,7 @@
 #include "window_fixture.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -125,6 +126,33 @@ class LinksTest : public QObject {
     QTest::mouseClick(Control(window.form, qPrintable(control)), Qt::LeftButton);
     QCOMPARE(window.opener.opened, std::vector<QUrl>{url});
     QCOMPARE(url.scheme(), QStringLiteral("https"));
+  }
+
+  void screenReadersCanPressTheLinks_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QUrl>("url");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("picture") << "Image1" << QUrl(kVideoUrl) << "Picture of the physical model";
+    QTest::newRow("credit line") << "StaticText1" << QUrl(kHomeUrl) << "Veltaro home page";
+  }
+
+  void screenReadersCanPressTheLinks() {
+    QFETCH(QString, control);
+    QFETCH(QUrl, url);
+    QFETCH(QString, name);
+    TestWindow window;
+    QWidget* link = Control(window.form, qPrintable(control));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(link);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->role(), QAccessible::Link);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    QVERIFY(actions != nullptr);
+    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(window.opener.opened, std::vector<QUrl>{url});
+    // Still out of the Tab order.
+    QCOMPARE(link->focusPolicy(), Qt::NoFocus);
   }
 
   void aLinkClickedDuringARunLeavesItGoing() {
