@@ -1,6 +1,8 @@
 // The start pose and run frames at the design size of the drawing area (473 x 315).
 #include "scene.h"
 
+#include <QFontMetrics>
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -46,13 +48,23 @@ QImage RunFrame(Row& row, double tS) {
   return canvas.image();
 }
 
-// The label as the canvas writes it on its own, on an otherwise maroon picture.
-QImage LabelAlone(const QString& text) {
-  Canvas canvas(kDesignSize);
-  ClearScene(canvas);
-  canvas.brush = kMaroon;
-  canvas.textOut({kDesignSize.width() / 2, kDesignSize.height() - 20}, text);
-  return canvas.image();
+// The label as the design gives it, drawn here with a plain painter: the time in white 20-pixel
+// (12-point at 120 pixels per inch) sans serif without smoothing, its top-left corner at
+// (width div 2, height - 20), on maroon.
+QImage ExpectedLabel(const QString& text) {
+  QImage image(kDesignSize, QImage::Format_RGB32);
+  image.fill(kMaroon);
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(20);
+  font.setStyleStrategy(QFont::NoAntialias);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::white);
+  painter.drawText(QPoint(kDesignSize.width() / 2,
+                          kDesignSize.height() - 20 + QFontMetrics(font, &image).ascent()),
+                   text);
+  return image;
 }
 
 const QRect kLabelArea(kPivotX, 295, 473 - kPivotX, 20);
@@ -119,17 +131,32 @@ class SceneTest : public QObject {
     QTest::addColumn<double>("timeS");
     QTest::addColumn<QString>("label");
     QTest::newRow("first frame") << 0.0 << " 0.0";
+    QTest::newRow("4 s") << 4.0 << " 4.0";
+    QTest::newRow("mid run") << 72.8 << "72.8";
     QTest::newRow("last frame") << 239.98 << "240.0";
-    QTest::newRow("mid run") << 61.3 << "61.3";
   }
 
   void runFrameLabelsTheModelTime() {
     QFETCH(double, timeS);
     QFETCH(QString, label);
     Row row = MakeRow(15, 51);
-    const QImage frame = RunFrame(row, timeS);
-    QCOMPARE(frame.copy(kLabelArea), LabelAlone(label).copy(kLabelArea));
-    QVERIFY(frame.copy(kLabelArea) != LabelAlone("0.0").copy(kLabelArea));
+    const QImage frame = RunFrame(row, timeS).copy(kLabelArea);
+    QCOMPARE(frame, ExpectedLabel(label).copy(kLabelArea));
+
+    // White glyphs on maroon, nothing else, within the label's box below the bobs.
+    QRect glyphs;
+    for (int y = 0; y < frame.height(); ++y) {
+      for (int x = 0; x < frame.width(); ++x) {
+        const QColor c = frame.pixelColor(x, y);
+        QVERIFY2(c == kMaroon || c == kWhite, qPrintable(c.name()));
+        if (c == kWhite) glyphs |= QRect(x, y, 1, 1);
+      }
+    }
+    QVERIFY(!glyphs.isEmpty());
+    QVERIFY2(glyphs.height() >= 12 && glyphs.height() <= 16,
+             qPrintable(QString::number(glyphs.height())));
+    // A leading blank moves the digits right of the box's left edge.
+    QCOMPARE(glyphs.left() > 4, label.startsWith(' '));
   }
 
   void lastFrameHangsEveryBobStraightDownGradedForFifteen() {
