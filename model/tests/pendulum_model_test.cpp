@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -112,6 +113,29 @@ TEST(BobOffset, AtRestEveryStringHangsStraightDown) {
     const double reachPx = row.scale * p.Len;
     EXPECT_LE(bob.dy, reachPx);
     EXPECT_GT(bob.dy, reachPx - 2);  // truncated, and the projection may lose a hair
+  }
+}
+
+// The model computes in 80-bit extended precision. These bobs sit a hair from a whole pixel, and
+// plain double puts each of them one pixel away (the first of a default run at t = 5.00 s).
+TEST(BobOffset, ExtendedPrecisionPinsTheBobsDoubleWouldMove) {
+  if constexpr (std::numeric_limits<long double>::digits != 64) {
+    GTEST_SKIP() << "long double is not the 80-bit x87 type here, so these bobs may land one "
+                    "pixel away from the x86 program";
+  }
+  struct Case {
+    int32_t count, freq;
+    size_t index;
+    double tS;
+    BobOffset bob;  // double gives the neighbouring pixel
+  };
+  for (const Case& c : {Case{15, 51, 0, 5.00, {0, 251}}, Case{15, 51, 0, 235.00, {0, 251}},
+                        Case{7, 1, 1, 7.50, {0, 62}}, Case{7, 1, 2, 0.0, {-13, 24}}}) {
+    const Row row = MakeRow(c.count, c.freq);
+    const double len = row.pendulums[c.index].Len;
+    const BobOffset bob = BobOffsetOf(len, AngleAt(len, c.tS), row.scale);
+    EXPECT_EQ(bob.dx, c.bob.dx) << c.count << "/" << c.freq << " #" << c.index << " at " << c.tS;
+    EXPECT_EQ(bob.dy, c.bob.dy) << c.count << "/" << c.freq << " #" << c.index << " at " << c.tS;
   }
 }
 
