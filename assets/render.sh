@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Renders the photograph of the physical model and encodes it as the JPEG the program embeds.
-# Needs Debian's povray and imagemagick.
+# Needs Debian's povray, povray-includes and imagemagick.
 set -euo pipefail
 cd "$(dirname "$0")"
 work=$(mktemp -d)
