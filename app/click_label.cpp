@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A label that acts as a link: it reports a click of the left mouse button, and offers the same
 // as a press action to assistive technology.
 #include "click_label.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window says about the model, and where its two links lead.
 #pragma once
 

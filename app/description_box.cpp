@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The description beside the drawing: an editable text box that shows its lines whole while they
 // fit, shows that it has the focus, and pastes only what there is.
 #include "description_box.h"

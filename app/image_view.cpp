@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A view of a retained picture, shown pixel for pixel.
 #include "image_view.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A view of a retained picture: the picture is created white at the view's size (and the
 // screen's pixel density) the first time its canvas is used, never resized afterwards, and
 // shown pixel for pixel at the top-left.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: its controls, the pendulum row it shows and the run flag.
 #pragma once
 

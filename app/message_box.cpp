@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's simple message box for invalid input.
 #include "message_box.h"
 

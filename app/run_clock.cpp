@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The monotonic system clock and a real sleep.
 #include "run_clock.h"
 

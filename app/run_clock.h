@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clock and the wait of the run loop, so tests can drive a run without waiting for it.
 #pragma once
 

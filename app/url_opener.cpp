@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hands a web address to the desktop's default browser.
 #include "url_opener.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The physical pendulum wave model as a lecture-bench photograph: a wooden frame with a top
 // beam from which fifteen white balls hang, each on a V of two strings tied to the beam a little
 // apart along it, lengths chosen so the balls swing 51 to 65 times a minute across the beam.

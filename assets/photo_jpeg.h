@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The photograph of the physical model, as the JPEG bytes built into the program.
 #pragma once
 

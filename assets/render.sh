@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Renders the photograph of the physical model and encodes it as the JPEG the program embeds.
 # Needs Debian's povray, povray-includes and imagemagick.
 set -euo pipefail

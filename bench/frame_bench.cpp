@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cost of one run frame at the design size, beside the floor of only filling the picture.
 #include "scene.h"
 

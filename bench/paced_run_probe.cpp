@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the window's paced run on the real clock for a while and prints how closely the frames
 // keep to their schedule and how much processor time the run takes.
 // Usage: bench-paced-run [SECONDS]   (10 by default)

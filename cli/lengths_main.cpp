@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // veltaro-lengths: the build sheet for a real pendulum wave, printed on standard output.
 #include "lengths_options.h"
 #include "sheet_format.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The options of veltaro-lengths: what they are, and reading them into a build-sheet request.
 #include "lengths_options.h"
 

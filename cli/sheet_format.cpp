@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The build sheet as printed: an aligned table, CSV or JSON, lengths in the chosen unit.
 #include "sheet_format.h"
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Helpers for the checks each library folder carries.
 
 # A test that passes only when `source`, built with `library`'s settings, fails to compile

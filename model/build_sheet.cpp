@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The build sheet for a real pendulum wave: how long to make each pendulum, and how exactly.
 #include "build_sheet.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The build sheet for a real pendulum wave: how long to make each pendulum, and how exactly,
 // for the local gravity, the release angle, the size of the bobs and a V of two strings.
 // Lengths are in millimetres, times in seconds, angles in degrees.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pacing of a run: frames keep to a fixed schedule on a monotonic clock.
 #include "pacing.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pendulum wave: the row's lengths, the drawing scale, the angle law and the bob offset.
 // All arithmetic is carried out in long double (80-bit extended here); results are stored as
 // double, and the constants keep the precision they are given in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pendulum wave: the row's lengths, the drawing scale, the angle law and the bob offset.
 // Lengths are in centimetres, times in seconds, angles in radians from the vertical (negative
 // to the left), positions in pixels of the drawing with y growing downwards.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a whole number typed into one of the parameter fields.
 #include "whole_number.h"
 

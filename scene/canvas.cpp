@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A retained picture with the pen, brush and font that its drawing keeps between calls.
 #include "canvas.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A retained picture with the pen, brush and font that its drawing keeps between calls.
 // All figures are in logical pixels; the picture behind them has devicePixelRatio device pixels
 // to each, so it stays sharp on a high-density screen. Drawing is pixel-exact: no antialiasing,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decoding a JPEG picture held in memory with libjpeg.
 //
 // libjpeg reports errors through a handler that must not return; the default one prints and

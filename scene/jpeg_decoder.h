@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decoding a JPEG picture held in memory.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the drawing area shows: the prepared empty area, one pendulum, the start pose and one
 // frame of a run. Positions are pixels of the picture, the pivot on its top edge.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A run clock for tests: time passes only when the test or a wait moves it, and every wait
 // is noted against the frame it followed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window at two device pixels to a pixel: the drawing and the photograph have twice the
 // pixels across and every figure keeps its logical place.
 #include "window_fixture.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build into a fresh temporary prefix and validates what a desktop needs of it:
 # the programs, the launcher entry, the icon and the AppStream metadata.
 string(RANDOM LENGTH 8 suffix)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The description, the photograph and the credit line, and where the two links lead.
 #include "description.h"
 #include "window_fixture.h"

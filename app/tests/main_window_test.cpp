@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window as it opens: its controls, the start pose, invalid input, focus and resizing.
 #include "message_catcher.h"
 #include "window_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The title of the program's messages and how the message box looks and closes.
 #include "message_box.h"
 #include "message_catcher.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Closes the program's message boxes as a user would, with OK, noting what each one showed.
 #pragma once
 

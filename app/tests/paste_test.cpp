@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pasting into the description and the fields, with something and with nothing to paste.
 // Guards a crash: a paste into the description with an empty clipboard or selection (as X11
 // hands it over when nobody owns it) killed the program, idle and during a run.

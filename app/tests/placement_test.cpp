@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the window opens, on the screen its test run is given: centred when it fits, otherwise
 // maximised, so that its frame, title bar and close button are on the screen.
 // Guards a fault: on a 1024 x 768 screen, or at scale 2 on 1400 x 900, the centred window put its

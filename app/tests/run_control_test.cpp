@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start, Stop and the paced run, driven by a fake clock so a 240-second run takes moments.
 #include "message_catcher.h"
 #include "window_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rapid and awkward input during runs: floods of Start/Stop clicks, resizing, minimising and
 // closing, all on the fake clock.
 #include "window_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A shown main window on a fake clock and a fake link opener, with the helpers its tests share.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // veltaro-lengths as a user runs it: its table, CSV and JSON, the units, and every refusal.
 #include <QJsonArray>
 #include <QJsonDocument>

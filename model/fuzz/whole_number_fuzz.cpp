@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes the reading of the parameter fields against a deliberately plain second reading written
 // from the rules alone: both must agree on every input, and neither may overflow.
 #include "whole_number.h"

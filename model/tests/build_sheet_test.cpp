@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The build sheet's lengths, strings and tolerances against values worked out independently
 // (a separate calculation in double precision from the same physics), and the bob-size limit.
 #include "build_sheet.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The wait between frames: on schedule, behind it, and with a clock that jumps.
 #include "pacing.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The row, the scale, the angle law and the bob positions, checked against the figures of the
 // design drawing (473 x 315 pixels, pivot at x = 236) and against the physics they stand for.
 #include "pendulum_model.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Must not compile: the model and whatever builds with its settings see no Qt headers.
 #include <QtCore/QString>
 #include "pendulum_model.h"

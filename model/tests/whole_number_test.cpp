@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which texts of the parameter fields are whole numbers, and their values.
 #include "whole_number.h"
 

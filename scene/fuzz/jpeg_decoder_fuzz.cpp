@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes the JPEG decoder: any bytes give either a sound picture or a clean refusal, never an
 // exit, an abort or a leak.
 #include "jpeg_decoder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The canvas's drawing operations, pixel for pixel.
 #include "canvas.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decoding the built-in photograph, and refusing damaged bytes without dying.
 #include "jpeg_decoder.h"
 #include "photo_jpeg.h"

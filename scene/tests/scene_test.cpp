@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The start pose and run frames at the design size of the drawing area (473 x 315).
 #include "scene.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Must not compile: the drawing and whatever builds with its settings see no widget headers.
 #include <QWidget>
 #include "scene.h"
