@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // veltaro-lengths: the build sheet for a real pendulum wave, printed on standard output.
+#include "command_line.h"
 #include "lengths_options.h"
 #include "sheet_format.h"
 
@@ -9,28 +10,24 @@
 
 namespace {
 
-constexpr int kBadArguments = 2;
-
-int Refuse(const QString& why) {
-  std::fprintf(stderr, "veltaro-lengths: %s\n", qUtf8Printable(why));
-  return kBadArguments;
-}
+constexpr char kProgram[] = "veltaro-lengths";
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
-  QCoreApplication::setApplicationName(QStringLiteral("veltaro-lengths"));
+  QCoreApplication::setApplicationName(QString::fromLatin1(kProgram));
   QCoreApplication::setApplicationVersion(QStringLiteral(VELTARO_VERSION));
 
   QCommandLineParser parser;
   AddLengthsOptions(parser);
-  if (!parser.parse(QCoreApplication::arguments())) return Refuse(ParseErrorMessage(parser));
+  if (!parser.parse(QCoreApplication::arguments()))
+    return Refuse(kProgram, ParseErrorMessage(parser));
   if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
   if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
 
   const LengthsReading reading = ReadLengthsOptions(parser);
-  if (!reading.request) return Refuse(reading.error);
+  if (!reading.request) return Refuse(kProgram, reading.error);
 
   // The whole sheet is made before any of it is written.
   const QByteArray out =

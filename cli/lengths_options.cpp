@@ -171,21 +171,6 @@ void AddLengthsOptions(QCommandLineParser& parser) {
   });
 }
 
-QString ParseErrorMessage(const QCommandLineParser& parser) {
-  if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
-    return QStringLiteral("unknown option '--%1'; see --help").arg(unknown.first());
-  }
-  static const QRegularExpression kMissing(QStringLiteral("^Missing value after '(-*[^']+)'"));
-  if (const QRegularExpressionMatch missing = kMissing.match(parser.errorText());
-      missing.hasMatch()) {
-    return QStringLiteral("%1 needs a value; see --help").arg(missing.captured(1));
-  }
-  QString text = parser.errorText();
-  if (text.endsWith('.')) text.chop(1);
-  if (!text.isEmpty()) text[0] = text[0].toLower();
-  return text;
-}
-
 LengthsReading ReadLengthsOptions(const QCommandLineParser& parser) {
   LengthsRequest request;
   SheetInputs& in = request.inputs;

@@ -27,9 +27,6 @@ struct LengthsRequest {
 // Adds every option, --help and --version included.
 void AddLengthsOptions(QCommandLineParser& parser);
 
-// The one line that says why the parser refused the command line.
-QString ParseErrorMessage(const QCommandLineParser& parser);
-
 // The request the parsed options make, or the one line that says what is wrong with them.
 struct LengthsReading {
   std::optional<LengthsRequest> request;

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-int32_t BobRadius = kInitialBobRadius;
+thread_local int32_t BobRadius = kInitialBobRadius;
 
 namespace {
 

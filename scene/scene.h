@@ -19,8 +19,9 @@ inline const QColor kYellow{255, 255, 0};
 inline constexpr int32_t kInitialBobRadius = 6;
 
 // Radius in pixels of the next bob drawn. Only a run frame of exactly 15 pendulums changes it,
-// and it keeps its last value for later drawings.
-extern int32_t BobRadius;
+// and it keeps its last value for later drawings. One for each thread: the window draws on one,
+// the renderer draws parts of a run side by side.
+extern thread_local int32_t BobRadius;
 
 // Fills the picture with maroon and leaves the canvas ready to draw pendulums: yellow pen,
 // white brush, the time label's font in white.

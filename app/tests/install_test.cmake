@@ -14,6 +14,7 @@ endif()
 foreach(file IN ITEMS
     bin/veltaro
     bin/veltaro-lengths
+    bin/veltaro-render
     share/applications/${APP_ID}.desktop
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
     share/metainfo/${APP_ID}.metainfo.xml)

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// What the command-line programs share: refusing a command line in one line of their own words.
+#include "command_line.h"
+
+#include <QRegularExpression>
+
+#include <cstdio>
+
+QString ParseErrorMessage(const QCommandLineParser& parser) {
+  if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
+    return QStringLiteral("unknown option '--%1'; see --help").arg(unknown.first());
+  }
+  static const QRegularExpression kMissing(QStringLiteral("^Missing value after '(-*[^']+)'"));
+  if (const QRegularExpressionMatch missing = kMissing.match(parser.errorText());
+      missing.hasMatch()) {
+    return QStringLiteral("%1 needs a value; see --help").arg(missing.captured(1));
+  }
+  QString text = parser.errorText();
+  if (text.endsWith('.')) text.chop(1);
+  if (!text.isEmpty()) text[0] = text[0].toLower();
+  return text;
+}
+
+int Refuse(const char* program, const QString& why) {
+  std::fprintf(stderr, "%s: %s\n", program, qUtf8Printable(why));
+  return kBadArguments;
+}

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+// What the command-line programs share: refusing a command line in one line of their own words.
+#pragma once
+
+#include <QCommandLineParser>
+#include <QString>
+
+// Exit status for a command line that is refused.
+inline constexpr int kBadArguments = 2;
+
+// The one line that says why the parser refused the command line.
+QString ParseErrorMessage(const QCommandLineParser& parser);
+
+// Prints "PROGRAM: why" on standard error and returns kBadArguments.
+int Refuse(const char* program, const QString& why);

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+// veltaro-render: a run of the pendulum wave rendered headless into a video or image files.
+#include "command_line.h"
+#include "render_options.h"
+#include "renderer.h"
+
+#include <QGuiApplication>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+constexpr char kProgram[] = "veltaro-render";
+constexpr int kFailed = 1;
+constexpr double kVideoFramesPerSecond = 50;
+constexpr std::chrono::milliseconds kProgressPeriod{100};  // at most ten updates a second
+
+std::atomic<bool> stopRequested{false};
+
+extern "C" void RequestStop(int) {
+  stopRequested = true;
+}
+
+using Clock = std::chrono::steady_clock;
+
+// The program's own lines only: Qt's notes about the headless platform are no business of a
+// render's; its critical messages still show.
+void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, qUtf8Printable(message));
+  }
+}
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+QString Size(qint64 bytes) {
+  constexpr double kKilo = 1000;
+  if (bytes < kKilo * kKilo) return QStringLiteral("%1 kB").arg(bytes / kKilo, 0, 'f', 1);
+  return QStringLiteral("%1 MB").arg(bytes / (kKilo * kKilo), 0, 'f', 1);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // Rendering needs no display: Qt's offscreen platform, unless one is asked for.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(QuietQt);
+  QGuiApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QString::fromLatin1(kProgram));
+  QCoreApplication::setApplicationVersion(QStringLiteral(VELTARO_VERSION));
+
+  QCommandLineParser parser;
+  AddRenderOptions(parser);
+  if (!parser.parse(QCoreApplication::arguments()))
+    return Refuse(kProgram, ParseErrorMessage(parser));
+  if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
+  if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
+  const RenderReading reading = ReadRenderOptions(parser);
+  if (!reading.request) return Refuse(kProgram, reading.error);
+  const RenderRequest& request = *reading.request;
+
+  std::signal(SIGINT, RequestStop);
+  std::signal(SIGTERM, RequestStop);
+
+  const bool showProgress = !request.quiet && ::isatty(STDERR_FILENO) == 1;
+  const Clock::time_point start = Clock::now();
+  Clock::time_point shown{};
+  const auto progress = [&](int64_t done, int64_t total) {
+    if (!showProgress) return;
+    const Clock::time_point now = Clock::now();
+    if (done < total && now - shown < kProgressPeriod) return;
+    shown = now;
+    const double elapsed = SecondsSince(start);
+    const double left = elapsed / static_cast<double>(done) * static_cast<double>(total - done);
+    std::fprintf(stderr, "\r%s: %lld of %lld frames, %3.0f%%, %.1f s, %.1f s left   ", kProgram,
+                 static_cast<long long>(done), static_cast<long long>(total),
+                 100.0 * static_cast<double>(done) / static_cast<double>(total), elapsed, left);
+    if (done == total) std::fputc('\n', stderr);
+  };
+
+  const RenderOutcome outcome = Render(request, progress, stopRequested);
+  if (showProgress && outcome.frames > 0 && !outcome.ok) std::fputc('\n', stderr);
+  if (!outcome.ok) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, qUtf8Printable(outcome.error));
+    return kFailed;
+  }
+  const double elapsed = SecondsSince(start);
+  const double videoS = static_cast<double>(outcome.frames) / kVideoFramesPerSecond;
+  std::fprintf(stderr, "%s: wrote %s: %lld frames, %s, %.1f s, %.0fx real time\n", kProgram,
+               qUtf8Printable(request.output), static_cast<long long>(outcome.frames),
+               qUtf8Printable(Size(outcome.bytes)), elapsed, videoS / elapsed);
+  return 0;
+}

@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: MIT
+// The options of veltaro-render: what they are, and reading them into a render request.
+#include "render_options.h"
+
+#include "pendulum_model.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kMaxScale = 4;
+constexpr int64_t kHundredthsPerSecond = 100;
+
+QString Option(const char* name) {
+  return QString::fromLatin1(name);
+}
+
+// A number of seconds written with digits and at most one point, in hundredths; none when it is
+// not a whole number of hundredths or not a plain decimal.
+std::optional<int64_t> Hundredths(const QString& text) {
+  static const QRegularExpression kTime(
+      QRegularExpression::anchoredPattern(QStringLiteral("([0-9]{1,6})(?:\\.([0-9]*))?")));
+  const QRegularExpressionMatch match = kTime.match(text);
+  if (!match.hasMatch()) return std::nullopt;
+  QString fraction = match.captured(2);
+  while (fraction.size() > 2 && fraction.endsWith('0')) fraction.chop(1);
+  if (fraction.size() > 2) return std::nullopt;
+  fraction = fraction.leftJustified(2, '0');
+  return match.captured(1).toLongLong() * kHundredthsPerSecond + fraction.toLongLong();
+}
+
+// The one %d or %0Nd of a file name, if it has exactly one and no other %.
+const QRegularExpression& NumberField() {
+  static const QRegularExpression kField(QStringLiteral("%(0[1-9])?d"));
+  return kField;
+}
+
+}  // namespace
+
+void AddRenderOptions(QCommandLineParser& parser) {
+  parser.setApplicationDescription(QStringLiteral(
+      "Renders a run of the pendulum wave, frame for frame as the window draws it, into a\n"
+      "video or image files at 50 frames per second. The extension of -o picks the format:\n"
+      "\n"
+      ".mkv   FFV1, lossless: every pixel exactly the window's frame\n"
+      ".mp4   H.264 (yuv420p), for slides and browsers\n"
+      ".webm  VP9\n"
+      ".gif   an animated GIF with the drawing's exact colours\n"
+      ".png   the frame at --from; or, with a number in the name (frame-%05d.png), one\n"
+      "       image per frame, numbered by its index"));
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.addOption(
+      {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help.")});
+  parser.addVersionOption();
+  parser.addOptions({
+      {QStringLiteral("count"), QStringLiteral("Pendulums, 1 to 20 (default 15)."),
+       QStringLiteral("N")},
+      {QStringLiteral("longest"),
+       QStringLiteral("Swings per minute of the longest, 1 to 60 (default 51)."),
+       QStringLiteral("F")},
+      {QStringLiteral("half-speed"),
+       QStringLiteral("0.01 s of model time a frame, as the window's half speed (24 000 frames); "
+                      "otherwise 0.02 s (12 000 frames).")},
+      {QStringLiteral("from"),
+       QStringLiteral("First frame's model time in seconds, on the frame grid (default 0)."),
+       QStringLiteral("S")},
+      {QStringLiteral("to"),
+       QStringLiteral("Last frame's model time in seconds, included (default the run's last "
+                      "frame, 239.98; 239.99 at half speed)."),
+       QStringLiteral("S")},
+      {QStringLiteral("scale"),
+       QStringLiteral("Device pixels per pixel, 1 to 4, as on a high-density screen "
+                      "(473K x 315K; default 1)."),
+       QStringLiteral("K")},
+      {{QStringLiteral("o"), QStringLiteral("output")},
+       QStringLiteral("The file to write; its extension picks the format."),
+       QStringLiteral("FILE")},
+      {QStringLiteral("quiet"), QStringLiteral("No progress line.")},
+  });
+}
+
+RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
+  const auto refuse = [](const QString& why) { return RenderReading{std::nullopt, why}; };
+  for (const QString& name : parser.optionNames()) {
+    if (parser.values(name).size() > 1) {
+      return refuse(QStringLiteral("--%1 is given more than once").arg(name));
+    }
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    return refuse(QStringLiteral("unexpected argument '%1'; options start with --")
+                      .arg(parser.positionalArguments().first()));
+  }
+
+  RenderRequest request;
+  const auto whole = [&](const char* name, int min, int max, auto& out) -> bool {
+    if (!parser.isSet(Option(name))) return true;
+    static const QRegularExpression kWhole(QRegularExpression::anchoredPattern("[+]?[0-9]{1,9}"));
+    const QString text = parser.value(Option(name));
+    const int value = kWhole.match(text).hasMatch() ? text.toInt() : min - 1;
+    if (value < min || value > max) return false;
+    out = value;
+    return true;
+  };
+  if (!whole("count", kMinPendulums, kMaxPendulums, request.count)) {
+    return refuse(QStringLiteral("--count must be a whole number from 1 to 20"));
+  }
+  if (!whole("longest", kMinLongestFreqPerMin, kMaxLongestFreqPerMin, request.longest)) {
+    return refuse(QStringLiteral("--longest must be a whole number from 1 to 60"));
+  }
+  if (!whole("scale", 1, kMaxScale, request.scale)) {
+    return refuse(QStringLiteral("--scale must be a whole number from 1 to 4"));
+  }
+  request.quiet = parser.isSet(QStringLiteral("quiet"));
+
+  // The frame grid: frame k at k x step, up to the frame before the run's end.
+  const bool half = parser.isSet(QStringLiteral("half-speed"));
+  const int64_t stepHundredths = half ? 1 : 2;
+  request.stepS = static_cast<double>(stepHundredths) / kHundredthsPerSecond;
+  const int64_t lastOfRun =
+      static_cast<int64_t>(kRunLengthS) * kHundredthsPerSecond / stepHundredths - 1;
+  const QString grid = QStringLiteral("a multiple of %1 s from 0 to %2")
+                           .arg(half ? QStringLiteral("0.01") : QStringLiteral("0.02"),
+                                half ? QStringLiteral("239.99") : QStringLiteral("239.98"));
+  const auto frameAt = [&](const char* name, int64_t fallback) -> std::optional<int64_t> {
+    if (!parser.isSet(Option(name))) return fallback;
+    const std::optional<int64_t> hundredths = Hundredths(parser.value(Option(name)));
+    if (!hundredths || *hundredths % stepHundredths != 0) return std::nullopt;
+    const int64_t frame = *hundredths / stepHundredths;
+    if (frame > lastOfRun) return std::nullopt;
+    return frame;
+  };
+  const std::optional<int64_t> first = frameAt("from", 0);
+  if (!first)
+    return refuse(QStringLiteral("--from must be a model time on the frame grid: ") + grid);
+  const std::optional<int64_t> last = frameAt("to", lastOfRun);
+  if (!last) return refuse(QStringLiteral("--to must be a model time on the frame grid: ") + grid);
+  if (*first > *last) {
+    return refuse(
+        QStringLiteral("--from %1 is after --to %2")
+            .arg(parser.value(QStringLiteral("from")), parser.value(QStringLiteral("to"))));
+  }
+  request.firstFrame = *first;
+  request.lastFrame = *last;
+
+  if (!parser.isSet(QStringLiteral("output"))) return refuse(QStringLiteral("-o FILE is required"));
+  request.output = parser.value(QStringLiteral("output"));
+  const QString suffix = QFileInfo(request.output).suffix().toLower();
+  if (suffix == QLatin1String("mkv")) {
+    request.kind = RenderOutput::Mkv;
+  } else if (suffix == QLatin1String("mp4")) {
+    request.kind = RenderOutput::Mp4;
+  } else if (suffix == QLatin1String("webm")) {
+    request.kind = RenderOutput::WebM;
+  } else if (suffix == QLatin1String("gif")) {
+    request.kind = RenderOutput::Gif;
+  } else if (suffix == QLatin1String("png")) {
+    request.kind = RenderOutput::Png;
+  } else {
+    return refuse(QStringLiteral("-o %1: the name must end in .mkv, .mp4, .webm, .gif or .png")
+                      .arg(request.output));
+  }
+  const QString name = QFileInfo(request.output).fileName();
+  const qsizetype fields = name.count(NumberField());
+  const qsizetype percents = name.count('%');
+  if (request.kind == RenderOutput::Png && fields == 1 && percents == 1) {
+    request.kind = RenderOutput::PngSequence;
+  } else if (percents > 0) {
+    return refuse(QStringLiteral("-o %1: a name may hold one number field, %d or %05d, and only "
+                                 "in a .png name")
+                      .arg(request.output));
+  }
+  if (request.kind == RenderOutput::Png && parser.isSet(QStringLiteral("to")) &&
+      request.lastFrame != request.firstFrame) {
+    return refuse(
+        QStringLiteral("a single .png holds the frame at --from; put a number field in "
+                       "its name (frame-%05d.png) for a range"));
+  }
+  if (request.kind == RenderOutput::Png) request.lastFrame = request.firstFrame;
+  return {request, QString()};
+}
+
+QString SequenceFileName(const QString& pattern, int64_t frame) {
+  // The field is in the file's name, not its folder.
+  const QRegularExpressionMatch field = NumberField().match(pattern, pattern.lastIndexOf('/') + 1);
+  const int width = field.captured(1).isEmpty() ? 0 : field.captured(1).toInt();
+  QString name = pattern;
+  name.replace(field.capturedStart(), field.capturedLength(),
+               QString::number(frame).rightJustified(width, '0'));
+  return name;
+}

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+// The options of veltaro-render: what they are, and reading them into a render request.
+#pragma once
+
+#include <QCommandLineParser>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+enum class RenderOutput { Mkv, Mp4, WebM, Gif, Png, PngSequence };
+
+struct RenderRequest {
+  int32_t count = 15;
+  int32_t longest = 51;
+  double stepS = 0.02;  // model seconds per frame
+  int64_t firstFrame = 0;
+  int64_t lastFrame = 0;  // included
+  int scale = 1;          // device pixels per pixel
+  QString output;
+  RenderOutput kind = RenderOutput::Mkv;
+  bool quiet = false;
+};
+
+// Adds every option, --help and --version included.
+void AddRenderOptions(QCommandLineParser& parser);
+
+struct RenderReading {
+  std::optional<RenderRequest> request;
+  QString error;
+};
+RenderReading ReadRenderOptions(const QCommandLineParser& parser);
+
+// The file of frame `frame` for an image sequence: the pattern's one %d or %0Nd replaced by the
+// frame's index.
+QString SequenceFileName(const QString& pattern, int64_t frame);

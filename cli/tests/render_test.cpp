@@ -1,0 +1,330 @@
+// SPDX-License-Identifier: MIT
+// veltaro-render as a user runs it: the files it writes, decoded again with FFmpeg and compared
+// with the scene's own drawing, and how it fails: bad arguments, unwritable places, interruption.
+#include "canvas.h"
+#include "pendulum_model.h"
+#include "scene.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <csignal>
+#include <functional>
+#include <vector>
+
+namespace {
+
+struct Run {
+  int status;
+  QString out;
+  QString err;
+};
+
+Run Render(const QStringList& args) {
+  QProcess process;
+  process.start(QStringLiteral(VELTARO_RENDER), args);
+  if (!process.waitForFinished(120000)) qFatal("veltaro-render did not finish");
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          QString::fromUtf8(process.readAllStandardOutput()),
+          QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The window's picture at model time tS during a run, drawn here with the scene.
+QImage Expected(double tS, int scale, int32_t count = 15, int32_t longest = 51) {
+  BobRadius = kInitialBobRadius;
+  std::vector<TPendulum> row = BuildRow(count, longest);
+  Canvas canvas(QSize(473, 315), scale);
+  ClearScene(canvas);
+  DrawRunFrame(canvas, row, count, 236, ScaleFor(315, row.front().Len), tS);
+  QImage image = canvas.image();
+  image.setDevicePixelRatio(1);
+  return image;
+}
+
+struct Stream {
+  int width = 0;
+  int height = 0;
+  double framesPerSecond = 0;
+  int frames = 0;
+};
+
+// Chroma interpolated as players do; exact for the lossless formats.
+constexpr int kUpsampling = SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT;
+
+// Decodes every frame of `path` into 32-bit pixels and hands each to `seen`, in order.
+Stream Decode(const QString& path, const std::function<void(int, const QImage&)>& seen) {
+  Stream stream;
+  AVFormatContext* format = nullptr;
+  if (avformat_open_input(&format, QFile::encodeName(path).constData(), nullptr, nullptr) < 0 ||
+      avformat_find_stream_info(format, nullptr) < 0) {
+    qFatal("cannot open %s", qPrintable(path));
+  }
+  const AVStream* video = format->streams[0];
+  stream.framesPerSecond = av_q2d(video->avg_frame_rate);
+  const AVCodec* codec = avcodec_find_decoder(video->codecpar->codec_id);
+  AVCodecContext* decoder = avcodec_alloc_context3(codec);
+  avcodec_parameters_to_context(decoder, video->codecpar);
+  if (avcodec_open2(decoder, codec, nullptr) < 0) qFatal("cannot decode %s", qPrintable(path));
+  AVPacket* packet = av_packet_alloc();
+  AVFrame* frame = av_frame_alloc();
+  SwsContext* convert = nullptr;
+  const auto take = [&] {
+    while (avcodec_receive_frame(decoder, frame) == 0) {
+      stream.width = frame->width;
+      stream.height = frame->height;
+      convert = sws_getCachedContext(
+          convert, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
+          frame->width, frame->height, AV_PIX_FMT_BGR0, kUpsampling, nullptr, nullptr, nullptr);
+      // FFmpeg's converters may write a little past a row's end: give them room.
+      constexpr int kSlack = 64;
+      const int stride = (frame->width * 4 + kSlack - 1) / kSlack * kSlack;
+      std::vector<uint8_t> pixels(static_cast<size_t>(stride) * (frame->height + 1) + kSlack);
+      uint8_t* planes[4] = {pixels.data(), nullptr, nullptr, nullptr};
+      const int strides[4] = {stride, 0, 0, 0};
+      sws_scale(convert, frame->data, frame->linesize, 0, frame->height, planes, strides);
+      const QImage image =
+          QImage(pixels.data(), frame->width, frame->height, stride, QImage::Format_RGB32).copy();
+      seen(stream.frames++, image);
+    }
+  };
+  while (av_read_frame(format, packet) >= 0) {
+    avcodec_send_packet(decoder, packet);
+    av_packet_unref(packet);
+    take();
+  }
+  avcodec_send_packet(decoder, nullptr);
+  take();
+  sws_freeContext(convert);
+  av_frame_free(&frame);
+  av_packet_free(&packet);
+  avcodec_free_context(&decoder);
+  avformat_close_input(&format);
+  return stream;
+}
+
+// PSNR of the luma (BT.601), over b's area: the measure of a 4:2:0 video's fidelity. (Over RGB,
+// halving the chroma of one-pixel yellow strings on maroon alone caps it near 28 dB.)
+double LumaPsnr(const QImage& a, const QImage& b) {
+  const auto luma = [](QRgb p) { return 0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p); };
+  double squares = 0;
+  for (int y = 0; y < b.height(); ++y) {
+    for (int x = 0; x < b.width(); ++x) {
+      const double d = luma(a.pixel(x, y)) - luma(b.pixel(x, y));
+      squares += d * d;
+    }
+  }
+  const double mean = squares / (static_cast<double>(b.width()) * b.height());
+  return mean == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mean);
+}
+
+QStringList Entries(const QString& dir) {
+  return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+}  // namespace
+
+class RenderTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void losslessFramesAreTheWindowsPixelForPixel_data() {
+    QTest::addColumn<QStringList>("range");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<double>("stepS");
+    QTest::addColumn<int>("frames");
+    // 301 frames are encoded in parts and joined: the joins must not show.
+    QTest::newRow("scale 1, in parts")
+        << QStringList{"--from", "1", "--to", "7"} << 1 << 0.02 << 301;
+    QTest::newRow("scale 2") << QStringList{"--from", "2", "--to", "3"} << 2 << 0.02 << 51;
+    QTest::newRow("half speed, to the end")
+        << QStringList{"--half-speed", "--from", "239.5"} << 1 << 0.01 << 50;
+  }
+
+  void losslessFramesAreTheWindowsPixelForPixel() {
+    QFETCH(QStringList, range);
+    QFETCH(int, scale);
+    QFETCH(double, stepS);
+    QFETCH(int, frames);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("run.mkv");
+    const Run run = Render(range + QStringList{"--scale", QString::number(scale), "-o", file});
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.err.contains(QStringLiteral("%1 frames").arg(frames)), qPrintable(run.err));
+    const int64_t first = std::llround(range[range.indexOf("--from") + 1].toDouble() / stepS);
+    int mismatches = 0;
+    const Stream stream = Decode(file, [&](int i, const QImage& image) {
+      if (image != Expected(static_cast<double>(first + i) * stepS, scale)) ++mismatches;
+    });
+    QCOMPARE(stream.frames, frames);
+    QCOMPARE(stream.framesPerSecond, 50.0);
+    QCOMPARE(QSize(stream.width, stream.height), QSize(473, 315) * scale);
+    QCOMPARE(mismatches, 0);
+    QCOMPARE(Entries(dir.path()), QStringList{"run.mkv"});
+  }
+
+  void lossyVideosKeepCountSizeAndQuality_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("H.264") << "run.mp4";
+    QTest::newRow("VP9") << "run.webm";
+  }
+
+  void lossyVideosKeepCountSizeAndQuality() {
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(name);
+    const Run run = Render({"--from", "0", "--to", "5.98", "-o", file});
+    QCOMPARE(run.status, 0);
+    double worst = 99;
+    const Stream stream = Decode(file, [&](int i, const QImage& image) {
+      worst = std::min(worst, LumaPsnr(image, Expected(i * 0.02, 1)));
+    });
+    QCOMPARE(stream.frames, 300);
+    QCOMPARE(stream.framesPerSecond, 50.0);
+    // Padded to an even size with the background.
+    QCOMPARE(QSize(stream.width, stream.height), QSize(474, 316));
+    QVERIFY2(worst >= 35, qPrintable(QString::number(worst)));
+  }
+
+  void gifHasEveryFrameInTheDrawingsOwnColours() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("run.gif");
+    QCOMPARE(Render({"--from", "10", "--to", "10.98", "-o", file}).status, 0);
+    QImage tenth;
+    const Stream stream = Decode(file, [&](int i, const QImage& image) {
+      if (i == 10) tenth = image;
+    });
+    QCOMPARE(stream.frames, 50);
+    QCOMPARE(tenth, Expected(10.20, 1));
+  }
+
+  void pngsAreSingleFramesOrASequenceByIndex() {
+    QTemporaryDir dir;
+    QCOMPARE(Render({"--from", "2", "-o", dir.filePath("one.png")}).status, 0);
+    QCOMPARE(QImage(dir.filePath("one.png")).convertToFormat(QImage::Format_RGB32), Expected(2, 1));
+    QCOMPARE(
+        Render({"--from", "1", "--to", "1.1", "--scale", "2", "-o", dir.filePath("f-%03d.png")})
+            .status,
+        0);
+    QCOMPARE(Entries(dir.path()), (QStringList{"f-050.png", "f-051.png", "f-052.png", "f-053.png",
+                                               "f-054.png", "f-055.png", "one.png"}));
+    QCOMPARE(QImage(dir.filePath("f-053.png")).convertToFormat(QImage::Format_RGB32),
+             Expected(1.06, 2));
+  }
+
+  void refusesBadArgumentsBeforeWritingAnything_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    const QString grid = QStringLiteral("a multiple of 0.02 s from 0 to 239.98");
+    QTest::newRow("unknown option") << QStringList{"--frobnicate", "-o", "x.mkv"}
+                                    << "unknown option '--frobnicate'; see --help";
+    QTest::newRow("no output") << QStringList{} << "-o FILE is required";
+    QTest::newRow("junk count") << QStringList{"--count", "12abc", "-o", "x.mkv"}
+                                << "--count must be a whole number from 1 to 20";
+    QTest::newRow("count 21") << QStringList{"--count", "21", "-o", "x.mkv"}
+                              << "--count must be a whole number from 1 to 20";
+    QTest::newRow("longest 0") << QStringList{"--longest", "0", "-o", "x.mkv"}
+                               << "--longest must be a whole number from 1 to 60";
+    QTest::newRow("scale 5") << QStringList{"--scale", "5", "-o", "x.mkv"}
+                             << "--scale must be a whole number from 1 to 4";
+    QTest::newRow("off the grid") << QStringList{"--from", "1.01", "-o", "x.mkv"}
+                                  << "--from must be a model time on the frame grid: " + grid;
+    QTest::newRow("past the run") << QStringList{"--to", "240", "-o", "x.mkv"}
+                                  << "--to must be a model time on the frame grid: " + grid;
+    QTest::newRow("nan") << QStringList{"--from", "nan", "-o", "x.mkv"}
+                         << "--from must be a model time on the frame grid: " + grid;
+    QTest::newRow("from after to")
+        << QStringList{"--from", "10", "--to", "5", "-o", "x.mkv"} << "--from 10 is after --to 5";
+    QTest::newRow("unknown extension") << QStringList{"-o", "x.avi"}
+                                       << "-o x.avi: the name must end in .mkv, .mp4, .webm, "
+                                          ".gif or .png";
+    QTest::newRow("number outside png") << QStringList{"-o", "x-%05d.mkv"}
+                                        << "-o x-%05d.mkv: a name may hold one number field, "
+                                           "%d or %05d, and only in a .png name";
+    QTest::newRow("range into one png")
+        << QStringList{"--from", "1", "--to", "2", "-o", "x.png"}
+        << "a single .png holds the frame at --from; put a number field in its name "
+           "(frame-%05d.png) for a range";
+  }
+
+  void refusesBadArgumentsBeforeWritingAnything() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    for (QString& arg : args) {
+      if (arg.startsWith("x")) arg = dir.filePath(arg);
+    }
+    const Run run = Render(args);
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.err, QStringLiteral("veltaro-render: ") +
+                          message.replace("-o x", "-o " + dir.filePath("x")) + '\n');
+    QCOMPARE(Entries(dir.path()), QStringList());
+  }
+
+  void anUnwritablePlaceFailsAndLeavesNothing_data() {
+    QTest::addColumn<QString>("where");
+    QTest::newRow("missing folder") << "missing/run.mkv";
+    QTest::newRow("a file as folder") << "plain/run.mp4";
+  }
+
+  void anUnwritablePlaceFailsAndLeavesNothing() {
+    QFETCH(QString, where);
+    QTemporaryDir dir;
+    QFile plain(dir.filePath("plain"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const Run run = Render({"--to", "1", "-o", dir.filePath(where)});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY2(run.err.startsWith("veltaro-render: cannot write"), qPrintable(run.err));
+    QCOMPARE(Entries(dir.path()), QStringList{"plain"});
+  }
+
+  void anInterruptedRenderLeavesTheOldFileAndNoTemporaryOne_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGTERM") << SIGTERM;
+  }
+
+  void anInterruptedRenderLeavesTheOldFileAndNoTemporaryOne() {
+    QFETCH(int, signal);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("run.mkv");
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("an earlier render");
+    old.close();
+
+    QProcess process;
+    process.start(QStringLiteral(VELTARO_RENDER), {"--scale", "4", "-o", file});
+    QVERIFY(process.waitForStarted());
+    // Interrupt it once its temporary file exists, well before the end of the whole run.
+    QTRY_VERIFY_WITH_TIMEOUT(Entries(dir.path()).size() > 1, 20000);
+    ::kill(static_cast<pid_t>(process.processId()), signal);
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY(QString::fromUtf8(process.readAllStandardError()).contains("interrupted"));
+    QCOMPARE(Entries(dir.path()), QStringList{"run.mkv"});
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("an earlier render"));
+  }
+
+  void helpAndVersion() {
+    const Run help = Render({"--help"});
+    QCOMPARE(help.status, 0);
+    QVERIFY(help.out.contains("frame-%05d.png"));
+    QCOMPARE(Render({"--version"}).out, QStringLiteral("veltaro-render " VELTARO_VERSION "\n"));
+  }
+};
+
+QTEST_MAIN(RenderTest)
+#include "render_test.moc"

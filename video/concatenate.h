@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+// Joining video files made by the same encoder settings, one after another, into one file
+// without encoding again: a long run is encoded in parts side by side, then joined.
+#pragma once
+
+#include "video_encoder.h"
+
+#include <string>
+#include <vector>
+
+// Writes the frames of `parts`, in order, to `path`, each part's times shifted to follow the last.
+// Every part must start with a key frame. Returns an empty string, or why it failed.
+std::string Concatenate(const std::vector<std::string>& parts, const std::string& path,
+                        VideoFormat format);

@@ -1,0 +1,3 @@
+// SPDX-License-Identifier: MIT
+// Must not compile: the encoder sees no Qt headers.
+#include <QtGui/QImage>

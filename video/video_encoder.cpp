@@ -1,0 +1,398 @@
+// SPDX-License-Identifier: MIT
+// Writing frames of 32-bit pixels into a video file with FFmpeg's libraries.
+#include "video_encoder.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/error.h>
+#include <libavutil/imgutils.h>
+#include <libavutil/opt.h>
+}
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+struct Codec {
+  const char* muxer;
+  const char* encoder;
+  AVPixelFormat pixels;
+};
+
+Codec CodecOf(VideoFormat format) {
+  switch (format) {
+    case VideoFormat::Mp4:
+      return {"mp4", "libx264", AV_PIX_FMT_YUV420P};
+    case VideoFormat::WebM:
+      return {"webm", "libvpx-vp9", AV_PIX_FMT_YUV420P};
+    case VideoFormat::Gif:
+      return {"gif", "gif", AV_PIX_FMT_PAL8};
+    case VideoFormat::Mkv:
+      break;
+  }
+  return {"matroska", "ffv1", AV_PIX_FMT_BGR0};
+}
+
+// Encoder options: H.264 and VP9 well above 35 dB on this drawing, at a speed that keeps a whole
+// run to seconds; FFV1 version 3 with slices, so that it codes on several threads.
+void SetOptions(VideoFormat format, AVDictionary** options) {
+  switch (format) {
+    case VideoFormat::Mp4:
+      av_dict_set(options, "preset", "superfast", 0);
+      av_dict_set(options, "crf", "20", 0);
+      break;
+    case VideoFormat::WebM:
+      av_dict_set(options, "deadline", "realtime", 0);
+      av_dict_set(options, "cpu-used", "8", 0);
+      av_dict_set(options, "row-mt", "1", 0);
+      av_dict_set(options, "crf", "24", 0);
+      av_dict_set(options, "b", "0", 0);
+      break;
+    case VideoFormat::Mkv:
+      av_dict_set(options, "level", "3", 0);
+      av_dict_set(options, "slices", "24", 0);
+      av_dict_set(options, "coder", "0", 0);
+      av_dict_set(options, "slicecrc", "0", 0);
+      break;
+    case VideoFormat::Gif:
+      break;
+  }
+}
+
+// BT.601 in limited range, as FFmpeg's own conversion and every player read untagged 4:2:0: luma
+// per pixel, chroma from the average of each 2 x 2 block. Fixed point with 16 fraction bits.
+void ToYuv420(const uint32_t* pixels, int width, int height, AVFrame* frame) {
+  constexpr int kShift = 16;
+  constexpr int kHalf = 1 << (kShift - 1);
+  const auto r = [](uint32_t p) { return static_cast<int>((p >> 16) & 0xff); };
+  const auto g = [](uint32_t p) { return static_cast<int>((p >> 8) & 0xff); };
+  const auto b = [](uint32_t p) { return static_cast<int>(p & 0xff); };
+  for (int y = 0; y < height; ++y) {
+    const uint32_t* row = pixels + static_cast<ptrdiff_t>(y) * width;
+    uint8_t* luma = frame->data[0] + static_cast<ptrdiff_t>(y) * frame->linesize[0];
+    for (int x = 0; x < width; ++x) {
+      const uint32_t p = row[x];
+      luma[x] = static_cast<uint8_t>(
+          (16829 * r(p) + 33039 * g(p) + 6416 * b(p) + (16 << kShift) + kHalf) >> kShift);
+    }
+  }
+  for (int y = 0; y < height / 2; ++y) {
+    const uint32_t* top = pixels + static_cast<ptrdiff_t>(2 * y) * width;
+    const uint32_t* bottom = top + width;
+    uint8_t* cb = frame->data[1] + static_cast<ptrdiff_t>(y) * frame->linesize[1];
+    uint8_t* cr = frame->data[2] + static_cast<ptrdiff_t>(y) * frame->linesize[2];
+    for (int x = 0; x < width / 2; ++x) {
+      const uint32_t q[4] = {top[2 * x], top[2 * x + 1], bottom[2 * x], bottom[2 * x + 1]};
+      const int sr = r(q[0]) + r(q[1]) + r(q[2]) + r(q[3]);
+      const int sg = g(q[0]) + g(q[1]) + g(q[2]) + g(q[3]);
+      const int sb = b(q[0]) + b(q[1]) + b(q[2]) + b(q[3]);
+      // The sums are four pixels' worth: divide by four along with the fixed point.
+      cb[x] = static_cast<uint8_t>(
+          (-9714 * sr - 19070 * sg + 28784 * sb + (128 << (kShift + 2)) + (kHalf << 2)) >>
+          (kShift + 2));
+      cr[x] = static_cast<uint8_t>(
+          (28784 * sr - 24103 * sg - 4681 * sb + (128 << (kShift + 2)) + (kHalf << 2)) >>
+          (kShift + 2));
+    }
+  }
+}
+
+constexpr size_t kPaletteSize = 256;
+
+// Each pixel as the index of its colour in the palette, which goes with the frame.
+bool ToPalette(const FrameView& picture, const std::vector<uint32_t>& colours, AVFrame* frame) {
+  auto* palette = reinterpret_cast<uint32_t*>(frame->data[1]);
+  std::fill_n(palette, kPaletteSize, 0xff000000u);
+  for (size_t i = 0; i < colours.size(); ++i) palette[i] = colours[i] | 0xff000000u;
+  uint8_t last = 0;  // neighbours mostly share a colour
+  for (int y = 0; y < picture.height; ++y) {
+    const uint32_t* row = picture.pixels + static_cast<ptrdiff_t>(y) * picture.stride;
+    uint8_t* out = frame->data[0] + static_cast<ptrdiff_t>(y) * frame->linesize[0];
+    for (int x = 0; x < picture.width; ++x) {
+      const uint32_t colour = row[x] | 0xff000000u;
+      if (palette[last] != colour) {
+        const auto found = std::find(palette, palette + colours.size(), colour);
+        if (found == palette + colours.size()) return false;
+        last = static_cast<uint8_t>(found - palette);
+      }
+      out[x] = last;
+    }
+  }
+  return true;
+}
+
+std::string AvError(int code) {
+  char text[AV_ERROR_MAX_STRING_SIZE] = {};
+  av_strerror(code, text, sizeof text);
+  return text;
+}
+
+}  // namespace
+
+int PaddedSize(VideoFormat format, int size) {
+  const bool subsampled = CodecOf(format).pixels == AV_PIX_FMT_YUV420P;
+  return subsampled ? size + size % 2 : size;
+}
+
+// Frames are converted on the caller's thread into a small pool and encoded and written on a worker
+// thread, so that drawing the next frame overlaps encoding this one.
+struct VideoEncoder::Impl {
+  static constexpr int kPoolFrames = 4;
+
+  VideoSettings settings;
+  Codec codec;
+  AVFormatContext* container = nullptr;
+  AVCodecContext* encoder = nullptr;
+  AVStream* stream = nullptr;
+  AVPacket* packet = nullptr;
+  // The picture with its padding, in 32-bit pixels, for conversion.
+  std::vector<uint32_t> padded;
+  int64_t nextPts = 0;
+
+  std::mutex lock;
+  std::condition_variable changed;
+  std::vector<AVFrame*> idle;   // converted into next
+  std::deque<AVFrame*> queued;  // waiting to be encoded
+  bool finishing = false;
+  std::string workerError;
+  std::thread worker;
+
+  ~Impl() {
+    stopWorker();
+    if (container != nullptr && container->pb != nullptr) avio_closep(&container->pb);
+    avformat_free_context(container);
+    avcodec_free_context(&encoder);
+    for (AVFrame* frame : idle) av_frame_free(&frame);
+    for (AVFrame* frame : queued) av_frame_free(&frame);
+    av_packet_free(&packet);
+  }
+
+  void stopWorker() {
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      finishing = true;
+    }
+    changed.notify_all();
+    if (worker.joinable()) worker.join();
+  }
+};
+
+bool VideoEncoder::fail(const std::string& what, int code) {
+  if (error_.empty()) error_ = code != 0 ? what + ": " + AvError(code) : what;
+  return false;
+}
+
+VideoEncoder::VideoEncoder(const std::string& path, const VideoSettings& settings)
+    : impl_(std::make_unique<Impl>()) {
+  Impl& d = *impl_;
+  // FFmpeg's libraries report only errors; the encoders' statistics are no one's business here.
+  av_log_set_level(AV_LOG_ERROR);
+  d.settings = settings;
+  d.codec = CodecOf(settings.format);
+  const int width = PaddedSize(settings.format, settings.width);
+  const int height = PaddedSize(settings.format, settings.height);
+
+  if (int code = avformat_alloc_output_context2(&d.container, nullptr, d.codec.muxer, path.c_str());
+      code < 0) {
+    fail("cannot make a " + std::string(d.codec.muxer) + " file", code);
+    return;
+  }
+  const AVCodec* codec = avcodec_find_encoder_by_name(d.codec.encoder);
+  if (codec == nullptr) {
+    fail("this FFmpeg has no " + std::string(d.codec.encoder) + " encoder");
+    return;
+  }
+  d.encoder = avcodec_alloc_context3(codec);
+  d.packet = av_packet_alloc();
+  if (d.encoder == nullptr || d.packet == nullptr) {
+    fail("out of memory");
+    return;
+  }
+  d.encoder->width = width;
+  d.encoder->height = height;
+  d.encoder->pix_fmt = d.codec.pixels;
+  d.encoder->time_base = {1, settings.framesPerSecond};
+  d.encoder->framerate = {settings.framesPerSecond, 1};
+  d.encoder->thread_count = settings.threads;
+  if (d.codec.pixels == AV_PIX_FMT_YUV420P) {
+    // How the frames were converted, for players.
+    d.encoder->colorspace = AVCOL_SPC_SMPTE170M;
+    d.encoder->color_range = AVCOL_RANGE_MPEG;
+  }
+  if (d.container->oformat->flags & AVFMT_GLOBALHEADER) {
+    d.encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+  }
+  if (d.codec.pixels == AV_PIX_FMT_PAL8 &&
+      (settings.palette.empty() || settings.palette.size() > kPaletteSize)) {
+    fail("a GIF needs a palette of 1 to 256 colours");
+    return;
+  }
+  AVDictionary* options = nullptr;
+  SetOptions(settings.format, &options);
+  const int opened = avcodec_open2(d.encoder, codec, &options);
+  av_dict_free(&options);
+  if (opened < 0) {
+    fail("cannot start the " + std::string(d.codec.encoder) + " encoder", opened);
+    return;
+  }
+
+  d.stream = avformat_new_stream(d.container, nullptr);
+  if (d.stream == nullptr) {
+    fail("out of memory");
+    return;
+  }
+  d.stream->time_base = d.encoder->time_base;
+  d.stream->avg_frame_rate = d.encoder->framerate;
+  if (int code = avcodec_parameters_from_context(d.stream->codecpar, d.encoder); code < 0) {
+    fail("cannot describe the stream", code);
+    return;
+  }
+
+  for (int i = 0; i < Impl::kPoolFrames; ++i) {
+    AVFrame* frame = av_frame_alloc();
+    if (frame == nullptr) {
+      fail("out of memory");
+      return;
+    }
+    d.idle.push_back(frame);
+    frame->format = d.codec.pixels;
+    frame->width = width;
+    frame->height = height;
+    if (int code = av_frame_get_buffer(frame, 0); code < 0) {
+      fail("out of memory", code);
+      return;
+    }
+  }
+  d.padded.assign(static_cast<size_t>(width) * static_cast<size_t>(height), settings.background);
+
+  if (int code = avio_open(&d.container->pb, path.c_str(), AVIO_FLAG_WRITE); code < 0) {
+    fail("cannot write " + path, code);
+    return;
+  }
+  AVDictionary* muxing = nullptr;
+  if (settings.format == VideoFormat::Mp4) av_dict_set(&muxing, "movflags", "+faststart", 0);
+  const int header = avformat_write_header(d.container, &muxing);
+  av_dict_free(&muxing);
+  if (header < 0) {
+    fail("cannot write the file's header", header);
+    return;
+  }
+  d.worker = std::thread([this] { encodeQueued(); });
+}
+
+VideoEncoder::~VideoEncoder() = default;
+
+// Converts the picture into a frame of the pool, waiting for one to come free.
+bool VideoEncoder::write(const FrameView& picture) {
+  if (!ok()) return false;
+  Impl& d = *impl_;
+  if (picture.width != d.settings.width || picture.height != d.settings.height) {
+    return fail("a frame of the wrong size");
+  }
+  AVFrame* frame = nullptr;
+  {
+    std::unique_lock<std::mutex> guard(d.lock);
+    d.changed.wait(guard, [&] { return !d.idle.empty() || !d.workerError.empty(); });
+    if (!d.workerError.empty()) return fail(d.workerError);
+    frame = d.idle.back();
+    d.idle.pop_back();
+  }
+  // The encoder may still hold a reference to this frame's last pictures: then it gets new ones.
+  if (int code = av_frame_make_writable(frame); code < 0) return fail("out of memory", code);
+
+  const auto rowOf = [&](int y) {
+    return picture.pixels + static_cast<ptrdiff_t>(y) * picture.stride;
+  };
+  switch (d.codec.pixels) {
+    case AV_PIX_FMT_BGR0:
+      for (int y = 0; y < picture.height; ++y) {
+        std::copy_n(rowOf(y), picture.width,
+                    reinterpret_cast<uint32_t*>(frame->data[0] + y * frame->linesize[0]));
+      }
+      break;
+    case AV_PIX_FMT_PAL8:
+      if (!ToPalette(picture, d.settings.palette, frame)) {
+        return fail("a frame holds a colour not in its palette");
+      }
+      break;
+    default:
+      for (int y = 0; y < picture.height; ++y) {
+        std::copy_n(rowOf(y), picture.width,
+                    d.padded.data() + static_cast<ptrdiff_t>(y) * frame->width);
+      }
+      ToYuv420(d.padded.data(), frame->width, frame->height, frame);
+      break;
+  }
+  frame->pts = d.nextPts++;
+  {
+    std::lock_guard<std::mutex> guard(d.lock);
+    d.queued.push_back(frame);
+  }
+  d.changed.notify_all();
+  return true;
+}
+
+// The worker: encodes the queued frames in order and writes their packets, until finishing.
+void VideoEncoder::encodeQueued() {
+  Impl& d = *impl_;
+  for (;;) {
+    AVFrame* frame = nullptr;
+    {
+      std::unique_lock<std::mutex> guard(d.lock);
+      d.changed.wait(guard, [&] { return !d.queued.empty() || d.finishing; });
+      if (d.queued.empty()) return;
+      frame = d.queued.front();
+      d.queued.pop_front();
+    }
+    std::string error;
+    if (int code = avcodec_send_frame(d.encoder, frame); code < 0) {
+      error = "cannot encode a frame: " + AvError(code);
+    } else {
+      error = drain();
+    }
+    {
+      std::lock_guard<std::mutex> guard(d.lock);
+      d.idle.push_back(frame);
+      if (!error.empty()) d.workerError = error;
+    }
+    d.changed.notify_all();
+    if (!error.empty()) return;
+  }
+}
+
+// Moves every packet the encoder has ready into the file; says what went wrong, if anything.
+std::string VideoEncoder::drain() {
+  Impl& d = *impl_;
+  for (;;) {
+    const int received = avcodec_receive_packet(d.encoder, d.packet);
+    if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) return {};
+    if (received < 0) return "cannot encode a frame: " + AvError(received);
+    if (d.packet->duration == 0) d.packet->duration = 1;
+    av_packet_rescale_ts(d.packet, d.encoder->time_base, d.stream->time_base);
+    d.packet->stream_index = d.stream->index;
+    if (int code = av_interleaved_write_frame(d.container, d.packet); code < 0) {
+      return "cannot write the file: " + AvError(code);
+    }
+  }
+}
+
+bool VideoEncoder::finish() {
+  if (!ok()) return false;
+  Impl& d = *impl_;
+  d.stopWorker();
+  if (!d.workerError.empty()) return fail(d.workerError);
+  if (int code = avcodec_send_frame(d.encoder, nullptr); code < 0) {
+    return fail("cannot finish encoding", code);
+  }
+  if (std::string error = drain(); !error.empty()) return fail(error);
+  if (int code = av_write_trailer(d.container); code < 0)
+    return fail("cannot finish the file", code);
+  if (int code = avio_closep(&d.container->pb); code < 0)
+    return fail("cannot finish the file", code);
+  return true;
+}
