@@ -5,6 +5,7 @@
 
 #include <QMimeData>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -14,6 +15,9 @@ namespace {
 // Room between the frame and the text, in pixels: the widest line of the description needs all
 // but two of the box's pixels.
 constexpr qreal kDocumentMarginPx = 2;
+// More characters than the box can show at once, even in its narrowest glyphs: text this long is
+// known not to fit without laying it out.
+constexpr int kMoreThanFits = 8000;
 
 // Qt 6.4's QWidgetTextControl::insertFromMimeData reads the first format of what it is handed
 // without checking there is one, and the X11 clipboard hands over data with no formats when
@@ -28,6 +32,10 @@ DescriptionBox::DescriptionBox(QWidget* parent) : QPlainTextEdit(parent) {
   document()->setDocumentMargin(kDocumentMarginPx);
   // Lines wrap at the width, so only a scroll bar for height is ever needed.
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Blanks at a line's end may hang past the edge; selecting them must not slide the text along.
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+    if (value != 0) horizontalScrollBar()->setValue(0);
+  });
   connect(document(), &QTextDocument::contentsChanged, this, &DescriptionBox::FitScrollBar);
 }
 
@@ -35,6 +43,10 @@ DescriptionBox::DescriptionBox(QWidget* parent) : QPlainTextEdit(parent) {
 // fits only without the bar still gets one. Lay the text out at the full width instead, as the
 // edit lays out each line, and show the bar only when the text is then taller than the box.
 void DescriptionBox::FitScrollBar() {
+  if (document()->characterCount() > kMoreThanFits) {
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    return;
+  }
   const QRectF room =
       QRectF(contentsRect())
           .adjusted(kDocumentMarginPx, kDocumentMarginPx, -kDocumentMarginPx, -kDocumentMarginPx);
