@@ -1,30 +1,65 @@
 // SPDX-License-Identifier: MIT
-// The cost of one run frame at the design size, beside the floor of only filling the picture.
+// The cost of one run frame and of a start pose at the design size, each beside the floor of only
+// filling the same picture: counters fill_us and x_fill (the frame's time over the fill's).
+// Args: pendulums, device pixels per pixel.
 #include "scene.h"
 
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace {
 
 const QSize kDesignSize(473, 315);
 
+// Microseconds one fill of the whole picture takes, the best of a few rounds.
+double FillMicroseconds(qreal ratio) {
+  constexpr int kRounds = 5;
+  constexpr int kFillsPerRound = 400;
+  Canvas canvas(kDesignSize, ratio);
+  canvas.brush = kMaroon;
+  double best = 1e9;
+  for (int round = 0; round < kRounds; ++round) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFillsPerRound; ++i) {
+      canvas.fillRect(QRect(QPoint(0, 0), kDesignSize));
+      benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+    const std::chrono::duration<double, std::micro> spent =
+        std::chrono::steady_clock::now() - start;
+    best = std::min(best, spent.count() / kFillsPerRound);
+  }
+  return best;
+}
+
+void Report(benchmark::State& state, double fillUs) {
+  state.counters["fill_us"] = fillUs;
+  state.counters["x_fill"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * fillUs * 1e-6,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  // kIsRate|kInvert gives seconds per iteration over fill seconds per iteration.
+}
+
 void FillOnly(benchmark::State& state) {
-  Canvas canvas(kDesignSize);
+  const auto ratio = static_cast<qreal>(state.range(0));
+  Canvas canvas(kDesignSize, ratio);
   canvas.brush = kMaroon;
   for (auto _ : state) {
     canvas.fillRect(QRect(QPoint(0, 0), kDesignSize));
     benchmark::DoNotOptimize(canvas.image().constBits());
   }
 }
-BENCHMARK(FillOnly);
+BENCHMARK(FillOnly)->Arg(1)->Arg(2);
 
 void RunFrame(benchmark::State& state) {
   const auto count = static_cast<int32_t>(state.range(0));
+  const auto ratio = static_cast<qreal>(state.range(1));
+  const double fillUs = FillMicroseconds(ratio);
   std::vector<TPendulum> row = BuildRow(count, 51);
   const double scale = ScaleFor(kDesignSize.height(), row.front().Len);
-  Canvas canvas(kDesignSize);
+  Canvas canvas(kDesignSize, ratio);
   ClearScene(canvas);
   double t = 0;
   for (auto _ : state) {
@@ -32,8 +67,24 @@ void RunFrame(benchmark::State& state) {
     t = t < 239.0 ? t + 0.02 : 0.0;
     benchmark::DoNotOptimize(canvas.image().constBits());
   }
+  Report(state, fillUs);
 }
-BENCHMARK(RunFrame)->Arg(15)->Arg(20);
+BENCHMARK(RunFrame)->Args({15, 1})->Args({20, 1})->Args({15, 2})->Args({20, 2});
+
+void StartPose(benchmark::State& state) {
+  const auto ratio = static_cast<qreal>(state.range(0));
+  const double fillUs = FillMicroseconds(ratio);
+  std::vector<TPendulum> row = BuildRow(15, 51);
+  const double scale = ScaleFor(kDesignSize.height(), row.front().Len);
+  Canvas canvas(kDesignSize, ratio);
+  for (auto _ : state) {
+    ClearScene(canvas);
+    DrawStartPose(canvas, row, kDesignSize.width() / 2, scale);
+    benchmark::DoNotOptimize(canvas.image().constBits());
+  }
+  Report(state, fillUs);
+}
+BENCHMARK(StartPose)->Arg(1)->Arg(2);
 
 }  // namespace
 

@@ -3,22 +3,32 @@
 #include "canvas.h"
 
 #include <QFontMetrics>
-#include <QPainter>
 
 namespace {
 
-// A painter on the picture with the canvas's pen and brush, antialiasing off.
-class CanvasPainter : public QPainter {
- public:
-  CanvasPainter(QImage& image, const QColor& pen, const QColor& brush) : QPainter(&image) {
-    setRenderHint(QPainter::Antialiasing, false);
-    // One logical pixel wide; cosmetic, since that is the raster engine's fast path.
-    QPen thin(pen, image.devicePixelRatio());
-    thin.setCosmetic(true);
-    setPen(thin);
-    setBrush(brush);
-  }
-};
+// Room around a sprite's ellipse, in logical pixels, so that no outline pixel is cut off.
+constexpr int kSpriteMarginPx = 2;
+
+// A painter on a picture, antialiasing off.
+std::unique_ptr<QPainter> PainterOn(QImage& image) {
+  auto painter = std::make_unique<QPainter>(&image);
+  painter->setRenderHint(QPainter::Antialiasing, false);
+  return painter;
+}
+
+// The canvas's pen and brush: the pen one logical pixel wide and cosmetic, since that is the
+// raster engine's fast path.
+void UseColours(QPainter& painter, const QColor& pen, const QColor& brush, qreal ratio) {
+  QPen thin(pen, ratio);
+  thin.setCosmetic(true);
+  painter.setPen(thin);
+  painter.setBrush(brush);
+}
+
+void DrawEllipse(QPainter& painter, int left, int top, int right, int bottom) {
+  // An aliased outline of a QRect covers width + 1 pixels, so shrink it by one.
+  painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+}
 
 }  // namespace
 
@@ -28,12 +38,37 @@ Canvas::Canvas(QSize size, qreal devicePixelRatio)
   image_.fill(Qt::white);
 }
 
-// Runs draw with a painter set up with the canvas's pen and brush, then reports the change.
+Canvas::~Canvas() = default;
+Canvas::Canvas(Canvas&&) noexcept = default;
+Canvas& Canvas::operator=(Canvas&&) noexcept = default;
+
+Canvas::Batch::Batch(Canvas& canvas) : canvas_(canvas) {
+  canvas_.batch_ = PainterOn(canvas_.image_);
+}
+
+Canvas::Batch::~Batch() {
+  canvas_.batch_.reset();
+  if (canvas_.changed) canvas_.changed();
+}
+
+// Runs draw with a painter set up with the canvas's pen and brush: the batch's, or one of its own
+// that reports the change.
 template <typename Draw>
 void Canvas::paint(Draw draw) {
+  if (batch_) {
+    // Setting the painter's pen or brush costs even when it does not change them.
+    if (pen != batchPen_ || brush != batchBrush_) {
+      UseColours(*batch_, pen, brush, image_.devicePixelRatio());
+      batchPen_ = pen;
+      batchBrush_ = brush;
+    }
+    draw(*batch_);
+    return;
+  }
   {
-    CanvasPainter painter(image_, pen, brush);
-    draw(painter);
+    const std::unique_ptr<QPainter> painter = PainterOn(image_);
+    UseColours(*painter, pen, brush, image_.devicePixelRatio());
+    draw(*painter);
   }
   if (changed) changed();
 }
@@ -43,10 +78,33 @@ void Canvas::lineTo(QPoint to) {
   penPos_ = to;
 }
 
+// The ellipse of a size in the canvas's colours, drawn once on a transparent surround: the
+// raster engine draws an aliased figure the same at every whole-pixel offset.
+const QImage& Canvas::sprite(int width, int height) {
+  const auto key = std::make_tuple(width, height, pen.rgba(), brush.rgba());
+  auto found = sprites_.find(key);
+  if (found == sprites_.end()) {
+    const qreal ratio = image_.devicePixelRatio();
+    QImage picture(
+        (QSizeF(width + 2 * kSpriteMarginPx, height + 2 * kSpriteMarginPx) * ratio).toSize(),
+        QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+      const std::unique_ptr<QPainter> painter = PainterOn(picture);
+      UseColours(*painter, pen, brush, ratio);
+      DrawEllipse(*painter, kSpriteMarginPx, kSpriteMarginPx, kSpriteMarginPx + width,
+                  kSpriteMarginPx + height);
+    }
+    found = sprites_.emplace(key, std::move(picture)).first;
+  }
+  return found->second;
+}
+
 void Canvas::ellipse(int left, int top, int right, int bottom) {
+  const QImage& picture = sprite(right - left, bottom - top);
   paint([&](QPainter& painter) {
-    // An aliased outline of a QRect covers width + 1 pixels, so shrink it by one.
-    painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+    painter.drawImage(QPoint(left - kSpriteMarginPx, top - kSpriteMarginPx), picture);
   });
 }
 
@@ -54,13 +112,25 @@ void Canvas::fillRect(const QRect& rect) {
   paint([&](QPainter& painter) { painter.fillRect(rect, brush); });
 }
 
+// The text's box is drawn once for as long as the same text comes again, then copied: a run's
+// label changes only every few frames.
 void Canvas::textOut(QPoint at, const QString& text) {
-  paint([&](QPainter& painter) {
+  const QString key = text + QLatin1Char('\n') + font.key() + QLatin1Char('\n') +
+                      QString::number(fontColor.rgba()) + QLatin1Char(' ') +
+                      QString::number(brush.rgba());
+  if (key != labelKey_) {
+    const qreal ratio = image_.devicePixelRatio();
     const QFontMetrics metrics(font, &image_);
-    const QRect box(at, QSize(metrics.horizontalAdvance(text), metrics.height()));
-    painter.fillRect(box, brush);
-    painter.setFont(font);
-    painter.setPen(fontColor);
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
-  });
+    const QSize box(metrics.horizontalAdvance(text), metrics.height());
+    label_ = QImage((QSizeF(box) * ratio).toSize(), QImage::Format_RGB32);
+    label_.setDevicePixelRatio(ratio);
+    label_.fill(brush);
+    const std::unique_ptr<QPainter> painter = PainterOn(label_);
+    painter->setFont(font);
+    painter->setPen(fontColor);
+    painter->drawText(QRect(QPoint(0, 0), box), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                      text);
+    labelKey_ = key;
+  }
+  paint([&](QPainter& painter) { painter.drawImage(at, label_); });
 }

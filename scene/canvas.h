@@ -8,24 +8,45 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 
 #include <functional>
+#include <map>
+#include <memory>
+#include <tuple>
 
 class Canvas {
  public:
   // A white picture of the given logical size.
   explicit Canvas(QSize size, qreal devicePixelRatio = 1.0);
+  ~Canvas();
+  Canvas(Canvas&&) noexcept;
+  Canvas& operator=(Canvas&&) noexcept;
 
   QColor pen = Qt::black;    // strings and outlines, one pixel wide
   QColor brush = Qt::white;  // fills and the box behind text
   QFont font;                // text
   QColor fontColor = Qt::black;
 
-  // Called after every drawing operation, so a view can schedule a repaint.
+  // Called after every drawing operation, or once at the end of a batch, so a view can schedule
+  // a repaint.
   std::function<void()> changed;
+
+  // While a Batch lives, every operation draws with one painter, and `changed` is called once,
+  // when it ends. Batches do not nest.
+  class Batch {
+   public:
+    explicit Batch(Canvas& canvas);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    Canvas& canvas_;
+  };
 
   const QImage& image() const { return image_; }
   // Logical size.
@@ -44,8 +65,18 @@ class Canvas {
  private:
   template <typename Draw>
   void paint(Draw draw);
+  const QImage& sprite(int width, int height);
 
   QSize size_;
   QImage image_;
   QPoint penPos_;
+  std::unique_ptr<QPainter> batch_;
+  QColor batchPen_;  // what the batch's painter is set to
+  QColor batchBrush_;
+
+  // Ellipses drawn once each, by size and colours, on a transparent surround.
+  std::map<std::tuple<int, int, QRgb, QRgb>, QImage> sprites_;
+  // The last text drawn, with its box, as it was drawn.
+  QString labelKey_;
+  QImage label_;
 };

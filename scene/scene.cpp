@@ -55,11 +55,13 @@ void DrawPendulum(Canvas& canvas, TPendulum& p, int32_t pivotX, double scale, in
 
 void DrawStartPose(Canvas& canvas, std::vector<TPendulum>& pendulums, int32_t pivotX,
                    double scale) {
+  const Canvas::Batch batch(canvas);
   for (TPendulum& p : pendulums) DrawPendulum(canvas, p, pivotX, scale, BobRadius, 0.0);
 }
 
 void DrawRunFrame(Canvas& canvas, std::vector<TPendulum>& pendulums, int32_t pendulumCount,
                   int32_t pivotX, double scale, double tS) {
+  const Canvas::Batch batch(canvas);
   canvas.brush = kMaroon;
   canvas.fillRect(WholePicture(canvas));
   const QSize size = canvas.size();
