@@ -12,7 +12,8 @@ ImageView::ImageView(QWidget* parent) : QWidget(parent) {
 Canvas& ImageView::canvas() {
   if (!canvas_) {
     canvas_.emplace(size(), devicePixelRatioF());
-    canvas_->changed = [this] { update(); };
+    // Only the part of the picture that changed is repainted.
+    canvas_->changed = [this](const QRect& area) { update(area); };
   }
   return *canvas_;
 }

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Runs the window's paced run on the real clock for a while and prints how closely the frames
-// keep to their schedule and how much processor time the run takes.
-// Usage: bench-paced-run [SECONDS]   (10 by default)
+// keep to their schedule and how much processor time the run takes; then, in the same process,
+// the floor of a paced Qt window: one of the drawing's size that only fills its picture and
+// repaints it at 50 frames a second. Prints the processor time per frame of both and their ratio.
+// Usage: bench-paced-run [SECONDS]   (10 by default; run it on the display to be measured)
 #include "main_window.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -14,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -35,6 +40,40 @@ double Percentile(std::vector<double> values, double fraction) {
   std::sort(values.begin(), values.end());
   const auto index = static_cast<size_t>(fraction * static_cast<double>(values.size() - 1));
   return values[index];
+}
+
+// The floor: a widget that shows a retained picture, filled anew each frame.
+class FloorWindow : public QWidget {
+ public:
+  FloorWindow() : picture_(QSize(473, 315), QImage::Format_RGB32) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFixedSize(picture_.size());
+  }
+  void frame(int k) {
+    picture_.fill(k % 2 == 0 ? QColor(128, 0, 0) : QColor(127, 0, 0));
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, picture_); }
+
+ private:
+  QImage picture_;
+};
+
+// Processor milliseconds per frame of `frames` frames of the floor, paced as a run is.
+double FloorMsPerFrame(int frames) {
+  FloorWindow floor;
+  floor.show();
+  QCoreApplication::processEvents();
+  const double cpuBefore = CpuSeconds();
+  const Clock::time_point start = Clock::now();
+  for (int k = 0; k < frames; ++k) {
+    floor.frame(k);
+    QCoreApplication::processEvents();
+    std::this_thread::sleep_until(start + (k + 1) * kFramePeriod);
+  }
+  return (CpuSeconds() - cpuBefore) * 1000 / frames;
 }
 
 }  // namespace
@@ -72,5 +111,11 @@ int main(int argc, char** argv) {
                 *std::max_element(latenessMs.begin(), latenessMs.end()));
   }
   std::printf("cpu: %.2f s, %.1f%% of wall time\n", cpuS, 100.0 * cpuS / wallS);
+
+  form.hide();
+  const double runMs = cpuS * 1000 / static_cast<double>(drawn.size());
+  const double floorMs = FloorMsPerFrame(static_cast<int>(drawn.size()));
+  std::printf("cpu per frame: run %.3f ms, floor %.3f ms, ratio %.2f\n", runMs, floorMs,
+              runMs / floorMs);
   return 0;
 }

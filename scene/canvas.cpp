@@ -48,13 +48,26 @@ Canvas::Batch::Batch(Canvas& canvas) : canvas_(canvas) {
 
 Canvas::Batch::~Batch() {
   canvas_.batch_.reset();
-  if (canvas_.changed) canvas_.changed();
+  const QRect area = canvas_.batchArea_;
+  canvas_.batchArea_ = QRect();
+  if (canvas_.changed && !area.isEmpty()) canvas_.changed(area);
 }
 
-// Runs draw with a painter set up with the canvas's pen and brush: the batch's, or one of its own
-// that reports the change.
+// Notes `area` as changed: now, or at the end of the batch.
+void Canvas::report(const QRect& area) {
+  const QRect visible = area & QRect(QPoint(0, 0), size_);
+  if (batch_) {
+    batchArea_ |= visible;
+  } else if (changed && !visible.isEmpty()) {
+    changed(visible);
+  }
+}
+
+// Runs draw with a painter set up with the canvas's pen and brush, the batch's or one of its own,
+// and reports `area` as drawn on.
 template <typename Draw>
-void Canvas::paint(Draw draw) {
+void Canvas::paint(const QRect& area, Draw draw) {
+  ink_ |= area;
   if (batch_) {
     // Setting the painter's pen or brush costs even when it does not change them.
     if (pen != batchPen_ || brush != batchBrush_) {
@@ -63,18 +76,18 @@ void Canvas::paint(Draw draw) {
       batchBrush_ = brush;
     }
     draw(*batch_);
-    return;
-  }
-  {
+  } else {
     const std::unique_ptr<QPainter> painter = PainterOn(image_);
     UseColours(*painter, pen, brush, image_.devicePixelRatio());
     draw(*painter);
   }
-  if (changed) changed();
+  report(area);
 }
 
 void Canvas::lineTo(QPoint to) {
-  paint([&](QPainter& painter) { painter.drawLine(penPos_, to); });
+  // A pixel of room around the ends for the pen's width.
+  const QRect area = QRect(penPos_, to).normalized().adjusted(-1, -1, 1, 1);
+  paint(area, [&](QPainter& painter) { painter.drawLine(penPos_, to); });
   penPos_ = to;
 }
 
@@ -103,13 +116,23 @@ const QImage& Canvas::sprite(int width, int height) {
 
 void Canvas::ellipse(int left, int top, int right, int bottom) {
   const QImage& picture = sprite(right - left, bottom - top);
-  paint([&](QPainter& painter) {
-    painter.drawImage(QPoint(left - kSpriteMarginPx, top - kSpriteMarginPx), picture);
-  });
+  const QPoint corner(left - kSpriteMarginPx, top - kSpriteMarginPx);
+  paint(QRect(corner, picture.deviceIndependentSize().toSize()),
+        [&](QPainter& painter) { painter.drawImage(corner, picture); });
 }
 
 void Canvas::fillRect(const QRect& rect) {
-  paint([&](QPainter& painter) { painter.fillRect(rect, brush); });
+  const QRect whole(QPoint(0, 0), size_);
+  if (!rect.contains(whole)) {
+    paint(rect, [&](QPainter& painter) { painter.fillRect(rect, brush); });
+    return;
+  }
+  // A fill of everything: only what was drawn since a fill of the same colour changes back.
+  const QRect changedBack = brush == lastWholeFill_ ? ink_ : whole;
+  paint(QRect(), [&](QPainter& painter) { painter.fillRect(rect, brush); });
+  ink_ = QRect();
+  lastWholeFill_ = brush;
+  report(changedBack);
 }
 
 // The text's box is drawn once for as long as the same text comes again, then copied: a run's
@@ -132,5 +155,6 @@ void Canvas::textOut(QPoint at, const QString& text) {
                       text);
     labelKey_ = key;
   }
-  paint([&](QPainter& painter) { painter.drawImage(at, label_); });
+  paint(QRect(at, label_.deviceIndependentSize().toSize()),
+        [&](QPainter& painter) { painter.drawImage(at, label_); });
 }

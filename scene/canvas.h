@@ -31,9 +31,10 @@ class Canvas {
   QFont font;                // text
   QColor fontColor = Qt::black;
 
-  // Called after every drawing operation, or once at the end of a batch, so a view can schedule
-  // a repaint.
-  std::function<void()> changed;
+  // Called after every drawing operation, or once at the end of a batch, with the logical area
+  // whose pixels may have changed, so a view can repaint just that. A whole-picture fill in the
+  // colour of the last one changes only what was drawn since.
+  std::function<void(const QRect& area)> changed;
 
   // While a Batch lives, every operation draws with one painter, and `changed` is called once,
   // when it ends. Batches do not nest.
@@ -64,7 +65,8 @@ class Canvas {
 
  private:
   template <typename Draw>
-  void paint(Draw draw);
+  void paint(const QRect& area, Draw draw);
+  void report(const QRect& area);
   const QImage& sprite(int width, int height);
 
   QSize size_;
@@ -73,6 +75,10 @@ class Canvas {
   std::unique_ptr<QPainter> batch_;
   QColor batchPen_;  // what the batch's painter is set to
   QColor batchBrush_;
+  QRect batchArea_;  // changed so far in the batch
+
+  QRect ink_;  // bounds of all drawn since the last whole-picture fill, in logical pixels
+  QColor lastWholeFill_;
 
   // Ellipses drawn once each, by size and colours, on a transparent surround.
   std::map<std::tuple<int, int, QRgb, QRgb>, QImage> sprites_;

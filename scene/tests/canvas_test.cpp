@@ -112,7 +112,7 @@ class CanvasTest : public QObject {
   void reportsEveryChange() {
     Canvas canvas(QSize(10, 10));
     int changes = 0;
-    canvas.changed = [&changes] { ++changes; };
+    canvas.changed = [&changes](const QRect&) { ++changes; };
     canvas.fillRect(QRect(0, 0, 10, 10));
     canvas.moveTo({0, 0});
     QCOMPARE(changes, 1);

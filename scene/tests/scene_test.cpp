@@ -187,6 +187,46 @@ class SceneTest : public QObject {
              std::make_pair(kPivotX - 4, kPivotX + 3));
   }
 
+  // A view repaints only the areas reported: a pixel changed outside them would stay stale on the
+  // screen. From the start pose on through a run, every changed pixel is inside its frame's area.
+  void reportedAreasHoldEveryChangedPixel_data() {
+    QTest::addColumn<int>("ratio");
+    QTest::newRow("ratio 1") << 1;
+    QTest::newRow("ratio 2") << 2;
+  }
+
+  void reportedAreasHoldEveryChangedPixel() {
+    QFETCH(int, ratio);
+    Row row = MakeRow(15, 51);
+    Canvas canvas(kDesignSize, ratio);
+    QRect area;
+    canvas.changed = [&area](const QRect& changed) { area |= changed; };
+    ClearScene(canvas);
+    DrawStartPose(canvas, row.pendulums, kPivotX, row.scale);
+    qint64 reported = 0;
+    constexpr int kFrames = 400;
+    for (int k = 0; k < kFrames; ++k) {
+      const QImage before = canvas.image();
+      area = QRect();
+      DrawRunFrame(canvas, row.pendulums, row.count, kPivotX, row.scale, k * 0.02);
+      const QImage& after = canvas.image();
+      const QRect device(area.topLeft() * ratio, area.size() * ratio);
+      for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+          if (before.pixel(x, y) != after.pixel(x, y) && !device.contains(x, y)) {
+            QFAIL(qPrintable(QStringLiteral("frame %1: pixel %2,%3 changed outside the area")
+                                 .arg(k)
+                                 .arg(x)
+                                 .arg(y)));
+          }
+        }
+      }
+      reported += static_cast<qint64>(area.width()) * area.height();
+    }
+    // And the areas are smaller than the picture: the point of reporting them.
+    QVERIFY(reported < qint64{kFrames} * kDesignSize.width() * kDesignSize.height() * 3 / 4);
+  }
+
   void formatTimeLabel_data() {
     QTest::addColumn<double>("timeS");
     QTest::addColumn<QString>("locale");
