@@ -11,9 +11,11 @@ function(veltaro_layering_probe test library source missing)
   target_link_libraries(${test}-probe PRIVATE ${library})
   add_test(NAME ${test}
     COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ${test}-probe)
-  # g++ and clang++ word the missing header differently.
+  # g++ and clang++ word the missing header differently. Probes build in the build tree, so they
+  # run one at a time, never beside each other.
   set_tests_properties(${test} PROPERTIES
-    PASS_REGULAR_EXPRESSION "${missing}: No such file or directory|'${missing}' file not found")
+    PASS_REGULAR_EXPRESSION "${missing}: No such file or directory|'${missing}' file not found"
+    RESOURCE_LOCK build-tree)
 endfunction()
 
 # A libFuzzer target, built only in the fuzz preset.
