@@ -21,6 +21,20 @@ QString ParseErrorMessage(const QCommandLineParser& parser) {
   return text;
 }
 
+QString RepeatedOption(const QCommandLineParser& parser) {
+  for (const QString& name : parser.optionNames()) {
+    if (parser.values(name).size() > 1)
+      return QStringLiteral("--%1 is given more than once").arg(name);
+  }
+  return {};
+}
+
+QString StrayArgument(const QCommandLineParser& parser) {
+  if (parser.positionalArguments().isEmpty()) return {};
+  return QStringLiteral("unexpected argument '%1'; options start with --")
+      .arg(parser.positionalArguments().first());
+}
+
 int Refuse(const char* program, const QString& why) {
   std::fprintf(stderr, "%s: %s\n", program, qUtf8Printable(why));
   return kBadArguments;

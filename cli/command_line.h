@@ -11,5 +11,10 @@ inline constexpr int kBadArguments = 2;
 // The one line that says why the parser refused the command line.
 QString ParseErrorMessage(const QCommandLineParser& parser);
 
+// Why the command line is refused though the parser took it: an option given twice (refused
+// rather than one of its values chosen), or an argument that is no option. Empty when neither.
+QString RepeatedOption(const QCommandLineParser& parser);
+QString StrayArgument(const QCommandLineParser& parser);
+
 // Prints "PROGRAM: why" on standard error and returns kBadArguments.
 int Refuse(const char* program, const QString& why);

@@ -2,6 +2,8 @@
 // The options of veltaro-lengths: what they are, and reading them into a build-sheet request.
 #include "lengths_options.h"
 
+#include "command_line.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -31,14 +33,6 @@ class Reader {
 
   const QString& error() const { return error_; }
   bool isSet(const char* name) const { return parser_.isSet(Option(name)); }
-
-  // An option given twice is refused rather than one of its values chosen.
-  void once(const QStringList& names) {
-    for (const QString& name : names) {
-      if (parser_.values(name).size() > 1)
-        fail(QStringLiteral("--%1 is given more than once").arg(name));
-    }
-  }
 
   // A whole number from min to max: digits with an optional sign, nothing else.
   void whole(const char* name, int min, int max, int& out) {
@@ -175,7 +169,7 @@ LengthsReading ReadLengthsOptions(const QCommandLineParser& parser) {
   LengthsRequest request;
   SheetInputs& in = request.inputs;
   Reader read(parser);
-  read.once(parser.optionNames());
+  if (const QString repeated = RepeatedOption(parser); !repeated.isEmpty()) read.fail(repeated);
   read.whole("count", 1, kMaxCount, in.count);
   read.whole("longest", 1, kMaxLongest, in.longest);
   read.decimal("cycle", 0, false, kMaxCycleS, true, QStringLiteral("above 0 and at most 3600"),
@@ -212,10 +206,7 @@ LengthsReading ReadLengthsOptions(const QCommandLineParser& parser) {
                             {QStringLiteral("csv"), SheetFormat::Csv},
                             {QStringLiteral("json"), SheetFormat::Json}},
                            request.format);
-  if (!parser.positionalArguments().isEmpty()) {
-    read.fail(QStringLiteral("unexpected argument '%1'; options start with --")
-                  .arg(parser.positionalArguments().first()));
-  }
+  if (const QString stray = StrayArgument(parser); !stray.isEmpty()) read.fail(stray);
   if (!read.error().isEmpty()) return {std::nullopt, read.error()};
 
   if (const std::optional<int> tooShort = FirstTooShortForBob(in)) {

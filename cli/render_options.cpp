@@ -2,6 +2,7 @@
 // The options of veltaro-render: what they are, and reading them into a render request.
 #include "render_options.h"
 
+#include "command_line.h"
 #include "pendulum_model.h"
 
 #include <QFileInfo>
@@ -84,14 +85,8 @@ void AddRenderOptions(QCommandLineParser& parser) {
 
 RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
   const auto refuse = [](const QString& why) { return RenderReading{std::nullopt, why}; };
-  for (const QString& name : parser.optionNames()) {
-    if (parser.values(name).size() > 1) {
-      return refuse(QStringLiteral("--%1 is given more than once").arg(name));
-    }
-  }
-  if (!parser.positionalArguments().isEmpty()) {
-    return refuse(QStringLiteral("unexpected argument '%1'; options start with --")
-                      .arg(parser.positionalArguments().first()));
+  for (const QString& why : {RepeatedOption(parser), StrayArgument(parser)}) {
+    if (!why.isEmpty()) return refuse(why);
   }
 
   RenderRequest request;

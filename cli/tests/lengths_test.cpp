@@ -1,26 +1,16 @@
 // SPDX-License-Identifier: MIT
 // veltaro-lengths as a user runs it: its table, CSV and JSON, the units, and every refusal.
+#include "run_program.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTest>
 
 namespace {
 
-struct Run {
-  int status;
-  QString out;
-  QString err;
-};
-
 Run Lengths(const QStringList& args) {
-  QProcess process;
-  process.start(QStringLiteral(VELTARO_LENGTHS), args);
-  if (!process.waitForFinished()) qFatal("veltaro-lengths did not finish");
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          QString::fromUtf8(process.readAllStandardOutput()),
-          QString::fromUtf8(process.readAllStandardError())};
+  return RunProgram(QStringLiteral(VELTARO_LENGTHS), args);
 }
 
 QStringList Lines(const QString& text) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // veltaro-render as a user runs it: the files it writes, decoded again with FFmpeg and compared
 // with the scene's own drawing, and how it fails: bad arguments, unwritable places, interruption.
+#include "run_program.h"
+
 #include "canvas.h"
 #include "pendulum_model.h"
 #include "scene.h"
@@ -13,7 +15,6 @@ extern "C" {
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,19 +25,8 @@ extern "C" {
 
 namespace {
 
-struct Run {
-  int status;
-  QString out;
-  QString err;
-};
-
 Run Render(const QStringList& args) {
-  QProcess process;
-  process.start(QStringLiteral(VELTARO_RENDER), args);
-  if (!process.waitForFinished(120000)) qFatal("veltaro-render did not finish");
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          QString::fromUtf8(process.readAllStandardOutput()),
-          QString::fromUtf8(process.readAllStandardError())};
+  return RunProgram(QStringLiteral(VELTARO_RENDER), args, 120000);
 }
 
 // The window's picture at model time tS during a run, drawn here with the scene.
