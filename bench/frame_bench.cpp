@@ -14,16 +14,19 @@ namespace {
 
 const QSize kDesignSize(473, 315);
 
+// Two shades, so that every fill is a whole fill: the canvas skips what a fill would not change.
+const QColor kShades[] = {kMaroon, QColor(127, 0, 0)};
+
 // Microseconds one fill of the whole picture takes, the best of a few rounds.
 double FillMicroseconds(qreal ratio) {
   constexpr int kRounds = 5;
   constexpr int kFillsPerRound = 400;
   Canvas canvas(kDesignSize, ratio);
-  canvas.brush = kMaroon;
   double best = 1e9;
   for (int round = 0; round < kRounds; ++round) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kFillsPerRound; ++i) {
+      canvas.brush = kShades[i % 2];
       canvas.fillRect(QRect(QPoint(0, 0), kDesignSize));
       benchmark::DoNotOptimize(canvas.image().constBits());
     }
@@ -45,8 +48,9 @@ void Report(benchmark::State& state, double fillUs) {
 void FillOnly(benchmark::State& state) {
   const auto ratio = static_cast<qreal>(state.range(0));
   Canvas canvas(kDesignSize, ratio);
-  canvas.brush = kMaroon;
+  int i = 0;
   for (auto _ : state) {
+    canvas.brush = kShades[i++ % 2];
     canvas.fillRect(QRect(QPoint(0, 0), kDesignSize));
     benchmark::DoNotOptimize(canvas.image().constBits());
   }

@@ -127,9 +127,10 @@ void Canvas::fillRect(const QRect& rect) {
     paint(rect, [&](QPainter& painter) { painter.fillRect(rect, brush); });
     return;
   }
-  // A fill of everything: only what was drawn since a fill of the same colour changes back.
-  const QRect changedBack = brush == lastWholeFill_ ? ink_ : whole;
-  paint(QRect(), [&](QPainter& painter) { painter.fillRect(rect, brush); });
+  // A fill of everything: after a fill of the same colour only what was drawn since differs, so
+  // only that is filled and changes back.
+  const QRect changedBack = brush == lastWholeFill_ ? ink_ & whole : whole;
+  paint(QRect(), [&](QPainter& painter) { painter.fillRect(changedBack, brush); });
   ink_ = QRect();
   lastWholeFill_ = brush;
   report(changedBack);
