@@ -2,6 +2,8 @@
 // Joining video files made by the same encoder settings into one file without encoding again.
 #include "concatenate.h"
 
+#include "container.h"
+
 #include <algorithm>
 
 extern "C" {
@@ -13,9 +15,7 @@ extern "C" {
 namespace {
 
 std::string Why(const std::string& what, int code) {
-  char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(code, text, sizeof text);
-  return what + ": " + text;
+  return what + ": " + AvError(code);
 }
 
 struct Input {
@@ -56,11 +56,8 @@ std::string Concatenate(const std::vector<std::string>& parts, const std::string
     }
     AVStream* source = in.context->streams[0];
     if (stream == nullptr) {
-      const char* muxer = format == VideoFormat::Mp4    ? "mp4"
-                          : format == VideoFormat::WebM ? "webm"
-                          : format == VideoFormat::Gif  ? "gif"
-                                                        : "matroska";
-      if (int code = avformat_alloc_output_context2(&out.context, nullptr, muxer, path.c_str());
+      if (int code =
+              avformat_alloc_output_context2(&out.context, nullptr, MuxerOf(format), path.c_str());
           code < 0) {
         return Why("cannot make the file", code);
       }
@@ -75,11 +72,8 @@ std::string Concatenate(const std::vector<std::string>& parts, const std::string
       if (int code = avio_open(&out.context->pb, path.c_str(), AVIO_FLAG_WRITE); code < 0) {
         return Why("cannot write " + path, code);
       }
-      AVDictionary* muxing = nullptr;
-      if (format == VideoFormat::Mp4) av_dict_set(&muxing, "movflags", "+faststart", 0);
-      const int header = avformat_write_header(out.context, &muxing);
-      av_dict_free(&muxing);
-      if (header < 0) return Why("cannot write the file's header", header);
+      if (int header = WriteHeader(out.context, format); header < 0)
+        return Why("cannot write the file's header", header);
     }
     int64_t end = offset;  // past the last frame of this part
     while (true) {

@@ -2,6 +2,8 @@
 // Writing frames of 32-bit pixels into a video file with FFmpeg's libraries.
 #include "video_encoder.h"
 
+#include "container.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -19,7 +21,6 @@ extern "C" {
 namespace {
 
 struct Codec {
-  const char* muxer;
   const char* encoder;
   AVPixelFormat pixels;
 };
@@ -27,15 +28,15 @@ struct Codec {
 Codec CodecOf(VideoFormat format) {
   switch (format) {
     case VideoFormat::Mp4:
-      return {"mp4", "libx264", AV_PIX_FMT_YUV420P};
+      return {"libx264", AV_PIX_FMT_YUV420P};
     case VideoFormat::WebM:
-      return {"webm", "libvpx-vp9", AV_PIX_FMT_YUV420P};
+      return {"libvpx-vp9", AV_PIX_FMT_YUV420P};
     case VideoFormat::Gif:
-      return {"gif", "gif", AV_PIX_FMT_PAL8};
+      return {"gif", AV_PIX_FMT_PAL8};
     case VideoFormat::Mkv:
       break;
   }
-  return {"matroska", "ffv1", AV_PIX_FMT_BGR0};
+  return {"ffv1", AV_PIX_FMT_BGR0};
 }
 
 // Encoder options: H.264 and VP9 well above 35 dB on this drawing, at a speed that keeps a whole
@@ -126,12 +127,6 @@ bool ToPalette(const FrameView& picture, const std::vector<uint32_t>& colours, A
   return true;
 }
 
-std::string AvError(int code) {
-  char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(code, text, sizeof text);
-  return text;
-}
-
 }  // namespace
 
 int PaddedSize(VideoFormat format, int size) {
@@ -197,9 +192,10 @@ VideoEncoder::VideoEncoder(const std::string& path, const VideoSettings& setting
   const int width = PaddedSize(settings.format, settings.width);
   const int height = PaddedSize(settings.format, settings.height);
 
-  if (int code = avformat_alloc_output_context2(&d.container, nullptr, d.codec.muxer, path.c_str());
+  const char* muxer = MuxerOf(settings.format);
+  if (int code = avformat_alloc_output_context2(&d.container, nullptr, muxer, path.c_str());
       code < 0) {
-    fail("cannot make a " + std::string(d.codec.muxer) + " file", code);
+    fail("cannot make a " + std::string(muxer) + " file", code);
     return;
   }
   const AVCodec* codec = avcodec_find_encoder_by_name(d.codec.encoder);
@@ -274,11 +270,7 @@ VideoEncoder::VideoEncoder(const std::string& path, const VideoSettings& setting
     fail("cannot write " + path, code);
     return;
   }
-  AVDictionary* muxing = nullptr;
-  if (settings.format == VideoFormat::Mp4) av_dict_set(&muxing, "movflags", "+faststart", 0);
-  const int header = avformat_write_header(d.container, &muxing);
-  av_dict_free(&muxing);
-  if (header < 0) {
+  if (int header = WriteHeader(d.container, settings.format); header < 0) {
     fail("cannot write the file's header", header);
     return;
   }
