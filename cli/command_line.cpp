@@ -35,6 +35,24 @@ QString StrayArgument(const QCommandLineParser& parser) {
       .arg(parser.positionalArguments().first());
 }
 
+QString ReadWholeOption(const QCommandLineParser& parser, const char* name, int min, int max,
+                        int& out) {
+  const QString option = QString::fromLatin1(name);
+  if (!parser.isSet(option)) return {};
+  static const QRegularExpression kWhole(QRegularExpression::anchoredPattern("[+-]?[0-9]+"));
+  const QString text = parser.value(option);
+  bool ok = kWhole.match(text).hasMatch();
+  const qlonglong value = ok ? text.toLongLong(&ok) : 0;
+  if (!ok || value < min || value > max) {
+    return QStringLiteral("--%1 must be a whole number from %2 to %3")
+        .arg(option)
+        .arg(min)
+        .arg(max);
+  }
+  out = static_cast<int>(value);
+  return {};
+}
+
 int Refuse(const char* program, const QString& why) {
   std::fprintf(stderr, "%s: %s\n", program, qUtf8Printable(why));
   return kBadArguments;

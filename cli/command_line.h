@@ -16,5 +16,10 @@ QString ParseErrorMessage(const QCommandLineParser& parser);
 QString RepeatedOption(const QCommandLineParser& parser);
 QString StrayArgument(const QCommandLineParser& parser);
 
+// Reads option `name`, if given, as a whole number from min to max (digits with an optional sign,
+// nothing else) into `out`. Returns why not, or an empty string.
+QString ReadWholeOption(const QCommandLineParser& parser, const char* name, int min, int max,
+                        int& out);
+
 // Prints "PROGRAM: why" on standard error and returns kBadArguments.
 int Refuse(const char* program, const QString& why);

@@ -34,18 +34,9 @@ class Reader {
   const QString& error() const { return error_; }
   bool isSet(const char* name) const { return parser_.isSet(Option(name)); }
 
-  // A whole number from min to max: digits with an optional sign, nothing else.
   void whole(const char* name, int min, int max, int& out) {
-    static const QRegularExpression kWhole(QRegularExpression::anchoredPattern("[+-]?[0-9]+"));
-    if (!isSet(name)) return;
-    const QString text = parser_.value(Option(name));
-    bool ok = kWhole.match(text).hasMatch();
-    const qlonglong value = ok ? text.toLongLong(&ok) : 0;
-    if (!ok || value < min || value > max) {
-      fail(QStringLiteral("--%1 must be a whole number from %2 to %3").arg(name).arg(min).arg(max));
-      return;
-    }
-    out = static_cast<int>(value);
+    if (const QString why = ReadWholeOption(parser_, name, min, max, out); !why.isEmpty())
+      fail(why);
   }
 
   // A decimal number in a range, written with digits and at most one point: no exponent, no

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -90,23 +91,13 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
   }
 
   RenderRequest request;
-  const auto whole = [&](const char* name, int min, int max, auto& out) -> bool {
-    if (!parser.isSet(Option(name))) return true;
-    static const QRegularExpression kWhole(QRegularExpression::anchoredPattern("[+]?[0-9]{1,9}"));
-    const QString text = parser.value(Option(name));
-    const int value = kWhole.match(text).hasMatch() ? text.toInt() : min - 1;
-    if (value < min || value > max) return false;
-    out = value;
-    return true;
-  };
-  if (!whole("count", kMinPendulums, kMaxPendulums, request.count)) {
-    return refuse(QStringLiteral("--count must be a whole number from 1 to 20"));
-  }
-  if (!whole("longest", kMinLongestFreqPerMin, kMaxLongestFreqPerMin, request.longest)) {
-    return refuse(QStringLiteral("--longest must be a whole number from 1 to 60"));
-  }
-  if (!whole("scale", 1, kMaxScale, request.scale)) {
-    return refuse(QStringLiteral("--scale must be a whole number from 1 to 4"));
+  for (const auto& [name, min, max, out] :
+       {std::tuple{"count", kMinPendulums, kMaxPendulums, &request.count},
+        std::tuple{"longest", kMinLongestFreqPerMin, kMaxLongestFreqPerMin, &request.longest},
+        std::tuple{"scale", 1, kMaxScale, &request.scale}}) {
+    if (const QString why = ReadWholeOption(parser, name, min, max, *out); !why.isEmpty()) {
+      return refuse(why);
+    }
   }
   request.quiet = parser.isSet(QStringLiteral("quiet"));
 

@@ -6,7 +6,6 @@
 #include "scene.h"
 #include "video_encoder.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
