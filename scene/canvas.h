@@ -2,7 +2,9 @@
 // A retained picture with the pen, brush and font that its drawing keeps between calls.
 // All figures are in logical pixels; the picture behind them has devicePixelRatio device pixels
 // to each, so it stays sharp on a high-density screen. Drawing is pixel-exact: no antialiasing,
-// and rectangles exclude their right and bottom bounds.
+// and rectangles exclude their right and bottom bounds. Every operation leaves the pixels Qt's
+// raster painter would; where that is a plain copy or a one-pixel line, it writes them itself,
+// which costs a fraction of a painter's call.
 #pragma once
 
 #include <QColor>
@@ -17,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 class Canvas {
  public:
@@ -36,8 +39,8 @@ class Canvas {
   // colour of the last one changes only what was drawn since.
   std::function<void(const QRect& area)> changed;
 
-  // While a Batch lives, every operation draws with one painter, and `changed` is called once,
-  // when it ends. Batches do not nest.
+  // While a Batch lives, every operation that needs a painter shares one, and `changed` is called
+  // once, when it ends. Batches do not nest.
   class Batch {
    public:
     explicit Batch(Canvas& canvas);
@@ -64,25 +67,58 @@ class Canvas {
   void textOut(QPoint at, const QString& text);
 
  private:
+  // Opaque pixels of a sprite row, in device pixels.
+  struct Run {
+    int y;
+    int x;
+    int length;
+  };
+  // Something drawn since the last whole-picture fill: a one-pixel line written directly, or
+  // anything within a logical area.
+  struct Mark {
+    QRect area;
+    bool isLine = false;
+    QPoint from{};
+    QPoint to{};
+  };
+  struct Sprite {
+    QImage picture;  // on a transparent surround
+    std::vector<Run> opaque;
+  };
+
+  static std::vector<Run> opaqueRuns(const QImage& picture);
+
   template <typename Draw>
-  void paint(const QRect& area, Draw draw);
+  void paint(Draw draw);
+  void wrote(const Mark& mark);
+  void fillBack(const QRect& inked);
   void report(const QRect& area);
-  const QImage& sprite(int width, int height);
+  bool copiesPixels() const;
+  void fill(const QRect& area, const QColor& colour);
+  void copy(QPoint at, const QImage& picture, const std::vector<Run>& runs);
+  const Sprite& sprite(int width, int height);
 
   QSize size_;
   QImage image_;
   QPoint penPos_;
-  std::unique_ptr<QPainter> batch_;
-  QColor batchPen_;  // what the batch's painter is set to
+  bool batching_ = false;
+  std::unique_ptr<QPainter> batchPainter_;  // opened by the batch's first painted operation
+  QColor batchPen_;                         // what the batch's painter is set to
   QColor batchBrush_;
   QRect batchArea_;  // changed so far in the batch
 
   QRect ink_;  // bounds of all drawn since the last whole-picture fill, in logical pixels
+  std::vector<Mark> marks_;  // all drawn since then, unless too much to keep
+  bool marksOverflowed_ = false;
   QColor lastWholeFill_;
 
-  // Ellipses drawn once each, by size and colours, on a transparent surround.
-  std::map<std::tuple<int, int, QRgb, QRgb>, QImage> sprites_;
-  // The last text drawn, with its box, as it was drawn.
-  QString labelKey_;
+  // Ellipses drawn once each, by size and colours.
+  std::map<std::tuple<int, int, QRgb, QRgb>, Sprite> sprites_;
+  // The last text drawn, with its box, as it was drawn, and what it was drawn with.
+  QString labelText_;
+  QFont labelFont_;
+  QColor labelColour_;
+  QColor labelBrush_;
   QImage label_;
+  std::vector<Run> labelRows_;
 };

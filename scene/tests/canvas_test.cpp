@@ -3,6 +3,7 @@
 #include "canvas.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -29,6 +30,19 @@ Canvas FilledCanvas(QSize size) {
   canvas.pen = kPen;
   canvas.brush = kFill;
   return canvas;
+}
+
+// A line as a plain painter draws it: aliased, with a cosmetic pen one logical pixel wide.
+QImage PainterLine(QSize size, qreal ratio, QPoint from, QPoint to) {
+  QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(kBackground);
+  QPainter painter(&image);
+  QPen pen(kPen, ratio);
+  pen.setCosmetic(true);
+  painter.setPen(pen);
+  painter.drawLine(from, to);
+  return image;
 }
 
 }  // namespace
@@ -86,6 +100,60 @@ class CanvasTest : public QObject {
       for (int x = 0; x < 40; ++x) drawn += canvas.image().pixelColor(x, y) == kPen;
       QCOMPARE(drawn, 1);
     }
+  }
+
+  // The canvas writes most lines itself: each must have exactly the pixels the painter gives it,
+  // in every direction, at every length and slope across the design-size picture, and where it
+  // leaves the picture.
+  void linesAsThePainterDrawsThem_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<int>("every");   // to every this many pixels, across and down
+    QTest::addColumn<int>("beyond");  // and this far beyond each edge
+    QTest::newRow("from the middle, every direction")
+        << QSize(41, 41) << 1.0 << QPoint(20, 20) << 1 << 0;
+    QTest::newRow("from a corner") << QSize(41, 41) << 1.0 << QPoint(0, 0) << 1 << 0;
+    QTest::newRow("from the pivot, design size")
+        << QSize(473, 315) << 1.0 << QPoint(236, 0) << 4 << 0;
+    QTest::newRow("from a bottom corner, design size")
+        << QSize(473, 315) << 1.0 << QPoint(472, 314) << 8 << 0;
+    QTest::newRow("out of the picture") << QSize(30, 20) << 1.0 << QPoint(15, 0) << 1 << 12;
+    QTest::newRow("ratio 2") << QSize(41, 41) << 2.0 << QPoint(20, 0) << 1 << 3;
+  }
+
+  void linesAsThePainterDrawsThem() {
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    QFETCH(QPoint, from);
+    QFETCH(int, every);
+    QFETCH(int, beyond);
+    Canvas canvas(size, ratio);
+    for (int y = -beyond; y < size.height() + beyond; y += every) {
+      for (int x = -beyond; x < size.width() + beyond; x += every) {
+        canvas.brush = kBackground;
+        canvas.fillRect(QRect(QPoint(0, 0), size));
+        canvas.pen = kPen;
+        canvas.moveTo(from);
+        canvas.lineTo({x, y});
+        if (canvas.image() != PainterLine(size, ratio, from, {x, y})) {
+          QFAIL(qPrintable(QStringLiteral("to %1,%2").arg(x).arg(y)));
+        }
+      }
+    }
+  }
+
+  // More drawing than the canvas keeps track of still leaves a whole fill whole.
+  void aWholeFillAfterMuchDrawingCoversIt() {
+    Canvas canvas = FilledCanvas(QSize(50, 50));
+    for (int k = 0; k < 3000; ++k) {
+      canvas.moveTo({k % 50, 0});
+      canvas.lineTo({(k * 7) % 50, 49});
+    }
+    canvas.ellipse(10, 10, 20, 20);
+    canvas.brush = kBackground;
+    canvas.fillRect(QRect(0, 0, 50, 50));
+    QCOMPARE(DrawnBounds(canvas.image()), QRect());
   }
 
   void textStandsOnABoxOfTheBrushAtItsTopLeftCorner() {

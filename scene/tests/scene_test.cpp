@@ -227,6 +227,40 @@ class SceneTest : public QObject {
     QVERIFY(reported < qint64{kFrames} * kDesignSize.width() * kDesignSize.height() * 3 / 4);
   }
 
+  // A frame paints over only what the frame before it drew: anything it missed would stay on
+  // the screen. Each frame of a run drawn over the one before equals the frame drawn alone.
+  void aRunsFramesEqualFramesDrawnAlone_data() {
+    QTest::addColumn<int32_t>("count");
+    QTest::addColumn<int>("ratio");
+    QTest::addColumn<int>("frames");
+    QTest::newRow("15, ratio 1") << 15 << 1 << 300;
+    QTest::newRow("20, ratio 1") << 20 << 1 << 300;
+    QTest::newRow("1, ratio 1") << 1 << 1 << 100;
+    QTest::newRow("15, ratio 2") << 15 << 2 << 100;
+  }
+
+  void aRunsFramesEqualFramesDrawnAlone() {
+    QFETCH(int32_t, count);
+    QFETCH(int, ratio);
+    QFETCH(int, frames);
+    Row row = MakeRow(count, 51);
+    Canvas run(kDesignSize, ratio);
+    ClearScene(run);
+    DrawStartPose(run, row.pendulums, kPivotX, row.scale);
+    // Frames from the start, around the turn of a minute, and the last ones.
+    std::vector<double> times;
+    for (int k = 0; k < frames; ++k) times.push_back(k * 0.02);
+    for (int k = 0; k < frames; ++k) times.push_back(59.0 + k * 0.02);
+    for (int k = 0; k < 50; ++k) times.push_back(239.0 + k * 0.02);
+    for (const double tS : times) {
+      DrawRunFrame(run, row.pendulums, count, kPivotX, row.scale, tS);
+      Canvas alone(kDesignSize, ratio);
+      ClearScene(alone);
+      DrawRunFrame(alone, row.pendulums, count, kPivotX, row.scale, tS);
+      if (run.image() != alone.image()) QFAIL(qPrintable(QStringLiteral("t = %1").arg(tS)));
+    }
+  }
+
   void formatTimeLabel_data() {
     QTest::addColumn<double>("timeS");
     QTest::addColumn<QString>("locale");
