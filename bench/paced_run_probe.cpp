@@ -2,8 +2,11 @@
 // Runs the window's paced run on the real clock for a while and prints how closely the frames
 // keep to their schedule and how much processor time the run takes; then, in the same process,
 // the floor of a paced Qt window: one of the drawing's size that only fills its picture and
-// repaints it at 50 frames a second. Prints the processor time per frame of both and their ratio.
-// Usage: bench-paced-run [SECONDS]   (10 by default; run it on the display to be measured)
+// repaints it at 50 frames a second. Prints the processor time per frame of both and their ratio,
+// round by round, the two taking turns so that a change in the machine's load touches both, and
+// the median ratio.
+// Usage: bench-paced-run [SECONDS [ROUNDS]]   (10 s, 1 round by default; run it on the display
+// to be measured)
 #include "main_window.h"
 
 #include <QApplication>
@@ -76,26 +79,23 @@ double FloorMsPerFrame(int frames) {
   return (CpuSeconds() - cpuBefore) * 1000 / frames;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  const int probeS = argc > 1 ? std::atoi(argv[1]) : 10;
-
-  TForm1 form;
+// One paced run of the window for `seconds`, stopped as a user's Stop would be; prints its
+// figures and returns the processor milliseconds per frame and the frames drawn.
+std::pair<double, int> RunMsPerFrame(TForm1& form, int seconds) {
   auto* startBtn = form.findChild<QPushButton*>("StartBtn");
   std::vector<Clock::time_point> drawn;
-  drawn.reserve(static_cast<size_t>(probeS) * 60);
-  QObject::connect(&form, &TForm1::frameDrawn, [&drawn] { drawn.push_back(Clock::now()); });
-  form.show();
-
-  // Fires inside the run's event processing, as a user's Stop would.
-  QTimer::singleShot(std::chrono::seconds(probeS), Qt::PreciseTimer, startBtn, &QPushButton::click);
+  drawn.reserve(static_cast<size_t>(seconds) * 60);
+  const QMetaObject::Connection counting =
+      QObject::connect(&form, &TForm1::frameDrawn, [&drawn] { drawn.push_back(Clock::now()); });
+  // Fires inside the run's event processing.
+  QTimer::singleShot(std::chrono::seconds(seconds), Qt::PreciseTimer, startBtn,
+                     &QPushButton::click);
   const double cpuBefore = CpuSeconds();
   const Clock::time_point start = Clock::now();
   startBtn->click();
   const double wallS = std::chrono::duration<double>(Clock::now() - start).count();
   const double cpuS = CpuSeconds() - cpuBefore;
+  QObject::disconnect(counting);
 
   // Lateness of each frame: when its drawing was done against its place in the schedule.
   std::vector<double> latenessMs;
@@ -111,11 +111,28 @@ int main(int argc, char** argv) {
                 *std::max_element(latenessMs.begin(), latenessMs.end()));
   }
   std::printf("cpu: %.2f s, %.1f%% of wall time\n", cpuS, 100.0 * cpuS / wallS);
+  const int frames = static_cast<int>(drawn.size());
+  return {cpuS * 1000 / std::max(frames, 1), frames};
+}
 
-  form.hide();
-  const double runMs = cpuS * 1000 / static_cast<double>(drawn.size());
-  const double floorMs = FloorMsPerFrame(static_cast<int>(drawn.size()));
-  std::printf("cpu per frame: run %.3f ms, floor %.3f ms, ratio %.2f\n", runMs, floorMs,
-              runMs / floorMs);
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const int probeS = argc > 1 ? std::atoi(argv[1]) : 10;
+  const int rounds = argc > 2 ? std::max(std::atoi(argv[2]), 1) : 1;
+
+  TForm1 form;
+  form.show();
+  std::vector<double> ratios;
+  for (int round = 1; round <= rounds; ++round) {
+    if (rounds > 1) std::printf("round %d\n", round);
+    const auto [runMs, frames] = RunMsPerFrame(form, probeS);
+    const double floorMs = FloorMsPerFrame(frames);
+    std::printf("cpu per frame: run %.3f ms, floor %.3f ms, ratio %.2f\n", runMs, floorMs,
+                runMs / floorMs);
+    ratios.push_back(runMs / floorMs);
+  }
+  if (rounds > 1) std::printf("median ratio %.2f\n", Percentile(ratios, 0.5));
   return 0;
 }

@@ -311,11 +311,16 @@ void Canvas::fillBack(const QRect& inked) {
 // The text's box is drawn once for as long as the same text comes again, then copied: a run's
 // label changes only every few frames.
 void Canvas::textOut(QPoint at, const QString& text) {
-  if (label_.isNull() || text != labelText_ || font != labelFont_ || fontColor != labelColour_ ||
-      brush != labelBrush_) {
+  if (!labelMetrics_ || font != labelFont_ || fontColor != labelColour_ || brush != labelBrush_) {
+    labelMetrics_.emplace(font, &image_);  // resolving the font for the picture costs
+    labelFont_ = font;
+    labelColour_ = fontColor;
+    labelBrush_ = brush;
+    label_ = QImage();
+  }
+  if (label_.isNull() || text != labelText_) {
     const qreal ratio = image_.devicePixelRatio();
-    const QFontMetrics metrics(font, &image_);
-    const QSize box(metrics.horizontalAdvance(text), metrics.height());
+    const QSize box(labelMetrics_->horizontalAdvance(text), labelMetrics_->height());
     label_ = QImage((QSizeF(box) * ratio).toSize(), QImage::Format_RGB32);
     label_.setDevicePixelRatio(ratio);
     label_.fill(brush);
@@ -328,9 +333,6 @@ void Canvas::textOut(QPoint at, const QString& text) {
     }
     labelRows_ = opaqueRuns(label_);
     labelText_ = text;
-    labelFont_ = font;
-    labelColour_ = fontColor;
-    labelBrush_ = brush;
   }
   copy(at, label_, labelRows_);
   wrote({QRect(at, label_.deviceIndependentSize().toSize())});

@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -119,6 +121,7 @@ class Canvas {
   QFont labelFont_;
   QColor labelColour_;
   QColor labelBrush_;
+  std::optional<QFontMetrics> labelMetrics_;
   QImage label_;
   std::vector<Run> labelRows_;
 };

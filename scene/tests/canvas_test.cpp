@@ -45,6 +45,21 @@ QImage PainterLine(QSize size, qreal ratio, QPoint from, QPoint to) {
   return image;
 }
 
+// Text as a plain painter draws it on a box of its advance and height.
+QImage PainterText(const Canvas& canvas, const QString& text) {
+  const QFontMetrics metrics(canvas.font, &canvas.image());
+  const QSize box(metrics.horizontalAdvance(text), metrics.height());
+  QImage image((QSizeF(box) * canvas.image().devicePixelRatio()).toSize(), QImage::Format_RGB32);
+  image.setDevicePixelRatio(canvas.image().devicePixelRatio());
+  image.fill(canvas.brush);
+  QPainter painter(&image);
+  painter.setFont(canvas.font);
+  painter.setPen(canvas.fontColor);
+  painter.drawText(QRect(QPoint(0, 0), box), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                   text);
+  return image;
+}
+
 }  // namespace
 
 class CanvasTest : public QObject {
@@ -154,6 +169,60 @@ class CanvasTest : public QObject {
     canvas.brush = kBackground;
     canvas.fillRect(QRect(0, 0, 50, 50));
     QCOMPARE(DrawnBounds(canvas.image()), QRect());
+  }
+
+  // The canvas sets most text from pictures of its characters: every text must come out as the
+  // painter draws it, whether or not it can be set so (pairs the font moves closer, characters
+  // that reach past their advance, letters beyond ASCII), in sharp and smooth fonts alike.
+  void textAsThePainterDrawsIt_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("smooth");
+    for (const qreal ratio : {1.0, 2.0}) {
+      for (const bool smooth : {false, true}) {
+        for (const char* family : {"Sans Serif", "Serif", "Monospace"}) {
+          QTest::addRow("%s%s x%g", family, smooth ? ", smooth" : "", ratio)
+              << ratio << QString(family) << smooth;
+        }
+      }
+    }
+  }
+
+  void textAsThePainterDrawsIt() {
+    QFETCH(qreal, ratio);
+    QFETCH(QString, family);
+    QFETCH(bool, smooth);
+    Canvas canvas(QSize(200, 40), ratio);
+    canvas.font = QFont(family);
+    canvas.font.setPixelSize(20);
+    canvas.font.setStyleStrategy(smooth ? QFont::PreferAntialias : QFont::NoAntialias);
+    canvas.fontColor = Qt::white;
+    canvas.brush = QColor(128, 0, 0);
+    QStringList texts;
+    for (int tenths = 0; tenths <= 2400; tenths += 7) {
+      texts << QStringLiteral("%1.%2").arg(tenths / 10, 3).arg(tenths % 10)
+            << QStringLiteral("%1,%2").arg(tenths / 10).arg(tenths % 10);
+    }
+    texts << "-1.5"
+          << "AVAV"
+          << "To Ty"
+          << "ffi fj"
+          << "W.A.V."
+          << "1/7"
+          << "\u00e9t\u00e9"
+          << "j_"
+          << "f"
+          << "Tj";
+    for (const QString& text : texts) {
+      canvas.brush = QColor(128, 0, 0);
+      canvas.fillRect(QRect(0, 0, 200, 40));
+      canvas.textOut({3, 5}, text);
+      const QImage expected = PainterText(canvas, text);
+      const QRect box(QPoint(3, 5) * ratio, expected.size());
+      if (canvas.image().copy(box) != expected.convertToFormat(QImage::Format_RGB32)) {
+        QFAIL(qPrintable(QStringLiteral("\"%1\"").arg(text)));
+      }
+    }
   }
 
   void textStandsOnABoxOfTheBrushAtItsTopLeftCorner() {
