@@ -171,9 +171,10 @@ class CanvasTest : public QObject {
     QCOMPARE(DrawnBounds(canvas.image()), QRect());
   }
 
-  // The canvas sets most text from pictures of its characters: every text must come out as the
-  // painter draws it, whether or not it can be set so (pairs the font moves closer, characters
-  // that reach past their advance, letters beyond ASCII), in sharp and smooth fonts alike.
+  // The canvas keeps its text's box and font metrics from one text to the next and copies the
+  // box itself: every text must still come out as a painter draws it, one after another on the
+  // same canvas, including pairs a font moves closer, glyphs that reach past their advance and
+  // letters beyond ASCII, in sharp and smooth fonts alike.
   void textAsThePainterDrawsIt_data() {
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<QString>("family");
