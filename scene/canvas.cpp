@@ -3,12 +3,14 @@
 #include "canvas.h"
 
 #include <QFontMetrics>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -319,17 +321,22 @@ void Canvas::textOut(QPoint at, const QString& text) {
     label_ = QImage();
   }
   if (label_.isNull() || text != labelText_) {
+    // Laid out once, for both its width and its drawing: shaping a text is most of its cost.
+    QTextLayout layout(text, font, &image_);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(std::numeric_limits<int>::max() / 2);
+    layout.endLayout();
     const qreal ratio = image_.devicePixelRatio();
-    const QSize box(labelMetrics_->horizontalAdvance(text), labelMetrics_->height());
+    const QSize box(qRound(line.horizontalAdvance()), labelMetrics_->height());
     label_ = QImage((QSizeF(box) * ratio).toSize(), QImage::Format_RGB32);
     label_.setDevicePixelRatio(ratio);
     label_.fill(brush);
     {
       const std::unique_ptr<QPainter> painter = PainterOn(label_);
-      painter->setFont(font);
       painter->setPen(fontColor);
-      painter->drawText(QRect(QPoint(0, 0), box), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                        text);
+      painter->setClipRect(QRect(QPoint(0, 0), box));
+      layout.draw(painter.get(), QPointF(0, 0));
     }
     labelRows_ = opaqueRuns(label_);
     labelText_ = text;
