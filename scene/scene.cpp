@@ -4,6 +4,7 @@
 #include "scene.h"
 
 #include <cmath>
+#include <optional>
 
 thread_local int32_t BobRadius = kInitialBobRadius;
 
@@ -79,9 +80,18 @@ void DrawRunFrame(Canvas& canvas, std::vector<TPendulum>& pendulums, int32_t pen
 QString FormatTimeLabel(double tS, const QLocale& locale) {
   // tS * 10 is exact in long double, so halves are judged on the exact value.
   const long long tenths = std::llround(static_cast<long double>(tS) * 10.0L);
+  // A run asks for each text five times running: it is made once.
+  struct Made {
+    long long tenths;
+    QLocale locale;
+    QString text;
+  };
+  thread_local std::optional<Made> last;
+  if (last && last->tenths == tenths && last->locale == locale) return last->text;
   const QString sign = tenths < 0 ? QStringLiteral("-") : QString();
   const long long magnitude = std::llabs(tenths);
   const QString text = sign + QString::number(magnitude / 10) + locale.decimalPoint() +
                        QString::number(magnitude % 10);
-  return text.rightJustified(kLabelMinChars, QLatin1Char(' '));
+  last = Made{tenths, locale, text.rightJustified(kLabelMinChars, QLatin1Char(' '))};
+  return last->text;
 }

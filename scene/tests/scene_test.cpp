@@ -269,6 +269,9 @@ class SceneTest : public QObject {
                           << " 0.0";
     QTest::newRow("one frame") << 0.02 << "C"
                                << " 0.0";
+    // Straight after the same tenth in another locale: a text made once is not the other's.
+    QTest::newRow("same tenth, comma") << 0.04 << "de_DE"
+                                       << " 0,0";
     QTest::newRow("just over a half") << 0.05 << "C"
                                       << " 0.1";
     QTest::newRow("exact half away from zero") << 0.25 << "C"
