@@ -69,7 +69,7 @@ class Canvas {
   void textOut(QPoint at, const QString& text);
 
  private:
-  // Opaque pixels of a sprite row, in device pixels.
+  // A run of opaque pixels in a row of a picture to be copied, in device pixels.
   struct Run {
     int y;
     int x;
