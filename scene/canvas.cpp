@@ -3,6 +3,8 @@
 #include "canvas.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -310,25 +312,98 @@ void Canvas::fillBack(const QRect& inked) {
   }
 }
 
+namespace {
+
+// Lays a text out on one line as wide as it needs.
+QTextLine LayOut(QTextLayout& layout) {
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(std::numeric_limits<int>::max() / 2);
+  layout.endLayout();
+  return line;
+}
+
+// A text's glyphs set without shaping: each character's glyph from the font's map, each one
+// advance after the one before, on a baseline; no glyphs if a character has none.
+QGlyphRun PlainGlyphs(const QRawFont& raw, const QString& text, qreal baseline) {
+  QGlyphRun run;
+  const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+  if (glyphs.size() != text.size() || glyphs.contains(0)) return run;
+  QList<QPointF> positions;
+  qreal x = 0;
+  for (const QPointF& advance : raw.advancesForGlyphIndexes(glyphs)) {
+    positions.append(QPointF(x, baseline));
+    x += advance.x();
+  }
+  run.setRawFont(raw);
+  run.setGlyphIndexes(glyphs);
+  run.setPositions(positions);
+  return run;
+}
+
+bool IsPlainAscii(const QString& text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
+}
+
+}  // namespace
+
+// Whether the label's font shapes the text just as its plain glyphs stand. Shaping acts on a
+// character and its neighbours, so each character and each pair is laid out once and compared.
+bool Canvas::setsPlainly(const QString& text) {
+  if (!IsPlainAscii(text) || text.isEmpty()) return false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    for (const qsizetype length : {1, 2}) {
+      if (i + length > text.size()) continue;
+      const std::pair<char16_t, char16_t> key(text[i].unicode(),
+                                              length == 2 ? text[i + 1].unicode() : u'\0');
+      auto known = plainPieces_.find(key);
+      if (known == plainPieces_.end()) {
+        const QString piece = text.mid(i, length);
+        QTextLayout layout(piece, font, &image_);
+        LayOut(layout);
+        const QList<QGlyphRun> shaped = layout.glyphRuns();
+        const QGlyphRun plain = PlainGlyphs(labelRaw_, piece, labelBaseline_);
+        const bool same = shaped.size() == 1 && !plain.glyphIndexes().isEmpty() &&
+                          shaped[0].glyphIndexes() == plain.glyphIndexes() &&
+                          shaped[0].positions() == plain.positions();
+        known = plainPieces_.emplace(key, same).first;
+      }
+      if (!known->second) return false;
+    }
+  }
+  return true;
+}
+
 // The text's box is drawn once for as long as the same text comes again, then copied: a run's
-// label changes only every few frames.
+// label changes only every few frames. Its glyphs are set without shaping where the font shapes
+// them so, since shaping is most of a text's cost.
 void Canvas::textOut(QPoint at, const QString& text) {
   if (!labelMetrics_ || font != labelFont_ || fontColor != labelColour_ || brush != labelBrush_) {
     labelMetrics_.emplace(font, &image_);  // resolving the font for the picture costs
+    labelRaw_ = QRawFont::fromFont(font);
+    labelBaseline_ = QFontMetricsF(font, &image_).ascent();
+    plainPieces_.clear();
     labelFont_ = font;
     labelColour_ = fontColor;
     labelBrush_ = brush;
     label_ = QImage();
   }
   if (label_.isNull() || text != labelText_) {
-    // Laid out once, for both its width and its drawing: shaping a text is most of its cost.
-    QTextLayout layout(text, font, &image_);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(std::numeric_limits<int>::max() / 2);
-    layout.endLayout();
+    std::optional<QTextLayout> layout;
+    QGlyphRun plain;
+    qreal advance = 0;
+    if (setsPlainly(text)) {
+      plain = PlainGlyphs(labelRaw_, text, labelBaseline_);
+      for (const QPointF& step : labelRaw_.advancesForGlyphIndexes(plain.glyphIndexes())) {
+        advance += step.x();
+      }
+    } else {
+      layout.emplace(text, font, &image_);
+      advance = LayOut(*layout).horizontalAdvance();
+    }
     const qreal ratio = image_.devicePixelRatio();
-    const QSize box(qRound(line.horizontalAdvance()), labelMetrics_->height());
+    const QSize box(qRound(advance), labelMetrics_->height());
     label_ = QImage((QSizeF(box) * ratio).toSize(), QImage::Format_RGB32);
     label_.setDevicePixelRatio(ratio);
     label_.fill(brush);
@@ -336,7 +411,11 @@ void Canvas::textOut(QPoint at, const QString& text) {
       const std::unique_ptr<QPainter> painter = PainterOn(label_);
       painter->setPen(fontColor);
       painter->setClipRect(QRect(QPoint(0, 0), box));
-      layout.draw(painter.get(), QPointF(0, 0));
+      if (layout) {
+        layout->draw(painter.get(), QPointF(0, 0));
+      } else {
+        painter->drawGlyphRun(QPointF(0, 0), plain);
+      }
     }
     labelRows_ = opaqueRuns(label_);
     labelText_ = text;

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <QRawFont>
 #include <QRect>
 #include <QString>
 
@@ -99,6 +100,7 @@ class Canvas {
   void fill(const QRect& area, const QColor& colour);
   void copy(QPoint at, const QImage& picture, const std::vector<Run>& runs);
   const Sprite& sprite(int width, int height);
+  bool setsPlainly(const QString& text);
 
   QSize size_;
   QImage image_;
@@ -122,6 +124,10 @@ class Canvas {
   QColor labelColour_;
   QColor labelBrush_;
   std::optional<QFontMetrics> labelMetrics_;
+  QRawFont labelRaw_;
+  qreal labelBaseline_ = 0;
+  // Characters (paired with 0) and pairs, by whether shaping leaves them as their plain glyphs.
+  std::map<std::pair<char16_t, char16_t>, bool> plainPieces_;
   QImage label_;
   std::vector<Run> labelRows_;
 };

@@ -213,7 +213,8 @@ class CanvasTest : public QObject {
           << "\u00e9t\u00e9"
           << "j_"
           << "f"
-          << "Tj";
+          << "Tj"
+          << "\u05d0\u05d1 1.5";
     for (const QString& text : texts) {
       canvas.brush = QColor(128, 0, 0);
       canvas.fillRect(QRect(0, 0, 200, 40));
