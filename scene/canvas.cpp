@@ -377,7 +377,8 @@ bool Canvas::setsPlainly(const QString& text) {
 
 // The text's box is drawn once for as long as the same text comes again, then copied: a run's
 // label changes only every few frames. Its glyphs are set without shaping where the font shapes
-// them so, since shaping is most of a text's cost.
+// them so, since shaping is most of a text's cost (at whole-number pixel ratios, where that is
+// checked).
 void Canvas::textOut(QPoint at, const QString& text) {
   if (!labelMetrics_ || font != labelFont_ || fontColor != labelColour_ || brush != labelBrush_) {
     labelMetrics_.emplace(font, &image_);  // resolving the font for the picture costs
@@ -393,7 +394,7 @@ void Canvas::textOut(QPoint at, const QString& text) {
     std::optional<QTextLayout> layout;
     QGlyphRun plain;
     qreal advance = 0;
-    if (setsPlainly(text)) {
+    if (copiesPixels() && setsPlainly(text)) {
       plain = PlainGlyphs(labelRaw_, text, labelBaseline_);
       for (const QPointF& step : labelRaw_.advancesForGlyphIndexes(plain.glyphIndexes())) {
         advance += step.x();
