@@ -179,9 +179,12 @@ void Canvas::fill(const QRect& area, const QColor& colour) {
     paint([&](QPainter& painter) { painter.fillRect(area, colour); });
     return;
   }
+  // Clipped before scaling, so that no figure far outside can wrap round into the picture.
+  const QRect visible = area & QRect(QPoint(0, 0), size_);
+  if (visible.isEmpty()) return;
   const int ratio = static_cast<int>(image_.devicePixelRatio());
   const QRect device =
-      QRect(area.topLeft() * ratio, area.size() * ratio) & QRect(QPoint(0, 0), image_.size());
+      QRect(visible.topLeft() * ratio, visible.size() * ratio) & QRect(QPoint(0, 0), image_.size());
   if (device.isEmpty()) return;
   uchar* const bits = image_.bits();
   const qsizetype bytesPerLine = image_.bytesPerLine();
@@ -194,20 +197,24 @@ void Canvas::fill(const QRect& area, const QColor& colour) {
   }
 }
 
-// Copies the opaque runs of a picture of the canvas's pixel ratio with its top-left at `at`, as
-// the painter's drawImage would draw them; a picture drawn without antialiasing has no pixel
-// that is neither opaque nor transparent.
-void Canvas::copy(QPoint at, const QImage& picture, const std::vector<Run>& runs) {
-  if (!copiesPixels()) {
+// Draws a picture of the canvas's pixel ratio with its top-left at `at`, as the painter's
+// drawImage does: by copying its opaque runs where it has no pixel that is partly transparent.
+void Canvas::copy(QPoint at, const QImage& picture, const std::optional<std::vector<Run>>& runs) {
+  if (!copiesPixels() || !runs) {
     paint([&](QPainter& painter) { painter.drawImage(at, picture); });
     return;
+  }
+  const QSize logical = picture.deviceIndependentSize().toSize();
+  if (qint64{at.x()} + logical.width() <= 0 || at.x() >= size_.width() ||
+      qint64{at.y()} + logical.height() <= 0 || at.y() >= size_.height()) {
+    return;  // nothing of it in the picture, and scaling `at` could overflow
   }
   const QPoint corner = at * static_cast<int>(image_.devicePixelRatio());
   const int width = image_.width();
   const int height = image_.height();
   uchar* const bits = image_.bits();
   const qsizetype bytesPerLine = image_.bytesPerLine();
-  for (const Run& run : runs) {
+  for (const Run& run : *runs) {
     const int y = corner.y() + run.y;
     const int left = std::max(corner.x() + run.x, 0);
     const int right = std::min(corner.x() + run.x + run.length, width);
@@ -218,8 +225,9 @@ void Canvas::copy(QPoint at, const QImage& picture, const std::vector<Run>& runs
   }
 }
 
-// The runs of pixels of a picture that are not transparent, row by row.
-std::vector<Canvas::Run> Canvas::opaqueRuns(const QImage& picture) {
+// The runs of opaque pixels of a picture, row by row; none if any pixel is partly transparent,
+// as translucent colours draw it, since such a pixel must be blended, not copied.
+std::optional<std::vector<Canvas::Run>> Canvas::opaqueRuns(const QImage& picture) {
   std::vector<Run> runs;
   for (int y = 0; y < picture.height(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
@@ -229,7 +237,9 @@ std::vector<Canvas::Run> Canvas::opaqueRuns(const QImage& picture) {
         continue;
       }
       const int start = x;
-      while (x < picture.width() && qAlpha(row[x]) != 0) ++x;
+      for (; x < picture.width() && qAlpha(row[x]) != 0; ++x) {
+        if (qAlpha(row[x]) != kOpaque) return std::nullopt;
+      }
       runs.push_back({y, start, x - start});
     }
   }
@@ -254,7 +264,7 @@ const Canvas::Sprite& Canvas::sprite(int width, int height) {
       DrawEllipse(*painter, kSpriteMarginPx, kSpriteMarginPx, kSpriteMarginPx + width,
                   kSpriteMarginPx + height);
     }
-    std::vector<Run> opaque = opaqueRuns(picture);
+    std::optional<std::vector<Run>> opaque = opaqueRuns(picture);
     found = sprites_.emplace(key, Sprite{std::move(picture), std::move(opaque)}).first;
   }
   return found->second;
@@ -351,7 +361,11 @@ bool IsPlainAscii(const QString& text) {
 // Whether the label's font shapes the text just as its plain glyphs stand. Shaping acts on a
 // character and its neighbours, so each character and each pair is laid out once and compared.
 bool Canvas::setsPlainly(const QString& text) {
-  if (!IsPlainAscii(text) || text.isEmpty()) return false;
+  // Lines under, through or over the text are drawn only with shaped text.
+  if (!IsPlainAscii(text) || text.isEmpty() || font.underline() || font.strikeOut() ||
+      font.overline()) {
+    return false;
+  }
   for (qsizetype i = 0; i < text.size(); ++i) {
     for (const qsizetype length : {1, 2}) {
       if (i + length > text.size()) continue;

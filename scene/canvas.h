@@ -86,10 +86,10 @@ class Canvas {
   };
   struct Sprite {
     QImage picture;  // on a transparent surround
-    std::vector<Run> opaque;
+    std::optional<std::vector<Run>> opaque;
   };
 
-  static std::vector<Run> opaqueRuns(const QImage& picture);
+  static std::optional<std::vector<Run>> opaqueRuns(const QImage& picture);
 
   template <typename Draw>
   void paint(Draw draw);
@@ -98,7 +98,7 @@ class Canvas {
   void report(const QRect& area);
   bool copiesPixels() const;
   void fill(const QRect& area, const QColor& colour);
-  void copy(QPoint at, const QImage& picture, const std::vector<Run>& runs);
+  void copy(QPoint at, const QImage& picture, const std::optional<std::vector<Run>>& runs);
   const Sprite& sprite(int width, int height);
   bool setsPlainly(const QString& text);
 
@@ -129,5 +129,5 @@ class Canvas {
   // Characters (paired with 0) and pairs, by whether shaping leaves them as their plain glyphs.
   std::map<std::pair<char16_t, char16_t>, bool> plainPieces_;
   QImage label_;
-  std::vector<Run> labelRows_;
+  std::optional<std::vector<Run>> labelRows_;
 };

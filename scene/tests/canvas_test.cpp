@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include <climits>
+
 namespace {
 
 const QColor kBackground{10, 20, 30};
@@ -179,12 +181,18 @@ class CanvasTest : public QObject {
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<QString>("family");
     QTest::addColumn<bool>("smooth");
+    QTest::addColumn<QString>("lines");  // under, through or over the text
     for (const qreal ratio : {1.0, 2.0}) {
       for (const bool smooth : {false, true}) {
         for (const char* family : {"Sans Serif", "Serif", "Monospace"}) {
           QTest::addRow("%s%s x%g", family, smooth ? ", smooth" : "", ratio)
-              << ratio << QString(family) << smooth;
+              << ratio << QString(family) << smooth << QString();
         }
+      }
+      // Regression: text set from plain glyphs lost these lines.
+      for (const char* lines : {"underline", "strike out", "overline"}) {
+        QTest::addRow("Sans Serif, %s x%g", lines, ratio)
+            << ratio << QStringLiteral("Sans Serif") << false << QString(lines);
       }
     }
   }
@@ -193,10 +201,14 @@ class CanvasTest : public QObject {
     QFETCH(qreal, ratio);
     QFETCH(QString, family);
     QFETCH(bool, smooth);
+    QFETCH(QString, lines);
     Canvas canvas(QSize(200, 40), ratio);
     canvas.font = QFont(family);
     canvas.font.setPixelSize(20);
     canvas.font.setStyleStrategy(smooth ? QFont::PreferAntialias : QFont::NoAntialias);
+    canvas.font.setUnderline(lines == "underline");
+    canvas.font.setStrikeOut(lines == "strike out");
+    canvas.font.setOverline(lines == "overline");
     canvas.fontColor = Qt::white;
     canvas.brush = QColor(128, 0, 0);
     QStringList texts;
@@ -224,6 +236,67 @@ class CanvasTest : public QObject {
       if (canvas.image().copy(box) != expected.convertToFormat(QImage::Format_RGB32)) {
         QFAIL(qPrintable(QStringLiteral("\"%1\"").arg(text)));
       }
+    }
+  }
+
+  // Regression: an ellipse in translucent colours was copied into the picture, not blended, so
+  // its pixels were wrong and not even opaque.
+  void translucentEllipseIsBlended_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("ratio 1") << 1.0;
+    QTest::newRow("ratio 2") << 2.0;
+  }
+
+  void translucentEllipseIsBlended() {
+    QFETCH(qreal, ratio);
+    Canvas canvas(QSize(30, 30), ratio);
+    canvas.brush = kBackground;
+    canvas.fillRect(QRect(0, 0, 30, 30));
+    canvas.pen = QColor(255, 0, 0, 128);
+    canvas.brush = QColor(0, 0, 255, 128);
+    canvas.ellipse(5, 5, 20, 20);
+
+    // The middle is the brush over the background, as the painter blends it.
+    QImage blended(1, 1, QImage::Format_RGB32);
+    blended.fill(kBackground);
+    QPainter(&blended).fillRect(0, 0, 1, 1, canvas.brush);
+    QCOMPARE(canvas.image().pixel(QPoint(12, 12) * ratio), blended.pixel(0, 0));
+    for (int y = 0; y < canvas.image().height(); ++y) {
+      for (int x = 0; x < canvas.image().width(); ++x) {
+        QCOMPARE(qAlpha(canvas.image().pixel(x, y)), 255);
+      }
+    }
+  }
+
+  // Regression: a fill or an ellipse far outside the picture wrapped round into it when its
+  // position was scaled to device pixels.
+  void drawingFarOutsideChangesNothing_data() {
+    QTest::addColumn<QRect>("figure");
+    QTest::addColumn<bool>("ellipse");
+    QTest::newRow("fill far right") << QRect(1 << 30, 5, 3, 3) << false;
+    QTest::newRow("fill far left") << QRect(INT_MIN + 5, 5, 3, 3) << false;
+    QTest::newRow("fill far below") << QRect(5, 1 << 30, 3, 3) << false;
+    QTest::newRow("ellipse far left") << QRect(QPoint(INT_MIN + 7, 5), QSize(10, 10)) << true;
+    QTest::newRow("ellipse far above") << QRect(QPoint(5, INT_MIN + 7), QSize(10, 10)) << true;
+  }
+
+  void drawingFarOutsideChangesNothing() {
+    QFETCH(QRect, figure);
+    QFETCH(bool, ellipse);
+    for (const qreal ratio : {1.0, 2.0}) {
+      Canvas canvas(QSize(30, 30), ratio);
+      canvas.brush = kBackground;
+      canvas.fillRect(QRect(0, 0, 30, 30));
+      const QImage before = canvas.image().copy();
+      canvas.pen = kPen;
+      canvas.brush = kFill;
+      if (ellipse) {
+        canvas.ellipse(figure.left(), figure.top(), figure.left() + figure.width(),
+                       figure.top() + figure.height());
+      } else {
+        canvas.fillRect(figure);
+      }
+      QVERIFY(canvas.image() == before);
     }
   }
 
