@@ -2,9 +2,24 @@
 // What the command-line programs share: refusing a command line in one line of their own words.
 #include "command_line.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cstdio>
+
+void AddCommonOptions(QCommandLineParser& parser) {
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.addOption(
+      {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help.")});
+  parser.addVersionOption();
+}
+
+QString ParseCommandLine(QCommandLineParser& parser) {
+  if (!parser.parse(QCoreApplication::arguments())) return ParseErrorMessage(parser);
+  if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
+  if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
+  return {};
+}
 
 QString ParseErrorMessage(const QCommandLineParser& parser) {
   if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {

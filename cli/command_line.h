@@ -8,6 +8,14 @@
 // Exit status for a command line that is refused.
 inline constexpr int kBadArguments = 2;
 
+// The options every program takes, first in its help: -h/--help and --version. Long options
+// may be written with one dash, as Qt's own programs allow.
+void AddCommonOptions(QCommandLineParser& parser);
+
+// Parses the program's command line. For --help or --version prints that and exits; otherwise
+// returns why the parser refused the command line, or an empty string.
+QString ParseCommandLine(QCommandLineParser& parser);
+
 // The one line that says why the parser refused the command line.
 QString ParseErrorMessage(const QCommandLineParser& parser);
 

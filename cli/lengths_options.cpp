@@ -108,11 +108,7 @@ void AddLengthsOptions(QCommandLineParser& parser) {
       "A swing from --release degrees takes longer than a small one; the lengths undo that\n"
       "at the release angle. The swing of a real pendulum dies away, so this is the\n"
       "correction at release: leave --release at 0 for lengths exact for small swings."));
-  // Long options may be written with one dash, as Qt's own programs allow.
-  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.addOption(
-      {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help.")});
-  parser.addVersionOption();
+  AddCommonOptions(parser);
   parser.addOptions({
       {QStringLiteral("count"), QStringLiteral("Pendulums, 1 to 60 (default 15)."),
        QStringLiteral("N")},

@@ -58,10 +58,7 @@ int main(int argc, char* argv[]) {
 
   QCommandLineParser parser;
   AddRenderOptions(parser);
-  if (!parser.parse(QCoreApplication::arguments()))
-    return Refuse(kProgram, ParseErrorMessage(parser));
-  if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
-  if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
+  if (const QString why = ParseCommandLine(parser); !why.isEmpty()) return Refuse(kProgram, why);
   const RenderReading reading = ReadRenderOptions(parser);
   if (!reading.request) return Refuse(kProgram, reading.error);
   const RenderRequest& request = *reading.request;

@@ -53,10 +53,7 @@ void AddRenderOptions(QCommandLineParser& parser) {
       ".gif   an animated GIF with the drawing's exact colours\n"
       ".png   the frame at --from; or, with a number in the name (frame-%05d.png), one\n"
       "       image per frame, numbered by its index"));
-  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.addOption(
-      {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help.")});
-  parser.addVersionOption();
+  AddCommonOptions(parser);
   parser.addOptions({
       {QStringLiteral("count"), QStringLiteral("Pendulums, 1 to 20 (default 15)."),
        QStringLiteral("N")},
