@@ -334,21 +334,25 @@ QTextLine LayOut(QTextLayout& layout) {
 }
 
 // A text's glyphs set without shaping: each character's glyph from the font's map, each one
-// advance after the one before, on a baseline; no glyphs if a character has none.
-QGlyphRun PlainGlyphs(const QRawFont& raw, const QString& text, qreal baseline) {
+// advance after the one before, on a baseline; no glyphs if a character has none. `advance` is
+// the width they take.
+struct SetGlyphs {
   QGlyphRun run;
+  qreal advance = 0;
+};
+SetGlyphs PlainGlyphs(const QRawFont& raw, const QString& text, qreal baseline) {
+  SetGlyphs plain;
   const QList<quint32> glyphs = raw.glyphIndexesForString(text);
-  if (glyphs.size() != text.size() || glyphs.contains(0)) return run;
+  if (glyphs.size() != text.size() || glyphs.contains(0)) return plain;
   QList<QPointF> positions;
-  qreal x = 0;
   for (const QPointF& advance : raw.advancesForGlyphIndexes(glyphs)) {
-    positions.append(QPointF(x, baseline));
-    x += advance.x();
+    positions.append(QPointF(plain.advance, baseline));
+    plain.advance += advance.x();
   }
-  run.setRawFont(raw);
-  run.setGlyphIndexes(glyphs);
-  run.setPositions(positions);
-  return run;
+  plain.run.setRawFont(raw);
+  plain.run.setGlyphIndexes(glyphs);
+  plain.run.setPositions(positions);
+  return plain;
 }
 
 bool IsPlainAscii(const QString& text) {
@@ -377,7 +381,7 @@ bool Canvas::setsPlainly(const QString& text) {
         QTextLayout layout(piece, font, &image_);
         LayOut(layout);
         const QList<QGlyphRun> shaped = layout.glyphRuns();
-        const QGlyphRun plain = PlainGlyphs(labelRaw_, piece, labelBaseline_);
+        const QGlyphRun plain = PlainGlyphs(labelRaw_, piece, labelBaseline_).run;
         const bool same = shaped.size() == 1 && !plain.glyphIndexes().isEmpty() &&
                           shaped[0].glyphIndexes() == plain.glyphIndexes() &&
                           shaped[0].positions() == plain.positions();
@@ -406,19 +410,15 @@ void Canvas::textOut(QPoint at, const QString& text) {
   }
   if (label_.isNull() || text != labelText_) {
     std::optional<QTextLayout> layout;
-    QGlyphRun plain;
-    qreal advance = 0;
+    SetGlyphs set;  // its glyphs, when set plainly, and its width either way
     if (copiesPixels() && setsPlainly(text)) {
-      plain = PlainGlyphs(labelRaw_, text, labelBaseline_);
-      for (const QPointF& step : labelRaw_.advancesForGlyphIndexes(plain.glyphIndexes())) {
-        advance += step.x();
-      }
+      set = PlainGlyphs(labelRaw_, text, labelBaseline_);
     } else {
       layout.emplace(text, font, &image_);
-      advance = LayOut(*layout).horizontalAdvance();
+      set.advance = LayOut(*layout).horizontalAdvance();
     }
     const qreal ratio = image_.devicePixelRatio();
-    const QSize box(qRound(advance), labelMetrics_->height());
+    const QSize box(qRound(set.advance), labelMetrics_->height());
     label_ = QImage((QSizeF(box) * ratio).toSize(), QImage::Format_RGB32);
     label_.setDevicePixelRatio(ratio);
     label_.fill(brush);
@@ -429,7 +429,7 @@ void Canvas::textOut(QPoint at, const QString& text) {
       if (layout) {
         layout->draw(painter.get(), QPointF(0, 0));
       } else {
-        painter->drawGlyphRun(QPointF(0, 0), plain);
+        painter->drawGlyphRun(QPointF(0, 0), set.run);
       }
     }
     labelRows_ = opaqueRuns(label_);
