@@ -7,12 +7,38 @@
 #include <cstdio>
 #include <string_view>
 
+namespace {
+
+// What --help prints: the window's whole command line and its keys.
+constexpr const char* kUsage =
+    "Usage: veltaro [--help] [--version]\n"
+    "Shows an animated model of a pendulum wave in a window.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help   print this help and exit\n"
+    "  --version    print the version and exit\n"
+    "Any other argument is left to Qt (for example -platform) or ignored.\n"
+    "\n"
+    "Keys in the window:\n"
+    "  Tab          moves through the description, Start, the two number fields and the run speed\n"
+    "  Space        on the button starts a run and, pressed again, stops it\n"
+    "  Up, Down     choose the run speed\n"
+    "\n"
+    "The manual: man veltaro. Beside it: veltaro-lengths (a build sheet for a real one) and\n"
+    "veltaro-render (a run into a video or images).\n";
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-  // The window takes no command line, but for --version, which prints the version and exits
-  // before any display is needed. Other arguments are ignored.
+  // --help and --version answer before any display is needed.
   for (int i = 1; i < argc; ++i) {
-    if (std::string_view(argv[i]) == "--version") {
+    const std::string_view arg(argv[i]);
+    if (arg == "--version") {
       std::printf("veltaro %s\n", VELTARO_VERSION);
+      return 0;
+    }
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, stdout);
       return 0;
     }
   }
