@@ -24,8 +24,8 @@ int main(int argc, char* argv[]) {
     request.kind = kind;
     request.output = dir.filePath(QString::fromLatin1(name));
     const auto start = std::chrono::steady_clock::now();
-    const RenderOutcome outcome = Render(
-        request, [](int64_t, int64_t) {}, stop);
+    const auto noProgress = [](int64_t, int64_t) {};
+    const RenderOutcome outcome = Render(request, noProgress, stop);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!outcome.ok) {
