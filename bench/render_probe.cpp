@@ -3,6 +3,7 @@
 // temporary folder, and prints frames per second and the factor over real time.
 // Usage: bench-render
 #include "renderer.h"
+#include "video_encoder.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
+  veltaro::video::ReportErrorsOnly();
   constexpr double kVideoFramesPerSecond = 50;
   QTemporaryDir dir;
   const std::atomic<bool> stop{false};

@@ -3,6 +3,7 @@
 #include "command_line.h"
 #include "render_options.h"
 #include "renderer.h"
+#include "video_encoder.h"
 
 #include <QGuiApplication>
 
@@ -63,6 +64,7 @@ int main(int argc, char* argv[]) {
   if (!reading.request) return Refuse(kProgram, reading.error);
   const RenderRequest& request = *reading.request;
 
+  veltaro::video::ReportErrorsOnly();
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
 

@@ -21,6 +21,12 @@
 
 namespace {
 
+using veltaro::video::Concatenate;
+using veltaro::video::FrameView;
+using veltaro::video::VideoEncoder;
+using veltaro::video::VideoFormat;
+using veltaro::video::VideoSettings;
+
 // The drawing area as designed, in logical pixels.
 constexpr QSize kDrawingSize(473, 315);
 constexpr int kFramesPerSecond = 50;
@@ -33,9 +39,12 @@ VideoFormat FormatOf(RenderOutput kind) {
       return VideoFormat::WebM;
     case RenderOutput::Gif:
       return VideoFormat::Gif;
-    default:
-      return VideoFormat::Mkv;
+    case RenderOutput::Mkv:
+    case RenderOutput::Png:
+    case RenderOutput::PngSequence:
+      break;
   }
+  return VideoFormat::Mkv;  // images are not encoded
 }
 
 uint32_t Word(const QColor& colour) {

@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+namespace veltaro::video {
+
 // Writes the frames of `parts`, in order, to `path`, each part's times shifted to follow the last.
 // Every part must start with a key frame. Returns an empty string, or why it failed.
 std::string Concatenate(const std::vector<std::string>& parts, const std::string& path,
                         VideoFormat format);
+
+}  // namespace veltaro::video

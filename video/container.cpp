@@ -6,6 +6,8 @@ extern "C" {
 #include <libavutil/error.h>
 }
 
+namespace veltaro::video {
+
 const char* MuxerOf(VideoFormat format) {
   switch (format) {
     case VideoFormat::Mp4:
@@ -33,3 +35,5 @@ std::string AvError(int code) {
   av_strerror(code, text, sizeof text);
   return text;
 }
+
+}  // namespace veltaro::video

@@ -11,6 +11,8 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+namespace veltaro::video {
+
 // FFmpeg's name for the format's container.
 const char* MuxerOf(VideoFormat format);
 
@@ -18,3 +20,5 @@ const char* MuxerOf(VideoFormat format);
 int WriteHeader(AVFormatContext* container, VideoFormat format);
 
 std::string AvError(int code);
+
+}  // namespace veltaro::video

@@ -2,6 +2,7 @@
 // Writing frames of 32-bit pixels into a video file with FFmpeg's libraries.
 #include "video_encoder.h"
 
+#include "av_handles.h"
 #include "container.h"
 
 extern "C" {
@@ -17,6 +18,8 @@ extern "C" {
 #include <deque>
 #include <mutex>
 #include <thread>
+
+namespace veltaro::video {
 
 namespace {
 
@@ -141,30 +144,29 @@ struct VideoEncoder::Impl {
 
   VideoSettings settings;
   Codec codec;
-  AVFormatContext* container = nullptr;
-  AVCodecContext* encoder = nullptr;
-  AVStream* stream = nullptr;
-  AVPacket* packet = nullptr;
+  OutputPtr container;
+  CodecContextPtr encoder;
+  AVStream* stream = nullptr;  // owned by the container
+  PacketPtr packet;
   // The picture with its padding, in 32-bit pixels, for conversion.
   std::vector<uint32_t> padded;
   int64_t nextPts = 0;
 
   std::mutex lock;
   std::condition_variable changed;
-  std::vector<AVFrame*> idle;   // converted into next
-  std::deque<AVFrame*> queued;  // waiting to be encoded
+  std::vector<FramePtr> idle;   // converted into next
+  std::deque<FramePtr> queued;  // waiting to be encoded
   bool finishing = false;
   std::string workerError;
   std::thread worker;
+  // Between the header and the trailer. A file abandoned there still gets its trailer, which the
+  // muxer needs to free what it holds (the GIF muxer a packet); the file is removed anyway.
+  bool trailerDue = false;
 
+  // The worker ends before the handles it uses are freed.
   ~Impl() {
     stopWorker();
-    if (container != nullptr && container->pb != nullptr) avio_closep(&container->pb);
-    avformat_free_context(container);
-    avcodec_free_context(&encoder);
-    for (AVFrame* frame : idle) av_frame_free(&frame);
-    for (AVFrame* frame : queued) av_frame_free(&frame);
-    av_packet_free(&packet);
+    if (trailerDue) av_write_trailer(container.get());
   }
 
   void stopWorker() {
@@ -185,26 +187,26 @@ bool VideoEncoder::fail(const std::string& what, int code) {
 VideoEncoder::VideoEncoder(const std::string& path, const VideoSettings& settings)
     : impl_(std::make_unique<Impl>()) {
   Impl& d = *impl_;
-  // FFmpeg's libraries report only errors; the encoders' statistics are no one's business here.
-  av_log_set_level(AV_LOG_ERROR);
   d.settings = settings;
   d.codec = CodecOf(settings.format);
   const int width = PaddedSize(settings.format, settings.width);
   const int height = PaddedSize(settings.format, settings.height);
 
   const char* muxer = MuxerOf(settings.format);
-  if (int code = avformat_alloc_output_context2(&d.container, nullptr, muxer, path.c_str());
+  AVFormatContext* container = nullptr;
+  if (int code = avformat_alloc_output_context2(&container, nullptr, muxer, path.c_str());
       code < 0) {
     fail("cannot make a " + std::string(muxer) + " file", code);
     return;
   }
+  d.container.reset(container);
   const AVCodec* codec = avcodec_find_encoder_by_name(d.codec.encoder);
   if (codec == nullptr) {
     fail("this FFmpeg has no " + std::string(d.codec.encoder) + " encoder");
     return;
   }
-  d.encoder = avcodec_alloc_context3(codec);
-  d.packet = av_packet_alloc();
+  d.encoder.reset(avcodec_alloc_context3(codec));
+  d.packet.reset(av_packet_alloc());
   if (d.encoder == nullptr || d.packet == nullptr) {
     fail("out of memory");
     return;
@@ -230,50 +232,53 @@ VideoEncoder::VideoEncoder(const std::string& path, const VideoSettings& setting
   }
   AVDictionary* options = nullptr;
   SetOptions(settings.format, &options);
-  const int opened = avcodec_open2(d.encoder, codec, &options);
+  const int opened = avcodec_open2(d.encoder.get(), codec, &options);
   av_dict_free(&options);
   if (opened < 0) {
     fail("cannot start the " + std::string(d.codec.encoder) + " encoder", opened);
     return;
   }
 
-  d.stream = avformat_new_stream(d.container, nullptr);
+  d.stream = avformat_new_stream(d.container.get(), nullptr);
   if (d.stream == nullptr) {
     fail("out of memory");
     return;
   }
   d.stream->time_base = d.encoder->time_base;
   d.stream->avg_frame_rate = d.encoder->framerate;
-  if (int code = avcodec_parameters_from_context(d.stream->codecpar, d.encoder); code < 0) {
+  if (int code = avcodec_parameters_from_context(d.stream->codecpar, d.encoder.get()); code < 0) {
     fail("cannot describe the stream", code);
     return;
   }
 
   for (int i = 0; i < Impl::kPoolFrames; ++i) {
-    AVFrame* frame = av_frame_alloc();
+    FramePtr frame(av_frame_alloc());
     if (frame == nullptr) {
       fail("out of memory");
       return;
     }
-    d.idle.push_back(frame);
     frame->format = d.codec.pixels;
     frame->width = width;
     frame->height = height;
-    if (int code = av_frame_get_buffer(frame, 0); code < 0) {
+    if (int code = av_frame_get_buffer(frame.get(), 0); code < 0) {
       fail("out of memory", code);
       return;
     }
+    d.idle.push_back(std::move(frame));
   }
   d.padded.assign(static_cast<size_t>(width) * static_cast<size_t>(height), settings.background);
 
-  if (int code = avio_open(&d.container->pb, path.c_str(), AVIO_FLAG_WRITE); code < 0) {
-    fail("cannot write " + path, code);
-    return;
+  if (!(d.container->oformat->flags & AVFMT_NOFILE)) {
+    if (int code = avio_open(&d.container->pb, path.c_str(), AVIO_FLAG_WRITE); code < 0) {
+      fail("cannot write " + path, code);
+      return;
+    }
   }
-  if (int header = WriteHeader(d.container, settings.format); header < 0) {
+  if (int header = WriteHeader(d.container.get(), settings.format); header < 0) {
     fail("cannot write the file's header", header);
     return;
   }
+  d.trailerDue = true;
   d.worker = std::thread([this] { encodeQueued(); });
 }
 
@@ -286,44 +291,46 @@ bool VideoEncoder::write(const FrameView& picture) {
   if (picture.width != d.settings.width || picture.height != d.settings.height) {
     return fail("a frame of the wrong size");
   }
-  AVFrame* frame = nullptr;
+  // Taken from the pool: should this write fail, the frame is freed here.
+  FramePtr frame;
   {
     std::unique_lock<std::mutex> guard(d.lock);
     d.changed.wait(guard, [&] { return !d.idle.empty() || !d.workerError.empty(); });
     if (!d.workerError.empty()) return fail(d.workerError);
-    frame = d.idle.back();
+    frame = std::move(d.idle.back());
     d.idle.pop_back();
   }
   // The encoder may still hold a reference to this frame's last pictures: then it gets new ones.
-  if (int code = av_frame_make_writable(frame); code < 0) return fail("out of memory", code);
+  if (int code = av_frame_make_writable(frame.get()); code < 0) return fail("out of memory", code);
 
   const auto rowOf = [&](int y) {
     return picture.pixels + static_cast<ptrdiff_t>(y) * picture.stride;
   };
-  switch (d.codec.pixels) {
-    case AV_PIX_FMT_BGR0:
+  switch (d.settings.format) {
+    case VideoFormat::Mkv:
       for (int y = 0; y < picture.height; ++y) {
         std::copy_n(rowOf(y), picture.width,
                     reinterpret_cast<uint32_t*>(frame->data[0] + y * frame->linesize[0]));
       }
       break;
-    case AV_PIX_FMT_PAL8:
-      if (!ToPalette(picture, d.settings.palette, frame)) {
+    case VideoFormat::Gif:
+      if (!ToPalette(picture, d.settings.palette, frame.get())) {
         return fail("a frame holds a colour not in its palette");
       }
       break;
-    default:
+    case VideoFormat::Mp4:
+    case VideoFormat::WebM:
       for (int y = 0; y < picture.height; ++y) {
         std::copy_n(rowOf(y), picture.width,
                     d.padded.data() + static_cast<ptrdiff_t>(y) * frame->width);
       }
-      ToYuv420(d.padded.data(), frame->width, frame->height, frame);
+      ToYuv420(d.padded.data(), frame->width, frame->height, frame.get());
       break;
   }
   frame->pts = d.nextPts++;
   {
     std::lock_guard<std::mutex> guard(d.lock);
-    d.queued.push_back(frame);
+    d.queued.push_back(std::move(frame));
   }
   d.changed.notify_all();
   return true;
@@ -333,23 +340,24 @@ bool VideoEncoder::write(const FrameView& picture) {
 void VideoEncoder::encodeQueued() {
   Impl& d = *impl_;
   for (;;) {
-    AVFrame* frame = nullptr;
+    FramePtr frame;
     {
       std::unique_lock<std::mutex> guard(d.lock);
       d.changed.wait(guard, [&] { return !d.queued.empty() || d.finishing; });
       if (d.queued.empty()) return;
-      frame = d.queued.front();
+      frame = std::move(d.queued.front());
       d.queued.pop_front();
     }
     std::string error;
-    if (int code = avcodec_send_frame(d.encoder, frame); code < 0) {
+    // The encoder takes its own reference to the frame's pictures.
+    if (int code = avcodec_send_frame(d.encoder.get(), frame.get()); code < 0) {
       error = "cannot encode a frame: " + AvError(code);
     } else {
       error = drain();
     }
     {
       std::lock_guard<std::mutex> guard(d.lock);
-      d.idle.push_back(frame);
+      d.idle.push_back(std::move(frame));
       if (!error.empty()) d.workerError = error;
     }
     d.changed.notify_all();
@@ -361,13 +369,14 @@ void VideoEncoder::encodeQueued() {
 std::string VideoEncoder::drain() {
   Impl& d = *impl_;
   for (;;) {
-    const int received = avcodec_receive_packet(d.encoder, d.packet);
+    const int received = avcodec_receive_packet(d.encoder.get(), d.packet.get());
     if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) return {};
     if (received < 0) return "cannot encode a frame: " + AvError(received);
     if (d.packet->duration == 0) d.packet->duration = 1;
-    av_packet_rescale_ts(d.packet, d.encoder->time_base, d.stream->time_base);
+    av_packet_rescale_ts(d.packet.get(), d.encoder->time_base, d.stream->time_base);
     d.packet->stream_index = d.stream->index;
-    if (int code = av_interleaved_write_frame(d.container, d.packet); code < 0) {
+    // Takes the packet's data and leaves the packet blank for the next one.
+    if (int code = av_interleaved_write_frame(d.container.get(), d.packet.get()); code < 0) {
       return "cannot write the file: " + AvError(code);
     }
   }
@@ -378,13 +387,22 @@ bool VideoEncoder::finish() {
   Impl& d = *impl_;
   d.stopWorker();
   if (!d.workerError.empty()) return fail(d.workerError);
-  if (int code = avcodec_send_frame(d.encoder, nullptr); code < 0) {
+  if (int code = avcodec_send_frame(d.encoder.get(), nullptr); code < 0) {
     return fail("cannot finish encoding", code);
   }
   if (std::string error = drain(); !error.empty()) return fail(error);
-  if (int code = av_write_trailer(d.container); code < 0)
+  d.trailerDue = false;
+  if (int code = av_write_trailer(d.container.get()); code < 0)
     return fail("cannot finish the file", code);
-  if (int code = avio_closep(&d.container->pb); code < 0)
-    return fail("cannot finish the file", code);
+  if (!(d.container->oformat->flags & AVFMT_NOFILE)) {
+    if (int code = avio_closep(&d.container->pb); code < 0)
+      return fail("cannot finish the file", code);
+  }
   return true;
 }
+
+void ReportErrorsOnly() {
+  av_log_set_level(AV_LOG_ERROR);
+}
+
+}  // namespace veltaro::video

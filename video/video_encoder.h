@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace veltaro::video {
+
 enum class VideoFormat { Mkv, Mp4, WebM, Gif };
 
 // One picture as 0xffRRGGBB words (in memory B, G, R, 0xff on little-endian machines), rows
@@ -61,3 +63,9 @@ class VideoEncoder {
 
 // The even size a format stores the picture in.
 int PaddedSize(VideoFormat format, int size);
+
+// FFmpeg's libraries log only errors from then on; the encoders' statistics are no one's business
+// here. The level is process-wide: set it once, before any encoder starts.
+void ReportErrorsOnly();
+
+}  // namespace veltaro::video
