@@ -18,6 +18,8 @@ extern "C" {
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <csignal>
 #include <functional>
@@ -46,7 +48,19 @@ struct Stream {
   int height = 0;
   double framesPerSecond = 0;
   int frames = 0;
+  std::vector<double> timesS;  // of each decoded frame, from its timestamp
 };
+
+// Frames whose timestamp is not their index over 50 frames a second, as "index: time".
+QStringList OffTheClock(const Stream& stream) {
+  QStringList off;
+  for (size_t i = 0; i < stream.timesS.size(); ++i) {
+    if (std::abs(stream.timesS[i] - static_cast<double>(i) / 50) > 1e-6) {
+      off << QStringLiteral("%1: %2").arg(i).arg(stream.timesS[i]);
+    }
+  }
+  return off;
+}
 
 // Chroma interpolated as players do; exact for the lossless formats.
 constexpr int kUpsampling = SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT;
@@ -72,6 +86,8 @@ Stream Decode(const QString& path, const std::function<void(int, const QImage&)>
     while (avcodec_receive_frame(decoder, frame) == 0) {
       stream.width = frame->width;
       stream.height = frame->height;
+      stream.timesS.push_back(static_cast<double>(frame->best_effort_timestamp) *
+                              av_q2d(video->time_base));
       convert = sws_getCachedContext(
           convert, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
           frame->width, frame->height, AV_PIX_FMT_BGR0, kUpsampling, nullptr, nullptr, nullptr);
@@ -159,6 +175,7 @@ class RenderTest : public QObject {
     QCOMPARE(stream.framesPerSecond, 50.0);
     QCOMPARE(QSize(stream.width, stream.height), QSize(473, 315) * scale);
     QCOMPARE(mismatches, 0);
+    QCOMPARE(OffTheClock(stream), QStringList());
     QCOMPARE(Entries(dir.path()), QStringList{"run.mkv"});
   }
 
@@ -175,10 +192,18 @@ class RenderTest : public QObject {
     const Run run = Render({"--from", "0", "--to", "5.98", "-o", file});
     QCOMPARE(run.status, 0);
     double worst = 99;
+    QColor background;
     const Stream stream = Decode(file, [&](int i, const QImage& image) {
       worst = std::min(worst, LumaPsnr(image, Expected(i * 0.02, 1)));
+      if (i == 0) background = image.pixelColor(8, 8);
     });
     QCOMPARE(stream.frames, 300);
+    // 300 frames are encoded in parts: the joins keep every frame on the clock.
+    QCOMPARE(OffTheClock(stream), QStringList());
+    // Maroon, not the dark blue of swapped chroma planes (luma alone cannot tell them apart).
+    QVERIFY2(
+        std::abs(background.red() - 128) <= 8 && background.green() <= 8 && background.blue() <= 8,
+        qPrintable(background.name()));
     QCOMPARE(stream.framesPerSecond, 50.0);
     // Padded to an even size with the background.
     QCOMPARE(QSize(stream.width, stream.height), QSize(474, 316));
@@ -209,6 +234,49 @@ class RenderTest : public QObject {
                                                "f-054.png", "f-055.png", "one.png"}));
     QCOMPARE(QImage(dir.filePath("f-053.png")).convertToFormat(QImage::Format_RGB32),
              Expected(1.06, 2));
+  }
+
+  void theRunsEdgesAreAccepted_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("written");
+    QTest::newRow("full speed, to the last frame")
+        << QStringList{"--from", "239.96", "--to", "239.98", "-o", "f-%d.png"}
+        << QStringList{"f-11998.png", "f-11999.png"};
+    QTest::newRow("half speed, to the last frame")
+        << QStringList{"--half-speed", "--from", "239.98", "--to", "239.99", "-o", "f-%d.png"}
+        << QStringList{"f-23998.png", "f-23999.png"};
+    QTest::newRow("the first frame")
+        << QStringList{"--from", "0", "-o", "first.png"} << QStringList{"first.png"};
+  }
+
+  void theRunsEdgesAreAccepted() {
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, written);
+    QTemporaryDir dir;
+    args.last() = dir.filePath(args.last());
+    const Run run = Render(args);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(Entries(dir.path()), written);
+  }
+
+  void theWrittenFileHasTheModeTheUmaskGives_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("video") << QStringList{"--to", "0.1", "-o", "run.mkv"};
+    QTest::newRow("picture") << QStringList{"--from", "1", "-o", "one.png"};
+  }
+
+  void theWrittenFileHasTheModeTheUmaskGives() {
+    // Regression: the file kept the 0600 of its temporary name.
+    QFETCH(QStringList, args);
+    QTemporaryDir dir;
+    args.last() = dir.filePath(args.last());
+    const mode_t before = ::umask(027);
+    const Run run = Render(args);
+    ::umask(before);
+    QCOMPARE(run.status, 0);
+    struct stat written = {};
+    QCOMPARE(::stat(QFile::encodeName(args.last()).constData(), &written), 0);
+    QCOMPARE(written.st_mode & 0777, 0640u);
   }
 
   void refusesBadArgumentsBeforeWritingAnything_data() {
