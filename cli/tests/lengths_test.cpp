@@ -19,6 +19,30 @@ QStringList Lines(const QString& text) {
   return lines;
 }
 
+// Length, string and tolerance of each pendulum, read back from a sheet in `format`.
+QList<QList<double>> Measures(const QString& format, const QString& unit) {
+  const Run run = Lengths({"--format", format, "--units", unit, "--count", "3", "--bob-diameter",
+                           "40", "--v-spread", "120"});
+  QList<QList<double>> rows;
+  if (format == QLatin1String("json")) {
+    const QJsonArray pendulums =
+        QJsonDocument::fromJson(run.out.toUtf8())[QStringLiteral("pendulums")].toArray();
+    for (const QJsonValue& p : pendulums) {
+      rows.append({p[QStringLiteral("length")].toDouble(), p[QStringLiteral("string")].toDouble(),
+                   p[QStringLiteral("tolerance")].toDouble()});
+    }
+    return rows;
+  }
+  const bool csv = format == QLatin1String("csv");
+  const QStringList lines = Lines(run.out).mid(csv ? 1 : 2, 3);
+  for (const QString& line : lines) {
+    QStringList fields = csv ? line.split(',') : line.simplified().split(' ');
+    fields.last().remove(QChar(0x00b1));
+    rows.append({fields[3].toDouble(), fields[4].toDouble(), fields[5].toDouble()});
+  }
+  return rows;
+}
+
 }  // namespace
 
 class LengthsTest : public QObject {
@@ -92,6 +116,34 @@ class LengthsTest : public QObject {
       }
     }
     QCOMPARE(lines[1], QStringLiteral("1,51,1.176471,") + first);
+  }
+
+  void everyFormatGivesEveryMeasureInTheChosenUnit_data() {
+    // Regression: JSON gave the tolerance in millimetres whatever --units said.
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<double>("within");  // mm: what the format's rounding allows
+    QTest::newRow("text") << "text" << 0.006;
+    QTest::newRow("csv") << "csv" << 0.006;
+    QTest::newRow("json") << "json" << 1e-9;
+  }
+
+  void everyFormatGivesEveryMeasureInTheChosenUnit() {
+    QFETCH(QString, format);
+    QFETCH(double, within);
+    const QList<QList<double>> mm = Measures(format, QStringLiteral("mm"));
+    const QList<QList<double>> cm = Measures(format, QStringLiteral("cm"));
+    QCOMPARE(mm.size(), 3);
+    QCOMPARE(cm.size(), 3);
+    for (qsizetype row = 0; row < mm.size(); ++row) {
+      for (qsizetype column = 0; column < 3; ++column) {
+        QVERIFY2(std::abs(cm[row][column] * 10 - mm[row][column]) <= within,
+                 qPrintable(QStringLiteral("row %1 column %2: %3 cm, %4 mm")
+                                .arg(row)
+                                .arg(column)
+                                .arg(cm[row][column])
+                                .arg(mm[row][column])));
+      }
+    }
   }
 
   void jsonCarriesInputsAndFullPrecision() {
