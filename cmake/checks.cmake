@@ -26,3 +26,40 @@ function(veltaro_fuzzer target library source)
     target_link_options(${target} PRIVATE -fsanitize=fuzzer)
   endif()
 endfunction()
+
+# The root of Qt's headers, where each module has its folder (QtCore, QtGui, ...).
+get_target_property(qt_core_includes Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
+foreach(dir IN LISTS qt_core_includes)
+  if(dir MATCHES "^(.*)/QtCore$")
+    set(VELTARO_QT_ROOT "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+
+# A test that fails when one of the sources (by default every source of this folder, tests aside)
+# includes a header of a Qt module not in `allowed` (a list, or "" for none), by any spelling.
+function(veltaro_qt_include_check test allowed)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
+  set(sources ${ARGN})
+  if(NOT sources)
+    file(GLOB sources RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS *.cpp *.h)
+  endif()
+  list(TRANSFORM sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  # Lists cross the command line with commas.
+  string(REPLACE ";" "," allowed "${allowed}")
+  string(REPLACE ";" "," sources "${sources}")
+  add_test(NAME ${test} COMMAND ${CMAKE_COMMAND} "-DQT_ROOT=${VELTARO_QT_ROOT}"
+    "-DALLOWED=${allowed}" "-DSOURCES=${sources}"
+    -P ${PROJECT_SOURCE_DIR}/cmake/qt_include_check.cmake)
+endfunction()
+
+# A test that fails when the program or test `target` needs a shared library matching `pattern`:
+# the boundary holds for what is linked, not only for what is included.
+function(veltaro_needs_no_library test target pattern)
+  if(BUILD_TESTING)
+    add_test(NAME ${test}
+      COMMAND sh -c "! readelf -d \"$1\" | grep -E \"NEEDED.*($2)\"" sh $<TARGET_FILE:${target}>
+              "${pattern}")
+  endif()
+endfunction()
