@@ -22,9 +22,6 @@
 
 namespace {
 
-constexpr double kTimeStepS = 0.02;
-// At half speed model time runs half as fast as the clock; the frame rate stays the same.
-constexpr double kHalfSpeedTimeStepS = kTimeStepS / 2;
 const QColor kMemoBackground{255, 255, 221};
 const QColor kLinkBlue{0, 0, 255};
 
@@ -191,14 +188,14 @@ void TForm1::RunFrames() {
 void TForm1::RunFramesOnce() {
   TimeStep = ui->HalfSpeedBtn->isChecked() ? kHalfSpeedTimeStepS : kTimeStepS;
   // Model time follows from the frame index, so the run ends after exactly this many frames.
-  const int64_t frameCount = std::llround(kRunLengthS / TimeStep);
+  const int64_t frameCount = FramesInRun(TimeStep);
   Canvas& canvas = ui->Image3->canvas();
   SimTime = 0.0;
   const RunClock::Clock::time_point start = clock_.now();
   for (int64_t frame = 1; frame <= frameCount; ++frame) {
-    DrawRunFrame(canvas, Pendulums, PendulumCount, PivotX, Scale, SimTime);
+    DrawRunFrameAt(canvas, Pendulums, PendulumCount, PivotX, Scale, frame - 1, TimeStep);
     emit frameDrawn(SimTime);
-    SimTime = static_cast<double>(frame) * TimeStep;
+    SimTime = FrameTimeS(frame, TimeStep);
     QCoreApplication::processEvents();
     if (Tag != 0 || startOver_) return;
     if (const auto wait = PacingWait(frame * kFramePeriod, clock_.now() - start)) {

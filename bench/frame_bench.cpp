@@ -12,7 +12,7 @@
 
 namespace {
 
-const QSize kDesignSize(473, 315);
+const QSize kDesignSize(kDrawingWidthPx, kDrawingHeightPx);
 
 // Two shades, so that every fill is a whole fill: the canvas skips what a fill would not change.
 const QColor kShades[] = {kMaroon, QColor(127, 0, 0)};

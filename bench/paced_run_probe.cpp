@@ -7,6 +7,7 @@
 // the median ratio.
 // Usage: bench-paced-run [SECONDS [ROUNDS]]   (10 s, 1 round by default; run it on the display
 // to be measured)
+#include "frame_grid.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -28,7 +29,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using MsDouble = std::chrono::duration<double, std::milli>;
-constexpr std::chrono::milliseconds kFramePeriod{20};
 
 double CpuSeconds() {
   rusage usage{};
@@ -48,7 +48,7 @@ double Percentile(std::vector<double> values, double fraction) {
 // The floor: a widget that shows a retained picture, filled anew each frame.
 class FloorWindow : public QWidget {
  public:
-  FloorWindow() : picture_(QSize(473, 315), QImage::Format_RGB32) {
+  FloorWindow() : picture_(QSize(kDrawingWidthPx, kDrawingHeightPx), QImage::Format_RGB32) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(picture_.size());
   }

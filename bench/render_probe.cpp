@@ -16,7 +16,6 @@ int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   veltaro::video::ReportErrorsOnly();
-  constexpr double kVideoFramesPerSecond = 50;
   QTemporaryDir dir;
   const std::atomic<bool> stop{false};
   for (const auto& [name, kind] :
@@ -36,7 +35,7 @@ int main(int argc, char* argv[]) {
     }
     const double fps = static_cast<double>(outcome.frames) / seconds;
     std::printf("%s: %lld frames in %.2f s, %.0f frames/s, %.1fx real time, %.1f MB\n", name,
-                static_cast<long long>(outcome.frames), seconds, fps, fps / kVideoFramesPerSecond,
+                static_cast<long long>(outcome.frames), seconds, fps, fps / kFramesPerSecond,
                 static_cast<double>(outcome.bytes) / 1e6);
   }
   return 0;

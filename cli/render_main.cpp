@@ -18,7 +18,6 @@ namespace {
 
 constexpr char kProgram[] = "veltaro-render";
 constexpr int kFailed = 1;
-constexpr double kVideoFramesPerSecond = 50;
 constexpr std::chrono::milliseconds kProgressPeriod{100};  // at most ten updates a second
 
 std::atomic<bool> stopRequested{false};
@@ -91,7 +90,7 @@ int main(int argc, char* argv[]) {
     return kFailed;
   }
   const double elapsed = SecondsSince(start);
-  const double videoS = static_cast<double>(outcome.frames) / kVideoFramesPerSecond;
+  const double videoS = static_cast<double>(outcome.frames) / kFramesPerSecond;
   std::fprintf(stderr, "%s: wrote %s: %lld frames, %s, %.1f s, %.0fx real time\n", kProgram,
                qUtf8Printable(request.output), static_cast<long long>(outcome.frames),
                qUtf8Printable(Size(outcome.bytes)), elapsed, videoS / elapsed);

@@ -2,6 +2,8 @@
 // The options of veltaro-render: what they are, and reading them into a render request.
 #pragma once
 
+#include "frame_grid.h"
+
 #include <QCommandLineParser>
 #include <QString>
 
@@ -13,7 +15,7 @@ enum class RenderOutput { Mkv, Mp4, WebM, Gif, Png, PngSequence };
 struct RenderRequest {
   int32_t count = 15;
   int32_t longest = 51;
-  double stepS = 0.02;  // model seconds per frame
+  double stepS = kTimeStepS;  // model seconds per frame
   int64_t firstFrame = 0;
   int64_t lastFrame = 0;  // included
   int scale = 1;          // device pixels per pixel

@@ -28,8 +28,7 @@ using veltaro::video::VideoFormat;
 using veltaro::video::VideoSettings;
 
 // The drawing area as designed, in logical pixels.
-constexpr QSize kDrawingSize(473, 315);
-constexpr int kFramesPerSecond = 50;
+constexpr QSize kDrawingSize(kDrawingWidthPx, kDrawingHeightPx);
 
 VideoFormat FormatOf(RenderOutput kind) {
   switch (kind) {
@@ -113,9 +112,8 @@ RunFrames::RunFrames(const RenderRequest& request)
 }
 
 const QImage& RunFrames::draw(int64_t frame) {
-  // Model time from the frame's index, as the window's run has it.
-  const double tS = static_cast<double>(frame) * request_.stepS;
-  DrawRunFrame(canvas_, row_, request_.count, kDrawingSize.width() / 2, scale_, tS);
+  DrawRunFrameAt(canvas_, row_, request_.count, PivotXFor(kDrawingSize.width()), scale_, frame,
+                 request_.stepS);
   return canvas_.image();
 }
 

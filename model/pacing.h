@@ -2,10 +2,11 @@
 // Pacing of a run: frames keep to a fixed schedule on a monotonic clock, 50 frames a second.
 #pragma once
 
+#include "frame_grid.h"
+
 #include <chrono>
 #include <optional>
 
-inline constexpr std::chrono::milliseconds kFramePeriod{20};
 // No single wait is longer than one frame, whatever the clock does.
 inline constexpr std::chrono::milliseconds kMaxWait = kFramePeriod;
 

@@ -77,6 +77,11 @@ void DrawRunFrame(Canvas& canvas, std::vector<TPendulum>& pendulums, int32_t pen
   }
 }
 
+void DrawRunFrameAt(Canvas& canvas, std::vector<TPendulum>& pendulums, int32_t pendulumCount,
+                    int32_t pivotX, double scale, int64_t frame, double stepS) {
+  DrawRunFrame(canvas, pendulums, pendulumCount, pivotX, scale, FrameTimeS(frame, stepS));
+}
+
 QString FormatTimeLabel(double tS, const QLocale& locale) {
   // tS * 10 is exact in long double, so halves are judged on the exact value.
   const long long tenths = std::llround(static_cast<long double>(tS) * 10.0L);

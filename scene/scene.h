@@ -4,6 +4,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "frame_grid.h"
 #include "pendulum_model.h"
 
 #include <QColor>
@@ -39,6 +40,11 @@ void DrawStartPose(Canvas& canvas, std::vector<TPendulum>& pendulums, int32_t pi
 // first. With exactly 15 pendulums the bobs are graded 8 down to 4 pixels.
 void DrawRunFrame(Canvas& canvas, std::vector<TPendulum>& pendulums, int32_t pendulumCount,
                   int32_t pivotX, double scale, double tS);
+
+// Frame `frame` of a run at `stepS` model seconds a frame: the one drawing of a run frame that the
+// window, a render and every other view share.
+void DrawRunFrameAt(Canvas& canvas, std::vector<TPendulum>& pendulums, int32_t pendulumCount,
+                    int32_t pivotX, double scale, int64_t frame, double stepS);
 
 // tS in seconds with one decimal, halves away from zero, padded with blanks to four characters,
 // using the locale's decimal separator: " 0.0", "240.0".
