@@ -79,7 +79,7 @@ class LinksTest : public QObject {
 
   void descriptionShowsItsFocusAsTheFieldsDo() {
     TestWindow window;
-    QApplication::setActiveWindow(&window.form);
+    window.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window.form));
     auto* memo = Control<QPlainTextEdit>(window.form, "Memo3");
     auto* field = Control<QLineEdit>(window.form, "LabeledEdit1");

@@ -250,7 +250,7 @@ class MainWindowTest : public QObject {
   void tabMovesThroughTheControlsFromTheDescription() {
     TForm1 form;
     form.show();
-    QApplication::setActiveWindow(&form);
+    form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTRY_COMPARE(QApplication::focusWidget(), Control(form, "Memo3"));
     const QString description = Control<QPlainTextEdit>(form, "Memo3")->toPlainText();

@@ -162,7 +162,7 @@ class RunControlTest : public QObject {
   void theKeyboardStartsARun() {
     TestWindow window;
     window.stopAtFrame(2);
-    QApplication::setActiveWindow(&window.form);
+    window.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window.form));
     QTRY_COMPARE(QApplication::focusWidget(), Control(window.form, "Memo3"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
