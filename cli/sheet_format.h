@@ -2,7 +2,7 @@
 // The build sheet as printed: an aligned table, CSV or JSON, lengths in the chosen unit.
 #pragma once
 
-#include "lengths_options.h"
+#include "lengths_request.h"
 
 #include <QString>
 
