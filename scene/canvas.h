@@ -1,28 +1,37 @@
 // SPDX-License-Identifier: MIT
 // A retained picture with the pen, brush and font that its drawing keeps between calls.
+//
 // All figures are in logical pixels; the picture behind them has devicePixelRatio device pixels
 // to each, so it stays sharp on a high-density screen. Drawing is pixel-exact: no antialiasing,
 // and rectangles exclude their right and bottom bounds. Every operation leaves the pixels Qt's
-// raster painter would; where that is a plain copy or a one-pixel line, it writes them itself,
-// which costs a fraction of a painter's call.
+// raster painter leaves (an aliased painter with a cosmetic pen one logical pixel wide); where
+// that is a plain copy or a one-pixel line, the canvas writes them itself, which costs a fraction
+// of a painter's call:
+//
+//   operation  written directly when                    otherwise the painter's
+//   lineTo     ratio 1, opaque pen, both ends inside    drawLine(from, to)
+//   ellipse    whole-number ratio, opaque pen and       drawEllipse(QRect(left, top,
+//              brush: a copy of the same ellipse          right - left - 1, bottom - top - 1))
+//              drawn once on a transparent surround
+//   fillRect   whole-number ratio, opaque brush         fillRect(rect, brush)
+//   textOut    whole-number ratio, opaque colours: a    drawImage(at, box), the box drawn as
+//              copy of the text's box, drawn once for     QTextLayout draws the text on a
+//              as long as the same text comes again       fill of the brush
+//
+// The tests hold each direct path to its painter call, pixel for pixel.
 #pragma once
 
 #include <QColor>
 #include <QFont>
-#include <QFontMetrics>
 #include <QImage>
-#include <QPainter>
 #include <QPoint>
-#include <QRawFont>
 #include <QRect>
 #include <QString>
 
 #include <functional>
-#include <map>
 #include <memory>
-#include <optional>
-#include <tuple>
-#include <vector>
+
+class QPainter;
 
 class Canvas {
  public:
@@ -70,26 +79,8 @@ class Canvas {
   void textOut(QPoint at, const QString& text);
 
  private:
-  // A run of opaque pixels in a row of a picture to be copied, in device pixels.
-  struct Run {
-    int y;
-    int x;
-    int length;
-  };
-  // Something drawn since the last whole-picture fill: a one-pixel line written directly, or
-  // anything within a logical area.
-  struct Mark {
-    QRect area;
-    bool isLine = false;
-    QPoint from{};
-    QPoint to{};
-  };
-  struct Sprite {
-    QImage picture;  // on a transparent surround
-    std::optional<std::vector<Run>> opaque;
-  };
-
-  static std::optional<std::vector<Run>> opaqueRuns(const QImage& picture);
+  struct Mark;
+  struct Cache;
 
   template <typename Draw>
   void paint(Draw draw);
@@ -98,36 +89,11 @@ class Canvas {
   void report(const QRect& area);
   bool copiesPixels() const;
   void fill(const QRect& area, const QColor& colour);
-  void copy(QPoint at, const QImage& picture, const std::optional<std::vector<Run>>& runs);
-  const Sprite& sprite(int width, int height);
-  bool setsPlainly(const QString& text);
 
   QSize size_;
   QImage image_;
   QPoint penPos_;
-  bool batching_ = false;
-  std::unique_ptr<QPainter> batchPainter_;  // opened by the batch's first painted operation
-  QColor batchPen_;                         // what the batch's painter is set to
-  QColor batchBrush_;
-  QRect batchArea_;  // changed so far in the batch
-
-  QRect ink_;  // bounds of all drawn since the last whole-picture fill, in logical pixels
-  std::vector<Mark> marks_;  // all drawn since then, unless too much to keep
-  bool marksOverflowed_ = false;
-  QColor lastWholeFill_;
-
-  // Ellipses drawn once each, by size and colours.
-  std::map<std::tuple<int, int, QRgb, QRgb>, Sprite> sprites_;
-  // The last text drawn, with its box, as it was drawn, and what it was drawn with.
-  QString labelText_;
-  QFont labelFont_;
-  QColor labelColour_;
-  QColor labelBrush_;
-  std::optional<QFontMetrics> labelMetrics_;
-  QRawFont labelRaw_;
-  qreal labelBaseline_ = 0;
-  // Characters (paired with 0) and pairs, by whether shaping leaves them as their plain glyphs.
-  std::map<std::pair<char16_t, char16_t>, bool> plainPieces_;
-  QImage label_;
-  std::optional<std::vector<Run>> labelRows_;
+  // What was drawn since the last whole fill, the batch's painter, and the pictures drawn once
+  // to be copied.
+  std::unique_ptr<Cache> cache_;
 };

@@ -25,8 +25,8 @@ QRect DrawnBounds(const QImage& image) {
   return bounds;
 }
 
-Canvas FilledCanvas(QSize size) {
-  Canvas canvas(size);
+Canvas FilledCanvas(QSize size, qreal ratio = 1.0) {
+  Canvas canvas(size, ratio);
   canvas.brush = kBackground;
   canvas.fillRect(QRect(QPoint(0, 0), size));
   canvas.pen = kPen;
@@ -189,7 +189,7 @@ class CanvasTest : public QObject {
               << ratio << QString(family) << smooth << QString();
         }
       }
-      // Regression: text set from plain glyphs lost these lines.
+      // Lines under, through and over the text are part of its box.
       for (const char* lines : {"underline", "strike out", "overline"}) {
         QTest::addRow("Sans Serif, %s x%g", lines, ratio)
             << ratio << QStringLiteral("Sans Serif") << false << QString(lines);
