@@ -211,8 +211,8 @@ void Canvas::ellipse(int left, int top, int right, int bottom) {
   const bool opaque = pen.alpha() == kOpaque && brush.alpha() == kOpaque;
   const bool inReach = qint64{box.left()} + box.width() > 0 && box.left() < size_.width() &&
                        qint64{box.top()} + box.height() > 0 && box.top() < size_.height();
-  if (!opaque) {
-    // A copy must be blended: the painter's own ellipse.
+  if (!copiesPixels() || !opaque) {
+    // A copy would land between device pixels, or must be blended: the painter's own ellipse.
     paint([&](QPainter& painter) { DrawEllipse(painter, left, top, right, bottom); });
   } else if (inReach) {
     // The raster engine draws an aliased figure the same at every whole-pixel offset, so each
@@ -235,9 +235,7 @@ void Canvas::ellipse(int left, int top, int right, int bottom) {
           cache_->sprites.emplace(key, Copyable{std::move(picture), std::move(opaqueRuns)}).first;
     }
     const Copyable& sprite = found->second;
-    if (!copiesPixels()) {
-      paint([&](QPainter& painter) { painter.drawImage(box.topLeft(), sprite.picture); });
-    } else if (sprite.opaque) {
+    if (sprite.opaque) {
       const int ratio = static_cast<int>(image_.devicePixelRatio());
       pixels::CopyRuns(image_, box.topLeft() * ratio, sprite.picture, *sprite.opaque);
     } else {

@@ -47,6 +47,21 @@ QImage PainterLine(QSize size, qreal ratio, QPoint from, QPoint to) {
   return image;
 }
 
+// An ellipse as a plain painter draws it: aliased, with a cosmetic pen one logical pixel wide,
+// in the box from (left, top) to (right, bottom), both excluded.
+QImage PainterEllipse(QSize size, qreal ratio, const QRect& box) {
+  QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(kBackground);
+  QPainter painter(&image);
+  QPen pen(kPen, ratio);
+  pen.setCosmetic(true);
+  painter.setPen(pen);
+  painter.setBrush(kFill);
+  painter.drawEllipse(box.adjusted(0, 0, -1, -1));
+  return image;
+}
+
 // Text as a plain painter draws it on a box of its advance and height.
 QImage PainterText(const Canvas& canvas, const QString& text) {
   const QFontMetrics metrics(canvas.font, &canvas.image());
@@ -92,6 +107,35 @@ class CanvasTest : public QObject {
              QRect(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius));
     QCOMPARE(canvas.image().pixelColor(centre.x() - radius, centre.y()), kPen);
     if (radius > 2) QCOMPARE(canvas.image().pixelColor(centre), kFill);
+  }
+
+  // The canvas copies an ellipse drawn once wherever a copy lands on whole device pixels: at any
+  // ratio, every size at every offset must have the painter's pixels.
+  // Regression: at ratios 1.25 and 1.5 the copy fell between device pixels and shifted the bob.
+  void ellipsesAsThePainterDrawsThem_data() {
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) QTest::addRow("ratio %g", ratio) << ratio;
+  }
+
+  void ellipsesAsThePainterDrawsThem() {
+    QFETCH(qreal, ratio);
+    const QSize size(28, 28);
+    for (int width = 1; width <= 18; ++width) {
+      for (const int height : {width, width + 3}) {
+        for (int offset = 0; offset < 4; ++offset) {
+          Canvas canvas = FilledCanvas(size, ratio);
+          const QRect box(3 + offset, 2 + 2 * offset, width, height);
+          canvas.ellipse(box.left(), box.top(), box.left() + width, box.top() + height);
+          if (canvas.image() != PainterEllipse(size, ratio, box)) {
+            QFAIL(qPrintable(QStringLiteral("%1x%2 at (%3, %4)")
+                                 .arg(width)
+                                 .arg(height)
+                                 .arg(box.left())
+                                 .arg(box.top())));
+          }
+        }
+      }
+    }
   }
 
   void drawsOnlyItsOwnColoursWithoutAntialiasing() {
