@@ -6,6 +6,8 @@
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 
+namespace veltaro::app {
+
 namespace {
 
 // A link for screen readers: its name and description are the label's accessible ones, and its
@@ -24,7 +26,8 @@ class ClickLabelAccessible : public QAccessibleWidget {
 };
 
 QAccessibleInterface* MakeAccessible(const QString& className, QObject* object) {
-  if (className == QLatin1String("ClickLabel") && object->isWidgetType()) {
+  if (className == QLatin1String(ClickLabel::staticMetaObject.className()) &&
+      object->isWidgetType()) {
     return new ClickLabelAccessible(static_cast<ClickLabel*>(object));
   }
   return nullptr;
@@ -46,3 +49,5 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
   }
   QLabel::mouseReleaseEvent(event);
 }
+
+}  // namespace veltaro::app

@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+namespace veltaro::app {
+
 class ClickLabel : public QLabel {
   Q_OBJECT
 
@@ -20,3 +22,5 @@ class ClickLabel : public QLabel {
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
 };
+
+}  // namespace veltaro::app

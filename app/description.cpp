@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+namespace veltaro::app {
+
 QString DescriptionText() {
   // Kept as written, blanks at line ends and spelling included.
   const QStringList lines = {
@@ -38,3 +40,5 @@ QString DescriptionText() {
 QString CreditLine() {
   return QStringLiteral("Veltaro \u2014 pendulum wave model \u2014 ") + kHomeUrl;
 }
+
+}  // namespace veltaro::app

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace veltaro::app {
+
 // The video of the lecture demonstration the model follows; short, so that the description's
 // line that quotes it stands on one line.
 inline constexpr char kVideoUrl[] = "https://youtu.be/yVkdfJ9PkRQ";
@@ -15,3 +17,5 @@ QString DescriptionText();
 
 // The credit line along the bottom of the window.
 QString CreditLine();
+
+}  // namespace veltaro::app

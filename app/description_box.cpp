@@ -10,6 +10,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+namespace veltaro::app {
+
 namespace {
 
 // Room between the frame and the text, in pixels: the widest line of the description needs all
@@ -93,3 +95,5 @@ bool DescriptionBox::canInsertFromMimeData(const QMimeData* source) const {
 void DescriptionBox::insertFromMimeData(const QMimeData* source) {
   if (HasSomething(source)) QPlainTextEdit::insertFromMimeData(source);
 }
+
+}  // namespace veltaro::app

@@ -5,6 +5,8 @@
 
 #include <QPlainTextEdit>
 
+namespace veltaro::app {
+
 class DescriptionBox : public QPlainTextEdit {
   Q_OBJECT
 
@@ -20,3 +22,5 @@ class DescriptionBox : public QPlainTextEdit {
  private:
   void FitScrollBar();
 };
+
+}  // namespace veltaro::app

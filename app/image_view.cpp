@@ -4,12 +4,14 @@
 
 #include <QPainter>
 
+namespace veltaro::app {
+
 // The window keeps the view at its picture's size, so the picture covers it whole.
 ImageView::ImageView(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-Canvas& ImageView::canvas() {
+scene::Canvas& ImageView::canvas() {
   if (!canvas_) {
     canvas_.emplace(size(), devicePixelRatioF());
     // Only the part of the picture that changed is repainted.
@@ -26,3 +28,5 @@ void ImageView::paintEvent(QPaintEvent* /*event*/) {
   }
   painter.drawImage(QPointF(0, 0), canvas_->image());
 }
+
+}  // namespace veltaro::app

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+namespace veltaro::app {
+
 class ImageView : public QWidget {
   Q_OBJECT
 
@@ -17,12 +19,14 @@ class ImageView : public QWidget {
   explicit ImageView(QWidget* parent = nullptr);
 
   // The canvas of the picture; every drawing on it schedules a repaint.
-  Canvas& canvas();
+  scene::Canvas& canvas();
   bool hasPicture() const { return canvas_.has_value(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  std::optional<Canvas> canvas_;
+  std::optional<scene::Canvas> canvas_;
 };
+
+}  // namespace veltaro::app

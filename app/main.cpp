@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <string_view>
 
+using namespace veltaro::model;
+using namespace veltaro::app;
+
 namespace {
 
 // What --help prints: the window's whole command line and its keys.

@@ -20,6 +20,8 @@
 #include <cmath>
 #include <limits>
 
+namespace veltaro::app {
+
 namespace {
 
 const QColor kMemoBackground{255, 255, 221};
@@ -36,7 +38,7 @@ QFont PixelFont(const QString& family, int pixels, bool bold = false, bool under
 }
 
 int32_t ReadWholeNumber(const QString& text) {
-  return ParseWholeNumber(text.toStdString()).value_or(0);
+  return model::ParseWholeNumber(text.toStdString()).value_or(0);
 }
 
 }  // namespace
@@ -93,7 +95,7 @@ void TForm1::PlaceOnScreen() {
 void TForm1::ShowPhoto() {
   constexpr qreal kHighDensity = 1.5;  // device pixels per pixel from which the 2x photo is sharper
   const bool dense = devicePixelRatioF() >= kHighDensity;
-  QImage photo = DecodeJpeg(dense ? PhotoJpeg2x() : PhotoJpeg());
+  QImage photo = scene::DecodeJpeg(dense ? PhotoJpeg2x() : PhotoJpeg());
   if (photo.isNull()) return;
   photo.setDevicePixelRatio(dense ? 2.0 : 1.0);
   ui->Image1->setPixmap(QPixmap::fromImage(photo));
@@ -134,21 +136,22 @@ void TForm1::FormActivate() {
   Tag = 1;
   GetParameters();
   PivotX = ui->Image3->width() / 2;
-  Canvas& canvas = ui->Image3->canvas();
-  ClearScene(canvas);
-  TimeStep = kTimeStepS;
-  DrawStartPose(canvas, Pendulums, PivotX, Scale);
+  scene::Canvas& canvas = ui->Image3->canvas();
+  scene::ClearScene(canvas);
+  TimeStep = model::kTimeStepS;
+  scene::DrawStartPose(canvas, Pendulums, PivotX, Scale);
 }
 
 bool TForm1::GetParameters() {
   PendulumCount = ReadWholeNumber(ui->LabeledEdit1->text());
   LongestFreq = ReadWholeNumber(ui->LabeledEdit2->text());
-  if (const std::string_view error = ParameterError(PendulumCount, LongestFreq); !error.empty()) {
+  if (const std::string_view error = model::ParameterError(PendulumCount, LongestFreq);
+      !error.empty()) {
     ShowMessage(QString::fromUtf8(error.data(), static_cast<qsizetype>(error.size())));
     return false;
   }
-  Pendulums = BuildRow(PendulumCount, LongestFreq);
-  Scale = ScaleFor(ui->Image3->height(), Pendulums.front().Len);
+  Pendulums = model::BuildRow(PendulumCount, LongestFreq);
+  Scale = model::ScaleFor(ui->Image3->height(), Pendulums.front().Len);
   return true;
 }
 
@@ -186,19 +189,19 @@ void TForm1::RunFrames() {
 }
 
 void TForm1::RunFramesOnce() {
-  TimeStep = ui->HalfSpeedBtn->isChecked() ? kHalfSpeedTimeStepS : kTimeStepS;
+  TimeStep = ui->HalfSpeedBtn->isChecked() ? model::kHalfSpeedTimeStepS : model::kTimeStepS;
   // Model time follows from the frame index, so the run ends after exactly this many frames.
-  const int64_t frameCount = FramesInRun(TimeStep);
-  Canvas& canvas = ui->Image3->canvas();
+  const int64_t frameCount = model::FramesInRun(TimeStep);
+  scene::Canvas& canvas = ui->Image3->canvas();
   SimTime = 0.0;
   const RunClock::Clock::time_point start = clock_.now();
   for (int64_t frame = 1; frame <= frameCount; ++frame) {
-    DrawRunFrameAt(canvas, Pendulums, PendulumCount, PivotX, Scale, frame - 1, TimeStep);
+    scene::DrawRunFrameAt(canvas, Pendulums, PendulumCount, PivotX, Scale, frame - 1, TimeStep);
     emit frameDrawn(SimTime);
-    SimTime = FrameTimeS(frame, TimeStep);
+    SimTime = model::FrameTimeS(frame, TimeStep);
     QCoreApplication::processEvents();
     if (Tag != 0 || startOver_) return;
-    if (const auto wait = PacingWait(frame * kFramePeriod, clock_.now() - start)) {
+    if (const auto wait = model::PacingWait(frame * model::kFramePeriod, clock_.now() - start)) {
       clock_.sleepFor(*wait);
     }
   }
@@ -220,3 +223,5 @@ void TForm1::Image1Click() {
 void TForm1::StaticText1Click() {
   opener_.open(QUrl(QString::fromLatin1(kHomeUrl)));
 }
+
+}  // namespace veltaro::app

@@ -14,7 +14,10 @@
 
 namespace Ui {
 class TForm1;
-}
+}  // namespace Ui
+class MainWindowTest;
+
+namespace veltaro::app {
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -74,7 +77,7 @@ class TForm1 : public QWidget {
   bool runInProgress_ = false;  // a run loop is on the stack
   bool startOver_ = false;      // a Start arrived during the run: begin again at model time 0
 
-  std::vector<TPendulum> Pendulums;
+  std::vector<model::TPendulum> Pendulums;
   int32_t PendulumCount = 0;  // as last read, even when out of range
   int32_t LongestFreq = 0;    // swings per minute, as last read, even when out of range
   int32_t PivotX = 0;         // px
@@ -82,5 +85,7 @@ class TForm1 : public QWidget {
   double TimeStep = 0.0;      // model s per frame
   double SimTime = 0.0;       // model s
 
-  friend class MainWindowTest;
+  friend class ::MainWindowTest;
 };
+
+}  // namespace veltaro::app

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+namespace veltaro::app {
+
 QString ApplicationTitle(const QString& programPath) {
   const QString name = QFileInfo(programPath).fileName().section(QLatin1Char('.'), 0, 0);
   return name.left(1) + name.mid(1).toLower();
@@ -19,3 +21,5 @@ void ShowMessage(const QString& text) {
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }
+
+}  // namespace veltaro::app

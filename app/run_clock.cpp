@@ -4,6 +4,8 @@
 
 #include <thread>
 
+namespace veltaro::app {
+
 namespace {
 
 class SteadyRunClock final : public RunClock {
@@ -18,3 +20,5 @@ RunClock& SystemRunClock() {
   static SteadyRunClock clock;
   return clock;
 }
+
+}  // namespace veltaro::app

@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+namespace veltaro::app {
+
 class RunClock {
  public:
   using Clock = std::chrono::steady_clock;
@@ -16,3 +18,5 @@ class RunClock {
 
 // The monotonic system clock, unaffected by setting the date or by daylight-saving changes.
 RunClock& SystemRunClock();
+
+}  // namespace veltaro::app

@@ -4,6 +4,8 @@
 
 #include <QDesktopServices>
 
+namespace veltaro::app {
+
 namespace {
 
 class DesktopOpener final : public UrlOpener {
@@ -17,3 +19,5 @@ UrlOpener& DesktopUrlOpener() {
   static DesktopOpener opener;
   return opener;
 }
+
+}  // namespace veltaro::app

@@ -4,6 +4,8 @@
 
 #include <QUrl>
 
+namespace veltaro::app {
+
 class UrlOpener {
  public:
   virtual ~UrlOpener() = default;
@@ -13,3 +15,5 @@ class UrlOpener {
 
 // The desktop's default browser (on Linux through xdg-open, started without a shell).
 UrlOpener& DesktopUrlOpener();
+
+}  // namespace veltaro::app

@@ -10,6 +10,9 @@
 
 #include <chrono>
 
+using namespace veltaro::model;
+using namespace veltaro::scene;
+
 namespace {
 
 const QSize kDesignSize(kDrawingWidthPx, kDrawingHeightPx);

@@ -25,6 +25,9 @@
 #include <thread>
 #include <vector>
 
+using namespace veltaro::model;
+using namespace veltaro::app;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -12,6 +12,10 @@
 #include <chrono>
 #include <cstdio>
 
+using namespace veltaro::model;
+using namespace veltaro::scene;
+using namespace veltaro::cli;
+
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);

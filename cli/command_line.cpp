@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+namespace veltaro::cli {
+
 void AddCommonOptions(QCommandLineParser& parser) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addOption(
@@ -72,3 +74,5 @@ int Refuse(const char* program, const QString& why) {
   std::fprintf(stderr, "%s: %s\n", program, qUtf8Printable(why));
   return kBadArguments;
 }
+
+}  // namespace veltaro::cli

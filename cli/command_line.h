@@ -5,6 +5,8 @@
 #include <QCommandLineParser>
 #include <QString>
 
+namespace veltaro::cli {
+
 // Exit status for a command line that is refused.
 inline constexpr int kBadArguments = 2;
 
@@ -31,3 +33,5 @@ QString ReadWholeOption(const QCommandLineParser& parser, const char* name, int 
 
 // Prints "PROGRAM: why" on standard error and returns kBadArguments.
 int Refuse(const char* program, const QString& why);
+
+}  // namespace veltaro::cli

@@ -8,6 +8,9 @@
 
 #include <cstdio>
 
+using namespace veltaro::model;
+using namespace veltaro::cli;
+
 namespace {
 
 constexpr char kProgram[] = "veltaro-lengths";

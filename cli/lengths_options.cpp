@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace veltaro::cli {
+
 namespace {
 
 constexpr int kMaxCount = 60;
@@ -154,7 +156,7 @@ void AddLengthsOptions(QCommandLineParser& parser) {
 
 LengthsReading ReadLengthsOptions(const QCommandLineParser& parser) {
   LengthsRequest request;
-  SheetInputs& in = request.inputs;
+  model::SheetInputs& in = request.inputs;
   Reader read(parser);
   if (const QString repeated = RepeatedOption(parser); !repeated.isEmpty()) read.fail(repeated);
   read.whole("count", 1, kMaxCount, in.count);
@@ -171,7 +173,7 @@ LengthsReading ReadLengthsOptions(const QCommandLineParser& parser) {
                  QStringLiteral("from -500 to 9000"), place.altitudeM);
     if (read.isSet("g")) read.fail(QStringLiteral("--g and --latitude cannot be used together"));
     request.fromLatitude = place;
-    in.gravityMPerS2 = NormalGravity(place.latitudeDeg, place.altitudeM);
+    in.gravityMPerS2 = model::NormalGravity(place.latitudeDeg, place.altitudeM);
   } else if (read.isSet("altitude")) {
     read.fail(QStringLiteral("--altitude needs --latitude"));
   }
@@ -196,14 +198,16 @@ LengthsReading ReadLengthsOptions(const QCommandLineParser& parser) {
   if (const QString stray = StrayArgument(parser); !stray.isEmpty()) read.fail(stray);
   if (!read.error().isEmpty()) return {std::nullopt, read.error()};
 
-  if (const std::optional<int> tooShort = FirstTooShortForBob(in)) {
+  if (const std::optional<int> tooShort = model::FirstTooShortForBob(in)) {
     return {std::nullopt,
             QStringLiteral("--bob-diameter %1 mm does not fit pendulum %2 (%3 swings); every "
                            "pendulum takes a bob below %4 mm")
                 .arg(QString::number(in.bobDiameterMm, 'g', 10))
                 .arg(*tooShort)
                 .arg(in.longest + *tooShort - 1)
-                .arg(RoundedDown(BobDiameterLimitMm(in)))};
+                .arg(RoundedDown(model::BobDiameterLimitMm(in)))};
   }
   return {request, QString()};
 }
+
+}  // namespace veltaro::cli

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace veltaro::cli {
+
 // Adds every option, --help and --version included.
 void AddLengthsOptions(QCommandLineParser& parser);
 
@@ -18,3 +20,5 @@ struct LengthsReading {
   QString error;
 };
 LengthsReading ReadLengthsOptions(const QCommandLineParser& parser);
+
+}  // namespace veltaro::cli

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace veltaro::cli {
+
 enum class LengthUnit { Mm, Cm, In };
 enum class SheetFormat { Text, Csv, Json };
 
@@ -16,8 +18,10 @@ struct LatitudeGravity {
 };
 
 struct LengthsRequest {
-  SheetInputs inputs;
+  model::SheetInputs inputs;
   std::optional<LatitudeGravity> fromLatitude;  // how inputs.gravityMPerS2 was found, if not given
   LengthUnit unit = LengthUnit::Mm;
   SheetFormat format = SheetFormat::Text;
 };
+
+}  // namespace veltaro::cli

@@ -14,6 +14,10 @@
 #include <csignal>
 #include <cstdio>
 
+using namespace veltaro::model;
+using namespace veltaro::scene;
+using namespace veltaro::cli;
+
 namespace {
 
 constexpr char kProgram[] = "veltaro-render";

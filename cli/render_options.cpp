@@ -11,6 +11,8 @@
 #include <cmath>
 #include <tuple>
 
+namespace veltaro::cli {
+
 namespace {
 
 constexpr int kMaxScale = 4;
@@ -89,8 +91,9 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
 
   RenderRequest request;
   for (const auto& [name, min, max, out] :
-       {std::tuple{"count", kMinPendulums, kMaxPendulums, &request.count},
-        std::tuple{"longest", kMinLongestFreqPerMin, kMaxLongestFreqPerMin, &request.longest},
+       {std::tuple{"count", model::kMinPendulums, model::kMaxPendulums, &request.count},
+        std::tuple{"longest", model::kMinLongestFreqPerMin, model::kMaxLongestFreqPerMin,
+                   &request.longest},
         std::tuple{"scale", 1, kMaxScale, &request.scale}}) {
     if (const QString why = ReadWholeOption(parser, name, min, max, *out); !why.isEmpty()) {
       return refuse(why);
@@ -103,7 +106,7 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
   const int64_t stepHundredths = half ? 1 : 2;
   request.stepS = static_cast<double>(stepHundredths) / kHundredthsPerSecond;
   const int64_t lastOfRun =
-      static_cast<int64_t>(kRunLengthS) * kHundredthsPerSecond / stepHundredths - 1;
+      static_cast<int64_t>(model::kRunLengthS) * kHundredthsPerSecond / stepHundredths - 1;
   const QString grid = QStringLiteral("a multiple of %1 s from 0 to %2")
                            .arg(half ? QStringLiteral("0.01") : QStringLiteral("0.02"),
                                 half ? QStringLiteral("239.99") : QStringLiteral("239.98"));
@@ -174,3 +177,5 @@ QString SequenceFileName(const QString& pattern, int64_t frame) {
                QString::number(frame).rightJustified(width, '0'));
   return name;
 }
+
+}  // namespace veltaro::cli

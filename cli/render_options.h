@@ -10,12 +10,14 @@
 #include <cstdint>
 #include <optional>
 
+namespace veltaro::cli {
+
 enum class RenderOutput { Mkv, Mp4, WebM, Gif, Png, PngSequence };
 
 struct RenderRequest {
   int32_t count = 15;
   int32_t longest = 51;
-  double stepS = kTimeStepS;  // model seconds per frame
+  double stepS = model::kTimeStepS;  // model seconds per frame
   int64_t firstFrame = 0;
   int64_t lastFrame = 0;  // included
   int scale = 1;          // device pixels per pixel
@@ -36,3 +38,5 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser);
 // The file of frame `frame` for an image sequence: the pattern's one %d or %0Nd replaced by the
 // frame's index.
 QString SequenceFileName(const QString& pattern, int64_t frame);
+
+}  // namespace veltaro::cli

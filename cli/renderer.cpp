@@ -19,6 +19,8 @@
 #include <memory>
 #include <thread>
 
+namespace veltaro::cli {
+
 namespace {
 
 using veltaro::video::Concatenate;
@@ -28,7 +30,7 @@ using veltaro::video::VideoFormat;
 using veltaro::video::VideoSettings;
 
 // The drawing area as designed, in logical pixels.
-constexpr QSize kDrawingSize(kDrawingWidthPx, kDrawingHeightPx);
+constexpr QSize kDrawingSize(model::kDrawingWidthPx, model::kDrawingHeightPx);
 
 VideoFormat FormatOf(RenderOutput kind) {
   switch (kind) {
@@ -105,15 +107,15 @@ class PendingFile {
 
 RunFrames::RunFrames(const RenderRequest& request)
     : request_(request),
-      row_(BuildRow(request.count, request.longest)),
-      scale_(ScaleFor(kDrawingSize.height(), row_.front().Len)),
+      row_(model::BuildRow(request.count, request.longest)),
+      scale_(model::ScaleFor(kDrawingSize.height(), row_.front().Len)),
       canvas_(kDrawingSize, request.scale) {
-  ClearScene(canvas_);
+  scene::ClearScene(canvas_);
 }
 
 const QImage& RunFrames::draw(int64_t frame) {
-  DrawRunFrameAt(canvas_, row_, request_.count, PivotXFor(kDrawingSize.width()), scale_, frame,
-                 request_.stepS);
+  scene::DrawRunFrameAt(canvas_, row_, request_.count, model::PivotXFor(kDrawingSize.width()),
+                        scale_, frame, request_.stepS);
   return canvas_.image();
 }
 
@@ -138,16 +140,17 @@ void EncodePart(const RenderRequest& request, Part& part, int threads, std::atom
                 const std::atomic<bool>& stop, std::atomic<bool>& failed) {
   RunFrames frames(request);
   const QImage& first = frames.draw(part.first);
-  VideoEncoder encoder(QFile::encodeName(part.path).toStdString(),
-                       VideoSettings{
-                           .format = FormatOf(request.kind),
-                           .width = first.width(),
-                           .height = first.height(),
-                           .framesPerSecond = kFramesPerSecond,
-                           .background = Word(kMaroon),
-                           .palette = {Word(kMaroon), Word(kWhite), Word(kYellow)},
-                           .threads = threads,
-                       });
+  VideoEncoder encoder(
+      QFile::encodeName(part.path).toStdString(),
+      VideoSettings{
+          .format = FormatOf(request.kind),
+          .width = first.width(),
+          .height = first.height(),
+          .framesPerSecond = model::kFramesPerSecond,
+          .background = Word(scene::kMaroon),
+          .palette = {Word(scene::kMaroon), Word(scene::kWhite), Word(scene::kYellow)},
+          .threads = threads,
+      });
   for (int64_t k = part.first; k <= part.last && encoder.ok() && !stop && !failed; ++k) {
     encoder.write(ViewOf(k == part.first ? first : frames.draw(k)));
     ++done;
@@ -256,3 +259,5 @@ RenderOutcome Render(const RenderRequest& request,
   outcome.ok = true;
   return outcome;
 }
+
+}  // namespace veltaro::cli

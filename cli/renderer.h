@@ -15,6 +15,8 @@
 #include <functional>
 #include <vector>
 
+namespace veltaro::cli {
+
 // What the window shows during a run at frame `frame` of the request's grid.
 class RunFrames {
  public:
@@ -23,9 +25,9 @@ class RunFrames {
 
  private:
   const RenderRequest& request_;
-  std::vector<TPendulum> row_;
+  std::vector<model::TPendulum> row_;
   double scale_;
-  Canvas canvas_;
+  scene::Canvas canvas_;
 };
 
 struct RenderOutcome {
@@ -40,3 +42,5 @@ struct RenderOutcome {
 RenderOutcome Render(const RenderRequest& request,
                      const std::function<void(int64_t, int64_t)>& progress,
                      const std::atomic<bool>& stop);
+
+}  // namespace veltaro::cli

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace veltaro::cli {
+
 namespace {
 
 constexpr int kPeriodDecimals = 6;
@@ -46,8 +48,9 @@ QString GravitySource(const LengthsRequest& request) {
       .arg(Plain(request.fromLatitude->latitudeDeg), Plain(request.fromLatitude->altitudeM));
 }
 
-QString Text(const LengthsRequest& request, const std::vector<SheetRow>& rows, const Unit& unit) {
-  const SheetInputs& in = request.inputs;
+QString Text(const LengthsRequest& request, const std::vector<model::SheetRow>& rows,
+             const Unit& unit) {
+  const model::SheetInputs& in = request.inputs;
   const auto length = [&](double mm) { return Fixed(mm / unit.mmPer, unit.decimals); };
   const auto count = [](int n, const char* one, const char* many) {
     return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
@@ -66,7 +69,7 @@ QString Text(const LengthsRequest& request, const std::vector<SheetRow>& rows, c
                                      QStringLiteral("period (s)"), QStringLiteral("length") + u,
                                      QStringLiteral("string") + u,
                                      QStringLiteral("tolerance") + u}};
-  for (const SheetRow& row : rows) {
+  for (const model::SheetRow& row : rows) {
     cells.push_back({QString::number(row.index), QString::number(row.swings),
                      Fixed(row.periodS, kPeriodDecimals), length(row.lengthMm),
                      length(row.stringMm), QStringLiteral("\u00b1") + length(row.toleranceMm)});
@@ -88,9 +91,9 @@ QString Text(const LengthsRequest& request, const std::vector<SheetRow>& rows, c
   return out;
 }
 
-QString Csv(const std::vector<SheetRow>& rows, const Unit& unit) {
+QString Csv(const std::vector<model::SheetRow>& rows, const Unit& unit) {
   QString out = QStringLiteral("index,swings,period_s,length,string,tolerance\n");
-  for (const SheetRow& row : rows) {
+  for (const model::SheetRow& row : rows) {
     out += QStringList{QString::number(row.index),
                        QString::number(row.swings),
                        Fixed(row.periodS, kPeriodDecimals),
@@ -103,8 +106,9 @@ QString Csv(const std::vector<SheetRow>& rows, const Unit& unit) {
   return out;
 }
 
-QString Json(const LengthsRequest& request, const std::vector<SheetRow>& rows, const Unit& unit) {
-  const SheetInputs& in = request.inputs;
+QString Json(const LengthsRequest& request, const std::vector<model::SheetRow>& rows,
+             const Unit& unit) {
+  const model::SheetInputs& in = request.inputs;
   QJsonObject inputs{
       {QStringLiteral("count"), in.count},
       {QStringLiteral("longest"), in.longest},
@@ -121,7 +125,7 @@ QString Json(const LengthsRequest& request, const std::vector<SheetRow>& rows, c
     inputs.insert(QStringLiteral("altitude_m"), request.fromLatitude->altitudeM);
   }
   QJsonArray pendulums;
-  for (const SheetRow& row : rows) {
+  for (const model::SheetRow& row : rows) {
     pendulums.append(QJsonObject{
         {QStringLiteral("index"), row.index},
         {QStringLiteral("swings"), row.swings},
@@ -138,7 +142,7 @@ QString Json(const LengthsRequest& request, const std::vector<SheetRow>& rows, c
 
 }  // namespace
 
-QString FormatSheet(const LengthsRequest& request, const std::vector<SheetRow>& rows) {
+QString FormatSheet(const LengthsRequest& request, const std::vector<model::SheetRow>& rows) {
   const Unit unit = UnitOf(request.unit);
   switch (request.format) {
     case SheetFormat::Csv:
@@ -150,3 +154,5 @@ QString FormatSheet(const LengthsRequest& request, const std::vector<SheetRow>& 
   }
   return Text(request, rows, unit);
 }
+
+}  // namespace veltaro::cli

@@ -8,5 +8,9 @@
 
 #include <vector>
 
+namespace veltaro::cli {
+
 // The whole output, ending in a line break.
-QString FormatSheet(const LengthsRequest& request, const std::vector<SheetRow>& rows);
+QString FormatSheet(const LengthsRequest& request, const std::vector<model::SheetRow>& rows);
+
+}  // namespace veltaro::cli

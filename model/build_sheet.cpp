@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace veltaro::model {
+
 namespace {
 
 // WGS-84: normal gravity at the equator, Somigliana's constant and the first eccentricity squared.
@@ -96,3 +98,5 @@ std::vector<SheetRow> BuildSheet(const SheetInputs& inputs) {
   }
   return rows;
 }
+
+}  // namespace veltaro::model

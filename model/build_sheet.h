@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+namespace veltaro::model {
+
 struct SheetInputs {
   int count = 15;      // pendulums
   int longest = 51;    // swings of the longest in one cycle
@@ -44,3 +46,5 @@ double BobDiameterLimitMm(const SheetInputs& inputs);
 // One row per pendulum, the longest first: pendulum i (from 0) makes longest + i swings a cycle.
 // Expects inputs in their ranges and a bob that fits every pendulum.
 std::vector<SheetRow> BuildSheet(const SheetInputs& inputs);
+
+}  // namespace veltaro::model

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdint>
 
+namespace veltaro::model {
+
 // Model seconds a frame at full speed, and at half speed, where the frame rate stays the same.
 inline constexpr double kTimeStepS = 0.02;
 inline constexpr double kHalfSpeedTimeStepS = kTimeStepS / 2;
@@ -36,3 +38,5 @@ inline double FrameTimeS(int64_t frame, double stepS) {
 inline int64_t FramesInRun(double stepS) {
   return std::llround(kRunLengthS / stepS);
 }
+
+}  // namespace veltaro::model

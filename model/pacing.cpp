@@ -4,9 +4,13 @@
 
 #include <algorithm>
 
+namespace veltaro::model {
+
 std::optional<std::chrono::milliseconds> PacingWait(std::chrono::nanoseconds schedule,
                                                     std::chrono::nanoseconds elapsed) {
   if (elapsed >= schedule) return std::nullopt;
   return std::min(std::chrono::duration_cast<std::chrono::milliseconds>(schedule - elapsed),
                   kMaxWait);
 }
+
+}  // namespace veltaro::model

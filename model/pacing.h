@@ -7,6 +7,8 @@
 #include <chrono>
 #include <optional>
 
+namespace veltaro::model {
+
 // No single wait is longer than one frame, whatever the clock does.
 inline constexpr std::chrono::milliseconds kMaxWait = kFramePeriod;
 
@@ -15,3 +17,5 @@ inline constexpr std::chrono::milliseconds kMaxWait = kFramePeriod;
 // kMaxWait; none at all when the run is on or behind schedule, so late frames catch up.
 std::optional<std::chrono::milliseconds> PacingWait(std::chrono::nanoseconds schedule,
                                                     std::chrono::nanoseconds elapsed);
+
+}  // namespace veltaro::model

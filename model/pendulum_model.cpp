@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace veltaro::model {
+
 namespace {
 
 constexpr float kSecondsPerMinute = 60.0f;
@@ -58,3 +60,5 @@ BobOffset BobOffsetOf(double lenCm, double angle, double scale) {
       .dy = -static_cast<int32_t>(std::sin(projected) * reachPx),
   };
 }
+
+}  // namespace veltaro::model

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace veltaro::model {
+
 struct TPendulum {
   double Len;    // cm
   double Angle;  // rad; the starting angle when the row is built, then the angle last drawn
@@ -50,3 +52,5 @@ struct BobOffset {
   int32_t dy;
 };
 BobOffset BobOffsetOf(double lenCm, double angle, double scale);
+
+}  // namespace veltaro::model

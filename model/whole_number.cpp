@@ -2,6 +2,8 @@
 // Reading a whole number typed into one of the parameter fields.
 #include "whole_number.h"
 
+namespace veltaro::model {
+
 namespace {
 
 constexpr int kMaxSignificantHexDigits = 8;
@@ -71,3 +73,5 @@ std::optional<int32_t> ParseWholeNumber(std::string_view text) {
   if (TakeHexPrefix(rest)) return ParseHex(rest, negative);
   return ParseDecimal(rest, negative);
 }
+
+}  // namespace veltaro::model

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+namespace veltaro::scene {
+
 namespace {
 
 // Room around a sprite's ellipse, in logical pixels, so that no outline pixel is cut off.
@@ -331,3 +333,5 @@ void Canvas::textOut(QPoint at, const QString& text) {
   }
   wrote({QRect(at, logical)});
 }
+
+}  // namespace veltaro::scene

@@ -31,7 +31,7 @@
 #include <functional>
 #include <memory>
 
-class QPainter;
+namespace veltaro::scene {
 
 class Canvas {
  public:
@@ -97,3 +97,5 @@ class Canvas {
   // to be copied.
   std::unique_ptr<Cache> cache_;
 };
+
+}  // namespace veltaro::scene

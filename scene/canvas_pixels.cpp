@@ -8,6 +8,8 @@
 #include <cstring>
 #include <utility>
 
+namespace veltaro::scene {
+
 namespace pixels {
 namespace {
 
@@ -101,3 +103,5 @@ void CopyRuns(QImage& image, QPoint corner, const QImage& picture, const std::ve
 }
 
 }  // namespace pixels
+
+}  // namespace veltaro::scene

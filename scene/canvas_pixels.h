@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+namespace veltaro::scene {
+
 namespace pixels {
 
 // A run of opaque pixels in a row of a picture to be copied.
@@ -34,3 +36,5 @@ std::optional<std::vector<Run>> OpaqueRuns(const QImage& picture);
 void CopyRuns(QImage& image, QPoint corner, const QImage& picture, const std::vector<Run>& runs);
 
 }  // namespace pixels
+
+}  // namespace veltaro::scene

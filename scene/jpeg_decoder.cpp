@@ -12,6 +12,8 @@
 
 #include <jpeglib.h>
 
+namespace veltaro::scene {
+
 namespace {
 
 // Anything larger is no photograph of ours; refusing it keeps hostile headers from asking for
@@ -100,3 +102,5 @@ QImage DecodeJpeg(std::span<const unsigned char> jpeg, QString* error) {
   if (!ReadPixels(d, image.bits(), image.bytesPerLine())) return Failed(error, d.err.message);
   return image;
 }
+
+}  // namespace veltaro::scene

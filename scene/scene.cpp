@@ -6,6 +6,8 @@
 #include <cmath>
 #include <optional>
 
+namespace veltaro::scene {
+
 thread_local int32_t BobRadius = kInitialBobRadius;
 
 namespace {
@@ -43,10 +45,10 @@ void ClearScene(Canvas& canvas) {
   canvas.brush = kWhite;
 }
 
-void DrawPendulum(Canvas& canvas, TPendulum& p, int32_t pivotX, double scale, int32_t radiusPx,
-                  double tS) {
-  p.Angle = AngleAt(p.Len, tS);
-  const BobOffset bob = BobOffsetOf(p.Len, p.Angle, scale);
+void DrawPendulum(Canvas& canvas, model::TPendulum& p, int32_t pivotX, double scale,
+                  int32_t radiusPx, double tS) {
+  p.Angle = model::AngleAt(p.Len, tS);
+  const model::BobOffset bob = model::BobOffsetOf(p.Len, p.Angle, scale);
   const int32_t x = pivotX + bob.dx;
   const int32_t y = bob.dy;
   canvas.moveTo({pivotX, 0});
@@ -54,13 +56,13 @@ void DrawPendulum(Canvas& canvas, TPendulum& p, int32_t pivotX, double scale, in
   canvas.ellipse(x - radiusPx, y - radiusPx, x + radiusPx, y + radiusPx);
 }
 
-void DrawStartPose(Canvas& canvas, std::vector<TPendulum>& pendulums, int32_t pivotX,
+void DrawStartPose(Canvas& canvas, std::vector<model::TPendulum>& pendulums, int32_t pivotX,
                    double scale) {
   const Canvas::Batch batch(canvas);
-  for (TPendulum& p : pendulums) DrawPendulum(canvas, p, pivotX, scale, BobRadius, 0.0);
+  for (model::TPendulum& p : pendulums) DrawPendulum(canvas, p, pivotX, scale, BobRadius, 0.0);
 }
 
-void DrawRunFrame(Canvas& canvas, std::vector<TPendulum>& pendulums, int32_t pendulumCount,
+void DrawRunFrame(Canvas& canvas, std::vector<model::TPendulum>& pendulums, int32_t pendulumCount,
                   int32_t pivotX, double scale, double tS) {
   const Canvas::Batch batch(canvas);
   canvas.brush = kMaroon;
@@ -77,9 +79,9 @@ void DrawRunFrame(Canvas& canvas, std::vector<TPendulum>& pendulums, int32_t pen
   }
 }
 
-void DrawRunFrameAt(Canvas& canvas, std::vector<TPendulum>& pendulums, int32_t pendulumCount,
+void DrawRunFrameAt(Canvas& canvas, std::vector<model::TPendulum>& pendulums, int32_t pendulumCount,
                     int32_t pivotX, double scale, int64_t frame, double stepS) {
-  DrawRunFrame(canvas, pendulums, pendulumCount, pivotX, scale, FrameTimeS(frame, stepS));
+  DrawRunFrame(canvas, pendulums, pendulumCount, pivotX, scale, model::FrameTimeS(frame, stepS));
 }
 
 QString FormatTimeLabel(double tS, const QLocale& locale) {
@@ -100,3 +102,5 @@ QString FormatTimeLabel(double tS, const QLocale& locale) {
   last = Made{tenths, locale, text.rightJustified(kLabelMinChars, QLatin1Char(' '))};
   return last->text;
 }
+
+}  // namespace veltaro::scene

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace veltaro::scene {
+
 inline const QColor kMaroon{128, 0, 0};
 inline const QColor kWhite{255, 255, 255};
 inline const QColor kYellow{255, 255, 0};
@@ -30,22 +32,25 @@ void ClearScene(Canvas& canvas);
 
 // Draws pendulum p at model time tS from the pivot (pivotX, 0): stores its angle, then draws
 // its string and a bob of radiusPx with the canvas's pen and brush.
-void DrawPendulum(Canvas& canvas, TPendulum& p, int32_t pivotX, double scale, int32_t radiusPx,
-                  double tS);
+void DrawPendulum(Canvas& canvas, model::TPendulum& p, int32_t pivotX, double scale,
+                  int32_t radiusPx, double tS);
 
 // Every pendulum at its starting angle with radius BobRadius, on a freshly cleared scene.
-void DrawStartPose(Canvas& canvas, std::vector<TPendulum>& pendulums, int32_t pivotX, double scale);
+void DrawStartPose(Canvas& canvas, std::vector<model::TPendulum>& pendulums, int32_t pivotX,
+                   double scale);
 
 // One frame of a run at model time tS: background, time label, then the pendulums longest
 // first. With exactly 15 pendulums the bobs are graded 8 down to 4 pixels.
-void DrawRunFrame(Canvas& canvas, std::vector<TPendulum>& pendulums, int32_t pendulumCount,
+void DrawRunFrame(Canvas& canvas, std::vector<model::TPendulum>& pendulums, int32_t pendulumCount,
                   int32_t pivotX, double scale, double tS);
 
 // Frame `frame` of a run at `stepS` model seconds a frame: the one drawing of a run frame that the
 // window, a render and every other view share.
-void DrawRunFrameAt(Canvas& canvas, std::vector<TPendulum>& pendulums, int32_t pendulumCount,
+void DrawRunFrameAt(Canvas& canvas, std::vector<model::TPendulum>& pendulums, int32_t pendulumCount,
                     int32_t pivotX, double scale, int64_t frame, double stepS);
 
 // tS in seconds with one decimal, halves away from zero, padded with blanks to four characters,
 // using the locale's decimal separator: " 0.0", "240.0".
 QString FormatTimeLabel(double tS, const QLocale& locale = QLocale());
+
+}  // namespace veltaro::scene

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-class FakeRunClock : public RunClock {
+class FakeRunClock : public veltaro::app::RunClock {
  public:
   Clock::time_point now() override {
     if (beforeReading) beforeReading();

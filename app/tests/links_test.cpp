@@ -12,6 +12,10 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
+using namespace veltaro::model;
+using namespace veltaro::scene;
+using namespace veltaro::app;
+
 class LinksTest : public QObject {
   Q_OBJECT
 

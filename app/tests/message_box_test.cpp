@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using namespace veltaro::app;
+
 class MessageBoxTest : public QObject {
   Q_OBJECT
 

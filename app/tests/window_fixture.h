@@ -15,6 +15,10 @@
 #include <optional>
 #include <vector>
 
+using namespace veltaro::model;
+using namespace veltaro::scene;
+using namespace veltaro::app;
+
 // Notes the addresses it is asked to open instead of starting a browser.
 class FakeUrlOpener : public UrlOpener {
  public:

@@ -7,6 +7,9 @@
 #include "pendulum_model.h"
 #include "scene.h"
 
+using namespace veltaro::model;
+using namespace veltaro::scene;
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>

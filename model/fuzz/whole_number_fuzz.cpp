@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+using namespace veltaro::model;
+
 namespace {
 
 constexpr size_t kMaxHexDigits = 8;

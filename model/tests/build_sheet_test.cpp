@@ -8,6 +8,8 @@
 #include <cmath>
 #include <numbers>
 
+using namespace veltaro::model;
+
 namespace {
 
 constexpr double kLengthTolMm = 0.005;  // the sheet prints lengths to 0.01 mm

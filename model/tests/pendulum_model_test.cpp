@@ -9,6 +9,8 @@
 #include <limits>
 #include <numbers>
 
+using namespace veltaro::model;
+
 namespace {
 
 constexpr int32_t kDesignHeightPx = 315;

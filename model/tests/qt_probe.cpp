@@ -3,6 +3,8 @@
 #include <QtCore/QString>
 #include "pendulum_model.h"
 
+using namespace veltaro::model;
+
 int main() {
   return QString().size();
 }

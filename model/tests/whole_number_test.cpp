@@ -6,6 +6,8 @@
 
 #include <string>
 
+using namespace veltaro::model;
+
 namespace {
 
 struct Case {

@@ -8,6 +8,8 @@
 
 #include <climits>
 
+using namespace veltaro::scene;
+
 namespace {
 
 const QColor kBackground{10, 20, 30};

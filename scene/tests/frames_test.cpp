@@ -10,6 +10,9 @@
 
 #include <cstdio>
 
+using namespace veltaro::model;
+using namespace veltaro::scene;
+
 namespace {
 
 const QSize kDesignSize(473, 315);

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+using namespace veltaro::scene;
+
 namespace {
 
 std::vector<unsigned char> PhotoBytes() {

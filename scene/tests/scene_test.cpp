@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QTest>
 
+using namespace veltaro::model;
+using namespace veltaro::scene;
+
 namespace {
 
 const QSize kDesignSize(473, 315);

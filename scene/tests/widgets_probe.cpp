@@ -3,6 +3,9 @@
 #include <QWidget>
 #include "scene.h"
 
+using namespace veltaro::model;
+using namespace veltaro::scene;
+
 int main() {
   return QWidget().width();
 }
