@@ -2,6 +2,7 @@
 // Renders the whole default run (12 000 frames) as veltaro-render does, to .mkv and to .mp4 in a
 // temporary folder, and prints frames per second and the factor over real time.
 // Usage: bench-render
+#include "frame_grid.h"
 #include "renderer.h"
 #include "video_encoder.h"
 
@@ -13,7 +14,6 @@
 #include <cstdio>
 
 using namespace veltaro::model;
-using namespace veltaro::scene;
 using namespace veltaro::cli;
 
 int main(int argc, char* argv[]) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // veltaro-render: a run of the pendulum wave rendered headless into a video or image files.
 #include "command_line.h"
+#include "frame_grid.h"
 #include "render_options.h"
 #include "renderer.h"
 #include "video_encoder.h"
@@ -15,7 +16,6 @@
 #include <cstdio>
 
 using namespace veltaro::model;
-using namespace veltaro::scene;
 using namespace veltaro::cli;
 
 namespace {

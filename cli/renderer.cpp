@@ -3,19 +3,16 @@
 #include "renderer.h"
 
 #include "concatenate.h"
+#include "frame_grid.h"
+#include "pending_file.h"
+#include "run_frames.h"
 #include "scene.h"
 #include "video_encoder.h"
 
 #include <QFileInfo>
-#include <QTemporaryFile>
-
-#include <sys/stat.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <cstdio>
-#include <cstring>
 #include <memory>
 #include <thread>
 
@@ -28,9 +25,6 @@ using veltaro::video::FrameView;
 using veltaro::video::VideoEncoder;
 using veltaro::video::VideoFormat;
 using veltaro::video::VideoSettings;
-
-// The drawing area as designed, in logical pixels.
-constexpr QSize kDrawingSize(model::kDrawingWidthPx, model::kDrawingHeightPx);
 
 VideoFormat FormatOf(RenderOutput kind) {
   switch (kind) {
@@ -56,70 +50,6 @@ FrameView ViewOf(const QImage& image) {
   return {reinterpret_cast<const uint32_t*>(image.constBits()), image.width(), image.height(),
           static_cast<int>(image.bytesPerLine() / 4)};
 }
-
-// A file written under a temporary name beside its destination, which it replaces only when
-// committed; otherwise it is removed.
-class PendingFile {
- public:
-  explicit PendingFile(const QString& destination) : destination_(destination) {
-    const QFileInfo info(destination);
-    QTemporaryFile file(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                        QStringLiteral(".XXXXXX"));
-    file.setAutoRemove(false);
-    if (!file.open()) {
-      error_ =
-          QStringLiteral("cannot write in %1: %2").arg(info.absolutePath(), file.errorString());
-      return;
-    }
-    path_ = file.fileName();
-  }
-  ~PendingFile() {
-    if (!path_.isEmpty()) QFile::remove(path_);
-  }
-  PendingFile(const PendingFile&) = delete;
-  PendingFile& operator=(const PendingFile&) = delete;
-
-  const QString& error() const { return error_; }
-  const QString& path() const { return path_; }
-
-  // Gives the file the usual permissions for a new file and moves it over the destination.
-  QString commit() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    const QByteArray from = QFile::encodeName(path_);
-    const QByteArray to = QFile::encodeName(destination_);
-    if (::chmod(from.constData(), 0666 & ~mask) != 0 ||
-        std::rename(from.constData(), to.constData()) != 0) {
-      return QStringLiteral("cannot write %1: %2")
-          .arg(destination_, QString::fromLocal8Bit(std::strerror(errno)));
-    }
-    path_.clear();
-    return QString();
-  }
-
- private:
-  QString destination_;
-  QString path_;
-  QString error_;
-};
-
-}  // namespace
-
-RunFrames::RunFrames(const RenderRequest& request)
-    : request_(request),
-      row_(model::BuildRow(request.count, request.longest)),
-      scale_(model::ScaleFor(kDrawingSize.height(), row_.front().Len)),
-      canvas_(kDrawingSize, request.scale) {
-  scene::ClearScene(canvas_);
-}
-
-const QImage& RunFrames::draw(int64_t frame) {
-  scene::DrawRunFrameAt(canvas_, row_, request_.count, model::PivotXFor(kDrawingSize.width()),
-                        scale_, frame, request_.stepS);
-  return canvas_.image();
-}
-
-namespace {
 
 // Parts of a long run are encoded side by side, then joined: encoders do little in parallel on
 // pictures this small. A part starts with a key frame, so parts are not made too short.

@@ -1,34 +1,17 @@
 // SPDX-License-Identifier: MIT
-// Rendering a run into its file: each frame drawn by the scene exactly as the window draws it
-// during a run, written to a temporary file beside the output that replaces it only when complete.
+// Rendering a run into its file: the frames encoded in parts side by side and joined, written
+// beside the output, which they replace only when complete.
 #pragma once
 
-#include "canvas.h"
-#include "pendulum_model.h"
 #include "render_options.h"
 
-#include <QImage>
 #include <QString>
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 namespace veltaro::cli {
-
-// What the window shows during a run at frame `frame` of the request's grid.
-class RunFrames {
- public:
-  explicit RunFrames(const RenderRequest& request);
-  const QImage& draw(int64_t frame);
-
- private:
-  const RenderRequest& request_;
-  std::vector<model::TPendulum> row_;
-  double scale_;
-  scene::Canvas canvas_;
-};
 
 struct RenderOutcome {
   bool ok = false;
