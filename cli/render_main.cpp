@@ -46,8 +46,9 @@ double SecondsSince(Clock::time_point start) {
 
 QString Size(qint64 bytes) {
   constexpr double kKilo = 1000;
-  if (bytes < kKilo * kKilo) return QStringLiteral("%1 kB").arg(bytes / kKilo, 0, 'f', 1);
-  return QStringLiteral("%1 MB").arg(bytes / (kKilo * kKilo), 0, 'f', 1);
+  const auto size = static_cast<double>(bytes);
+  if (size < kKilo * kKilo) return QStringLiteral("%1 kB").arg(size / kKilo, 0, 'f', 1);
+  return QStringLiteral("%1 MB").arg(size / (kKilo * kKilo), 0, 'f', 1);
 }
 
 }  // namespace

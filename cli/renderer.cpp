@@ -154,6 +154,7 @@ RenderOutcome Render(const RenderRequest& request,
   const int threads =
       std::max(1, static_cast<int>(std::thread::hardware_concurrency() / partCount));
   std::vector<std::thread> workers;
+  workers.reserve(parts.size());
   for (Part& part : parts) {
     workers.emplace_back([&, threads] { EncodePart(request, part, threads, done, stop, failed); });
   }
@@ -174,6 +175,7 @@ RenderOutcome Render(const RenderRequest& request,
 
   if (partCount > 1) {
     std::vector<std::string> paths;
+    paths.reserve(parts.size());
     for (const Part& part : parts) paths.push_back(QFile::encodeName(part.path).toStdString());
     const std::string error =
         Concatenate(paths, QFile::encodeName(file.path()).toStdString(), FormatOf(request.kind));

@@ -59,7 +59,7 @@ QRect Between(QPoint a, QPoint b) {
 QTextLine LayOut(QTextLayout& layout) {
   layout.beginLayout();
   QTextLine line = layout.createLine();
-  line.setLineWidth(std::numeric_limits<int>::max() / 2);
+  line.setLineWidth(std::numeric_limits<int>::max() / 2.0);
   layout.endLayout();
   return line;
 }

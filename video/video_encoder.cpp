@@ -91,7 +91,8 @@ void ToYuv420(const uint32_t* pixels, int width, int height, AVFrame* frame) {
     uint8_t* cb = frame->data[1] + static_cast<ptrdiff_t>(y) * frame->linesize[1];
     uint8_t* cr = frame->data[2] + static_cast<ptrdiff_t>(y) * frame->linesize[2];
     for (int x = 0; x < width / 2; ++x) {
-      const uint32_t q[4] = {top[2 * x], top[2 * x + 1], bottom[2 * x], bottom[2 * x + 1]};
+      const ptrdiff_t left = 2 * static_cast<ptrdiff_t>(x);
+      const uint32_t q[4] = {top[left], top[left + 1], bottom[left], bottom[left + 1]};
       const int sr = r(q[0]) + r(q[1]) + r(q[2]) + r(q[3]);
       const int sg = g(q[0]) + g(q[1]) + g(q[2]) + g(q[3]);
       const int sb = b(q[0]) + b(q[1]) + b(q[2]) + b(q[3]);
@@ -310,7 +311,8 @@ bool VideoEncoder::write(const FrameView& picture) {
     case VideoFormat::Mkv:
       for (int y = 0; y < picture.height; ++y) {
         std::copy_n(rowOf(y), picture.width,
-                    reinterpret_cast<uint32_t*>(frame->data[0] + y * frame->linesize[0]));
+                    reinterpret_cast<uint32_t*>(frame->data[0] +
+                                                static_cast<ptrdiff_t>(y) * frame->linesize[0]));
       }
       break;
     case VideoFormat::Gif:
