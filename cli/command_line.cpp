@@ -16,8 +16,17 @@ void AddCommonOptions(QCommandLineParser& parser) {
   parser.addVersionOption();
 }
 
-QString ParseCommandLine(QCommandLineParser& parser) {
-  if (!parser.parse(QCoreApplication::arguments())) return ParseErrorMessage(parser);
+namespace {
+
+// An option's name as it is written: one letter after one dash, a word after two.
+QString Written(const QString& name) {
+  return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+}  // namespace
+
+QString ParseCommandLine(QCommandLineParser& parser, const QStringList& arguments) {
+  if (!parser.parse(arguments)) return ParseErrorMessage(parser);
   if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
   if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
   return {};
@@ -25,7 +34,7 @@ QString ParseCommandLine(QCommandLineParser& parser) {
 
 QString ParseErrorMessage(const QCommandLineParser& parser) {
   if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
-    return QStringLiteral("unknown option '--%1'; see --help").arg(unknown.first());
+    return QStringLiteral("unknown option '%1'; see --help").arg(Written(unknown.first()));
   }
   static const QRegularExpression kMissing(QStringLiteral("^Missing value after '(-*[^']+)'"));
   if (const QRegularExpressionMatch missing = kMissing.match(parser.errorText());
@@ -39,9 +48,11 @@ QString ParseErrorMessage(const QCommandLineParser& parser) {
 }
 
 QString RepeatedOption(const QCommandLineParser& parser) {
-  for (const QString& name : parser.optionNames()) {
-    if (parser.values(name).size() > 1)
-      return QStringLiteral("--%1 is given more than once").arg(name);
+  // A value option's values gather under each of its names; a flag is counted as written.
+  const QStringList given = parser.optionNames();
+  for (const QString& name : given) {
+    if (parser.values(name).size() > 1 || given.count(name) > 1)
+      return QStringLiteral("%1 is given more than once").arg(Written(name));
   }
   return {};
 }

@@ -14,9 +14,9 @@ inline constexpr int kBadArguments = 2;
 // may be written with one dash, as Qt's own programs allow.
 void AddCommonOptions(QCommandLineParser& parser);
 
-// Parses the program's command line. For --help or --version prints that and exits; otherwise
-// returns why the parser refused the command line, or an empty string.
-QString ParseCommandLine(QCommandLineParser& parser);
+// Parses the program's command line, its name first. For --help or --version prints that and
+// exits; otherwise returns why the parser refused the command line, or an empty string.
+QString ParseCommandLine(QCommandLineParser& parser, const QStringList& arguments);
 
 // The one line that says why the parser refused the command line.
 QString ParseErrorMessage(const QCommandLineParser& parser);

@@ -24,7 +24,8 @@ int main(int argc, char* argv[]) {
 
   QCommandLineParser parser;
   AddLengthsOptions(parser);
-  if (const QString why = ParseCommandLine(parser); !why.isEmpty()) return Refuse(kProgram, why);
+  if (const QString why = ParseCommandLine(parser, QCoreApplication::arguments()); !why.isEmpty())
+    return Refuse(kProgram, why);
 
   const LengthsReading reading = ReadLengthsOptions(parser);
   if (!reading.request) return Refuse(kProgram, reading.error);

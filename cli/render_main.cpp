@@ -54,16 +54,24 @@ QString Size(qint64 bytes) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // Rendering needs no display: Qt's offscreen platform, unless one is asked for.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The command line is the program's alone, and rendering needs no display: Qt is handed only
+  // the program's name and its offscreen platform, whatever the environment or the command line
+  // say, so that none of Qt's own options (-platform, -plugin, -reverse...) acts.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  char platformOption[] = "-platform";
+  char offscreen[] = "offscreen";
+  char* qtArgv[] = {argv[0], platformOption, offscreen, nullptr};
+  int qtArgc = 3;
   qInstallMessageHandler(QuietQt);
-  QGuiApplication app(argc, argv);
+  QGuiApplication app(qtArgc, qtArgv);
   QCoreApplication::setApplicationName(QString::fromLatin1(kProgram));
   QCoreApplication::setApplicationVersion(QStringLiteral(VELTARO_VERSION));
 
   QCommandLineParser parser;
   AddRenderOptions(parser);
-  if (const QString why = ParseCommandLine(parser); !why.isEmpty()) return Refuse(kProgram, why);
+  if (const QString why = ParseCommandLine(parser, arguments); !why.isEmpty())
+    return Refuse(kProgram, why);
   const RenderReading reading = ReadRenderOptions(parser);
   if (!reading.request) return Refuse(kProgram, reading.error);
   const RenderRequest& request = *reading.request;

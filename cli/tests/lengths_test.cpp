@@ -177,6 +177,8 @@ class LengthsTest : public QObject {
         << QStringList{"--frobnicate"} << "unknown option '--frobnicate'; see --help";
     QTest::newRow("qt's help-all")
         << QStringList{"--help-all"} << "unknown option '--help-all'; see --help";
+    // Regression: a one-letter option was reported with two dashes, as no one had written it.
+    QTest::newRow("unknown letter") << QStringList{"-c", "3"} << "unknown option '-c'; see --help";
     QTest::newRow("missing value") << QStringList{"--count"} << "--count needs a value; see --help";
     QTest::newRow("twice") << QStringList{"--count", "5", "-count", "7"}
                            << "--count is given more than once";

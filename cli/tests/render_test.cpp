@@ -288,7 +288,28 @@ class RenderTest : public QObject {
     const QString grid = QStringLiteral("a multiple of 0.02 s from 0 to 239.98");
     QTest::newRow("unknown option") << QStringList{"--frobnicate", "-o", "x.mkv"}
                                     << "unknown option '--frobnicate'; see --help";
+    // Regression: the command line went to Qt first, whose own options acted before the program's
+    // (a platform that aborts, a network listener, a configuration read without end) or were
+    // swallowed.
+    for (const QStringList& qt : QList<QStringList>{{"--platform", "nosuch"},
+                                                    {"-platform", "offscreen:configfile=/dev/zero"},
+                                                    {"-platform", "vnc"},
+                                                    {"-reverse"},
+                                                    {"-plugin", "x"},
+                                                    {"-session", "x"},
+                                                    {"--style", "x"},
+                                                    {"-platformpluginpath", "x"}}) {
+      QTest::addRow("Qt's %s", qPrintable(qt.join(' ')))
+          << qt + QStringList{"-o", "x.png"}
+          << QStringLiteral("unknown option '--%1'; see --help")
+                 .arg(QString(qt.first()).remove('-'));
+    }
     QTest::newRow("no output") << QStringList{} << "-o FILE is required";
+    // Regression: a repeated flag was taken, and a repeated -o reported as "--o".
+    QTest::newRow("output twice") << QStringList{"-o", "x.mkv", "-o", "x.mp4"}
+                                  << "-o is given more than once";
+    QTest::newRow("flag twice") << QStringList{"--half-speed", "--half-speed", "-o", "x.mkv"}
+                                << "--half-speed is given more than once";
     QTest::newRow("junk count") << QStringList{"--count", "12abc", "-o", "x.mkv"}
                                 << "--count must be a whole number from 1 to 20";
     QTest::newRow("count 21") << QStringList{"--count", "21", "-o", "x.mkv"}
@@ -377,6 +398,32 @@ class RenderTest : public QObject {
     QCOMPARE(Entries(dir.path()), QStringList{"run.mkv"});
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("an earlier render"));
+  }
+
+  // Regression: a platform inherited from a desktop's profile, with no display to reach (as over
+  // ssh or from cron), aborted the program before it read its command line.
+  void needsNoDisplayWhateverThePlatformSays_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::newRow("wayland") << "wayland";
+    QTest::newRow("xcb") << "xcb";
+  }
+
+  void needsNoDisplayWhateverThePlatformSays() {
+    QFETCH(QString, platform);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.insert("QT_QPA_PLATFORM", platform);
+    const auto render = [&](const QStringList& args) {
+      return RunProgram(QStringLiteral(VELTARO_RENDER), args, 30000, environment);
+    };
+    QTemporaryDir dir;
+    QCOMPARE(render({"--help"}).status, 0);
+    const Run refused = render({"--count", "0", "-o", dir.filePath("x.png")});
+    QCOMPARE(refused.status, 2);
+    QCOMPARE(refused.err, "veltaro-render: --count must be a whole number from 1 to 20\n");
+    QCOMPARE(render({"--from", "30", "-o", dir.filePath("x.png")}).status, 0);
+    QCOMPARE(Entries(dir.path()), QStringList{"x.png"});
   }
 
   void helpAndVersion() {

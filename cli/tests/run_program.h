@@ -14,8 +14,11 @@ struct Run {
   QString err;
 };
 
-inline Run RunProgram(const QString& program, const QStringList& args, int timeoutMs = 30000) {
+inline Run RunProgram(
+    const QString& program, const QStringList& args, int timeoutMs = 30000,
+    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
   QProcess process;
+  process.setProcessEnvironment(environment);
   process.start(program, args);
   if (!process.waitForFinished(timeoutMs)) qFatal("%s did not finish", qPrintable(program));
   return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
