@@ -3,6 +3,9 @@
 // fit, shows that it has the focus, and pastes only what there is.
 #include "description_box.h"
 
+#include "text_limits.h"
+
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
@@ -92,8 +95,51 @@ bool DescriptionBox::canInsertFromMimeData(const QMimeData* source) const {
   return HasSomething(source) && QPlainTextEdit::canInsertFromMimeData(source);
 }
 
+// A paste or a drop brings what fits, and says so when that is not all.
 void DescriptionBox::insertFromMimeData(const QMimeData* source) {
-  if (HasSomething(source)) QPlainTextEdit::insertFromMimeData(source);
+  if (!HasSomething(source)) return;
+  const QString offered = source->text();
+  const int room = Room();
+  if (offered.size() <= room) {
+    QPlainTextEdit::insertFromMimeData(source);
+    return;
+  }
+  QMimeData fitting;
+  fitting.setText(Fitting(offered, room));
+  QPlainTextEdit::insertFromMimeData(&fitting);
+  ShowTextLimitNotice(this);
+}
+
+int DescriptionBox::Room() const {
+  const QTextCursor cursor = textCursor();
+  // characterCount() counts the document's closing paragraph separator.
+  const int held = document()->characterCount() - 1;
+  return kMaxTextChars - held + (cursor.selectionEnd() - cursor.selectionStart());
+}
+
+// Typing stops at the limit; keys that move, select or delete still work.
+void DescriptionBox::keyPressEvent(QKeyEvent* event) {
+  const QString typed = event->text();
+  const bool inserts = !typed.isEmpty() && (typed.at(0).isPrint() || typed == QLatin1String("\r") ||
+                                            typed == QLatin1String("\t"));
+  if (inserts && !event->matches(QKeySequence::Paste) && typed.size() > Room()) {
+    ShowTextLimitNotice(this);
+    event->accept();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+void DescriptionBox::inputMethodEvent(QInputMethodEvent* event) {
+  if (event->commitString().size() > Room()) {
+    QInputMethodEvent fitting(event->preeditString(), event->attributes());
+    fitting.setCommitString(Fitting(event->commitString(), Room()), event->replacementStart(),
+                            event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&fitting);
+    ShowTextLimitNotice(this);
+    return;
+  }
+  QPlainTextEdit::inputMethodEvent(event);
 }
 
 }  // namespace veltaro::app

@@ -8,6 +8,7 @@
 #include "pacing.h"
 #include "photo_jpeg.h"
 #include "scene.h"
+#include "text_limits.h"
 #include "ui_main_window.h"
 #include "whole_number.h"
 
@@ -60,10 +61,13 @@ TForm1::TForm1(RunClock& clock, UrlOpener& opener, QWidget* parent)
 
   ShowPhoto();
 
-  // The whole-number rules allow any number of leading blanks, so the fields take text of any
-  // length rather than cutting it at Qt's default of 32 767 characters.
+  // The whole-number rules allow any number of leading blanks, but a field that held millions
+  // of characters would stall the window: text stops at the limit, and says so.
   for (QLineEdit* field : {ui->LabeledEdit1, ui->LabeledEdit2}) {
-    field->setMaxLength(std::numeric_limits<int>::max());
+    field->setMaxLength(kMaxTextChars);
+    connect(field, &QLineEdit::textChanged, field, [field](const QString& text) {
+      if (text.size() >= kMaxTextChars) ShowTextLimitNotice(field);
+    });
   }
 
   ui->Image3->setFixedSize(ui->Image3->size());

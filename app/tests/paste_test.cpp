@@ -3,13 +3,16 @@
 // Guards a crash: a paste into the description with an empty clipboard or selection (as X11
 // hands it over when nobody owns it) killed the program, idle and during a run.
 #include "message_catcher.h"
+#include "text_limits.h"
 #include "window_fixture.h"
 
 #include <QAbstractScrollArea>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMimeData>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -118,8 +121,8 @@ class PasteTest : public QObject {
     QVERIFY(window.idle());
   }
 
-  // Guards a fault: a field cut pasted text at 32 767 characters, so "15" after 100 000 blanks
-  // (blanks the whole-number rules allow) showed the count message instead of starting a run.
+  // A number after as many blanks as a field holds (blanks the whole-number rules allow) is read
+  // whole and starts a run.
   void aLongPasteIsReadWhole_data() {
     QTest::addColumn<QString>("control");
     QTest::newRow("count") << "LabeledEdit1";
@@ -128,7 +131,7 @@ class PasteTest : public QObject {
 
   void aLongPasteIsReadWhole() {
     QFETCH(QString, control);
-    constexpr int kBlanks = 100000;
+    constexpr int kBlanks = kMaxTextChars - 2;
     MessageCatcher catcher;
     TestWindow window;
     auto* field = Control<QLineEdit>(window.form, qPrintable(control));
@@ -151,6 +154,77 @@ class PasteTest : public QObject {
     DrawRunFrame(canvas, row, static_cast<int32_t>(row.size()), kPivotX,
                  ScaleFor(315, row.front().Len), 0.02);
     QCOMPARE(Shown(window.form), canvas.image());
+  }
+
+  // Regression: Qt lays out a line without blanks in time that grows with the square of its
+  // length, so a long paste froze the whole window (1 MiB of digits: minutes) and 50 MB in a
+  // field took 2.8 GB. What goes past the limit is left out, with a notice, and the run goes on.
+  void aPastePastTheLimitIsCutWithANotice_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<qsizetype>("length");
+    QTest::addColumn<bool>("blanks");
+    const std::pair<const char*, qsizetype> sizes[] = {
+        {"64 KiB", 64 << 10}, {"1 MiB", 1 << 20}, {"50 MB", 50'000'000}, {"100 MB", 100'000'000}};
+    for (const char* control : {"Memo3", "LabeledEdit1"}) {
+      for (const auto& [name, length] : sizes) {
+        QTest::addRow("%s, %s of digits", control, name) << control << length << false;
+      }
+      QTest::addRow("%s, 50 MB of words", control) << control << qsizetype{50'000'000} << true;
+    }
+  }
+
+  void aPastePastTheLimitIsCutWithANotice() {
+    QFETCH(QString, control);
+    QFETCH(qsizetype, length);
+    QFETCH(bool, blanks);
+    QString offered(length, '7');
+    if (blanks) {
+      for (qsizetype i = 5; i < length; i += 6) offered[i] = ' ';
+    }
+    TestWindow window;
+    QWidget* w = Control(window.form, qPrintable(control));
+    Offer(Gesture::CtrlV, offered);
+    constexpr size_t kPasteFrame = 10;
+    QObject::connect(&window.form, &TForm1::frameDrawn, &window.form, [&] {
+      if (window.times.size() != kPasteFrame) return;
+      w->setFocus();
+      QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);  // the paste replaces all
+      Paste(w, Gesture::CtrlV);
+    });
+    window.stopAtFrame(kPasteFrame + 10);
+    window.clickStart();
+    QCOMPARE(window.times.size(), kPasteFrame + 11);
+
+    const QString held = TextOf(w);
+    QCOMPARE(held.size(), kMaxTextChars);
+    QVERIFY2(offered.startsWith(held), qPrintable(held.left(20)));
+    QTRY_VERIFY(QToolTip::text().contains(QLocale().toString(kMaxTextChars)));
+    QVERIFY(window.idle());
+  }
+
+  // Typing at the limit adds nothing; what was typed before stays.
+  void typingStopsAtTheLimit_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("description") << "Memo3";
+    QTest::newRow("field") << "LabeledEdit1";
+  }
+
+  void typingStopsAtTheLimit() {
+    QFETCH(QString, control);
+    TestWindow window;
+    QWidget* w = Control(window.form, qPrintable(control));
+    w->setFocus();
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    Offer(Gesture::CtrlV, QString(kMaxTextChars - 1, '1'));
+    Paste(w, Gesture::CtrlV);
+    QTest::keyClicks(w, "23");
+    QTest::keyClick(w, Qt::Key_Return);
+    const QString held = TextOf(w);
+    QCOMPARE(held.size(), kMaxTextChars);
+    QVERIFY(held.endsWith("12"));
+    QTest::keyClick(w, Qt::Key_Backspace);
+    QTest::keyClicks(w, "9");
+    QVERIFY(TextOf(w).endsWith("19"));
   }
 };
 
