@@ -19,7 +19,7 @@ using namespace veltaro::cli;
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  veltaro::video::ReportErrorsOnly();
+  veltaro::video::SilenceLibraryLog();
   QTemporaryDir dir;
   const std::atomic<bool> stop{false};
   for (const auto& [name, kind] :

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: MIT
-// A file written under a temporary name beside its destination, which it replaces only when
-// committed; otherwise it is removed.
+// A file written beside its destination that takes the destination's place only when committed,
+// as editors save: an existing FILE keeps its permissions, a symbolic link keeps pointing at the
+// file it names, whose contents are replaced, and a write-protected FILE is refused.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace veltaro::cli {
 
 class PendingFile {
  public:
+  // Refuses, with error() set, a destination that is a folder or write-protected, or a folder
+  // where no file can be made.
   explicit PendingFile(const QString& destination);
   ~PendingFile();
   PendingFile(const PendingFile&) = delete;
@@ -16,15 +20,26 @@ class PendingFile {
 
   // Why the file could not be made, or empty.
   const QString& error() const { return error_; }
+  // A name that opens the pending file, for writing or reading, while this object lives. Where the
+  // file system allows, the file has no name in its folder until it is committed, so that it
+  // vanishes with the process however that ends.
   const QString& path() const { return path_; }
 
-  // Gives the file the usual permissions for a new file and moves it over the destination.
-  // Returns why not, or empty.
+  // Writes all of `bytes` to the file from its start. Returns why not, or empty.
+  QString write(const QByteArray& bytes);
+
+  // Flushes the file to the disk and moves it over the destination. Returns why not, or empty.
   QString commit();
 
  private:
-  QString destination_;
+  QString fail(const QString& what) const;
+
+  QString destination_;  // what is replaced: the file a symbolic link names, links resolved
+  QString shown_;        // the destination as the user named it, for messages
+  int fd_ = -1;          // the pending file, open for reading and writing
+  bool unnamed_ = false;
   QString path_;
+  unsigned mode_ = 0;  // the permissions it is given
   QString error_;
 };
 

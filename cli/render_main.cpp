@@ -14,6 +14,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <new>
 
 using namespace veltaro::model;
 using namespace veltaro::cli;
@@ -76,36 +77,48 @@ int main(int argc, char* argv[]) {
   if (!reading.request) return Refuse(kProgram, reading.error);
   const RenderRequest& request = *reading.request;
 
-  veltaro::video::ReportErrorsOnly();
-  std::signal(SIGINT, RequestStop);
-  std::signal(SIGTERM, RequestStop);
+  veltaro::video::SilenceLibraryLog();
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(signal, RequestStop);
 
   const bool showProgress = !request.quiet && ::isatty(STDERR_FILENO) == 1;
   const Clock::time_point start = Clock::now();
   Clock::time_point shown{};
+  bool lineOpen = false;  // a progress line stands without its line break
   const auto progress = [&](int64_t done, int64_t total) {
     if (!showProgress) return;
     const Clock::time_point now = Clock::now();
     if (done < total && now - shown < kProgressPeriod) return;
     shown = now;
     const double elapsed = SecondsSince(start);
-    const double left = elapsed / static_cast<double>(done) * static_cast<double>(total - done);
-    std::fprintf(stderr, "\r%s: %lld of %lld frames, %3.0f%%, %.1f s, %.1f s left   ", kProgram,
+    std::fprintf(stderr, "\r%s: %lld of %lld frames, %3.0f%%, %.1f s", kProgram,
                  static_cast<long long>(done), static_cast<long long>(total),
-                 100.0 * static_cast<double>(done) / static_cast<double>(total), elapsed, left);
-    if (done == total) std::fputc('\n', stderr);
+                 100.0 * static_cast<double>(done) / static_cast<double>(total), elapsed);
+    // How long is left only once there is a pace to go by.
+    if (done > 0 && done < total) {
+      const double left = elapsed / static_cast<double>(done) * static_cast<double>(total - done);
+      std::fprintf(stderr, ", %.1f s left", left);
+    }
+    std::fputs("   ", stderr);
+    lineOpen = done < total;
+    if (!lineOpen) std::fputc('\n', stderr);
   };
 
-  const RenderOutcome outcome = Render(request, progress, stopRequested);
-  if (showProgress && outcome.frames > 0 && !outcome.ok) std::fputc('\n', stderr);
+  RenderOutcome outcome;
+  try {
+    outcome = Render(request, progress, stopRequested);
+  } catch (const std::bad_alloc&) {
+    outcome.error = QStringLiteral("out of memory");
+  }
+  if (lineOpen) std::fputc('\n', stderr);
   if (!outcome.ok) {
     std::fprintf(stderr, "%s: %s\n", kProgram, qUtf8Printable(outcome.error));
     return kFailed;
   }
   const double elapsed = SecondsSince(start);
   const double videoS = static_cast<double>(outcome.frames) / kFramesPerSecond;
-  std::fprintf(stderr, "%s: wrote %s: %lld frames, %s, %.1f s, %.0fx real time\n", kProgram,
+  std::fprintf(stderr, "%s: wrote %s: %lld %s, %s, %.1f s, %.0fx real time\n", kProgram,
                qUtf8Printable(request.output), static_cast<long long>(outcome.frames),
-               qUtf8Printable(Size(outcome.bytes)), elapsed, videoS / elapsed);
+               outcome.frames == 1 ? "frame" : "frames", qUtf8Printable(Size(outcome.bytes)),
+               elapsed, videoS / elapsed);
   return 0;
 }

@@ -9,11 +9,17 @@
 #include "scene.h"
 #include "video_encoder.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+
+#include <sched.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <memory>
+#include <new>
+#include <system_error>
 #include <thread>
 
 namespace veltaro::cli {
@@ -55,7 +61,50 @@ FrameView ViewOf(const QImage& image) {
 // pictures this small. A part starts with a key frame, so parts are not made too short.
 constexpr int64_t kMinFramesPerPart = 100;
 constexpr int kMaxParts = 8;
+// More threads than this in one encoder hold more frames for little gain.
+constexpr int kMaxThreadsPerPart = 4;
 constexpr std::chrono::milliseconds kPollPeriod{50};
+
+// The memory the parts together may take, and what the program takes besides them.
+constexpr double kMemoryBudgetBytes = 400e6;
+constexpr double kBaseBytes = 50e6;
+constexpr double kPartBaseBytes = 8e6;  // a part's frames, stacks and tables, at any size
+// A part's encoder, per pixel of its frames with up to kMaxThreadsPerPart threads, measured at
+// 1892 x 1260: FFV1 reserves room for its worst-case frame, VP9 keeps frames for its look-ahead.
+double EncoderBytesPerPixel(VideoFormat format) {
+  switch (format) {
+    case VideoFormat::Mkv:
+      return 185;
+    case VideoFormat::Mp4:
+      return 130;
+    case VideoFormat::WebM:
+      return 175;
+    case VideoFormat::Gif:
+      return 20;
+  }
+  return 185;
+}
+
+// The processors this process may run on.
+int CoresAvailable() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (::sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+// As many parts as there are cores and the memory budget holds, each long enough to pay for its
+// key frame; one at least, whatever its size.
+int PartCount(const RenderRequest& request, int64_t frames, QSize frameSize) {
+  // A GIF's frames depend on the ones before them, so it is made in one part.
+  if (request.kind == RenderOutput::Gif) return 1;
+  const double pixels = static_cast<double>(frameSize.width()) * frameSize.height();
+  const double perPart = kPartBaseBytes + EncoderBytesPerPixel(FormatOf(request.kind)) * pixels;
+  const auto byMemory = static_cast<int64_t>((kMemoryBudgetBytes - kBaseBytes) / perPart);
+  const int64_t count =
+      std::min<int64_t>({frames / kMinFramesPerPart, kMaxParts, CoresAvailable(), byMemory});
+  return static_cast<int>(std::max<int64_t>(count, 1));
+}
 
 struct Part {
   int64_t first;
@@ -67,8 +116,13 @@ struct Part {
 // Encodes frames [part.first, part.last] into part.path, counting each frame in `done`.
 // On failure notes why in part.error and sets `failed`, which ends the other parts too.
 void EncodePart(const RenderRequest& request, Part& part, int threads, std::atomic<int64_t>& done,
-                const std::atomic<bool>& stop, std::atomic<bool>& failed) {
+                const std::atomic<bool>& stop, std::atomic<bool>& failed) try {
   RunFrames frames(request);
+  if (!frames.ok()) {
+    part.error = QStringLiteral("out of memory");
+    failed = true;
+    return;
+  }
   const QImage& first = frames.draw(part.first);
   VideoEncoder encoder(
       QFile::encodeName(part.path).toStdString(),
@@ -90,6 +144,9 @@ void EncodePart(const RenderRequest& request, Part& part, int threads, std::atom
     part.error = QString::fromStdString(encoder.error());
     failed = true;
   }
+} catch (const std::bad_alloc&) {
+  part.error = QStringLiteral("out of memory");
+  failed = true;
 }
 
 RenderOutcome RenderImages(const RenderRequest& request,
@@ -98,18 +155,25 @@ RenderOutcome RenderImages(const RenderRequest& request,
   RenderOutcome outcome;
   const int64_t total = request.lastFrame - request.firstFrame + 1;
   RunFrames frames(request);
+  if (!frames.ok()) return outcome.error = QStringLiteral("out of memory"), outcome;
   for (int64_t k = request.firstFrame; k <= request.lastFrame; ++k) {
     if (stop) return outcome.error = QStringLiteral("interrupted"), outcome;
     const QString name =
         request.kind == RenderOutput::Png ? request.output : SequenceFileName(request.output, k);
     PendingFile file(name);
     if (!file.error().isEmpty()) return outcome.error = file.error(), outcome;
-    if (!frames.draw(k).save(file.path(), "PNG")) {
-      outcome.error = QStringLiteral("cannot write %1").arg(name);
+    // Made in memory, so that each write to the file is checked; a write that cannot be done
+    // whole (a full disk) fails the render.
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !frames.draw(k).save(&buffer, "PNG")) {
+      outcome.error = QStringLiteral("cannot write %1: the picture could not be encoded").arg(name);
       return outcome;
     }
+    if (QString error = file.write(png); !error.isEmpty()) return outcome.error = error, outcome;
+    if (stop) return outcome.error = QStringLiteral("interrupted"), outcome;
     if (QString error = file.commit(); !error.isEmpty()) return outcome.error = error, outcome;
-    outcome.bytes += QFileInfo(name).size();
+    outcome.bytes += png.size();
     ++outcome.frames;
     progress(outcome.frames, total);
   }
@@ -130,10 +194,8 @@ RenderOutcome Render(const RenderRequest& request,
   PendingFile file(request.output);
   if (!file.error().isEmpty()) return outcome.error = file.error(), outcome;
 
-  // A GIF's frames depend on the ones before them, so it is made in one part.
-  const int64_t partCount = request.kind == RenderOutput::Gif
-                                ? 1
-                                : std::clamp<int64_t>(total / kMinFramesPerPart, 1, kMaxParts);
+  const QSize frameSize = QSize(model::kDrawingWidthPx, model::kDrawingHeightPx) * request.scale;
+  const int partCount = PartCount(request, total, frameSize);
   std::vector<Part> parts;
   std::vector<std::unique_ptr<PendingFile>> partFiles;
   for (int64_t i = 0; i < partCount; ++i) {
@@ -151,12 +213,21 @@ RenderOutcome Render(const RenderRequest& request,
 
   std::atomic<int64_t> done{0};
   std::atomic<bool> failed{false};
-  const int threads =
-      std::max(1, static_cast<int>(std::thread::hardware_concurrency() / partCount));
+  const int threads = std::clamp(CoresAvailable() / partCount, 1, kMaxThreadsPerPart);
   std::vector<std::thread> workers;
   workers.reserve(parts.size());
+  QString notStarted;
   for (Part& part : parts) {
-    workers.emplace_back([&, threads] { EncodePart(request, part, threads, done, stop, failed); });
+    try {
+      workers.emplace_back(
+          [&, threads] { EncodePart(request, part, threads, done, stop, failed); });
+    } catch (const std::system_error& error) {
+      // Too many threads for the process's limits: the parts begun end too.
+      notStarted = QStringLiteral("cannot start a thread: %1")
+                       .arg(QString::fromLocal8Bit(std::strerror(error.code().value())));
+      failed = true;
+      break;
+    }
   }
   // Progress from this thread, while the parts are made.
   while (done < total && !stop && !failed) {
@@ -165,6 +236,7 @@ RenderOutcome Render(const RenderRequest& request,
   }
   for (std::thread& worker : workers) worker.join();
   if (stop) return outcome.error = QStringLiteral("interrupted"), outcome;
+  if (!notStarted.isEmpty()) return outcome.error = notStarted, outcome;
   for (const Part& part : parts) {
     if (!part.error.isEmpty()) {
       outcome.error = QStringLiteral("cannot write %1: %2").arg(request.output, part.error);
@@ -177,14 +249,17 @@ RenderOutcome Render(const RenderRequest& request,
     std::vector<std::string> paths;
     paths.reserve(parts.size());
     for (const Part& part : parts) paths.push_back(QFile::encodeName(part.path).toStdString());
-    const std::string error =
-        Concatenate(paths, QFile::encodeName(file.path()).toStdString(), FormatOf(request.kind));
+    const std::string error = Concatenate(paths, QFile::encodeName(file.path()).toStdString(),
+                                          FormatOf(request.kind), stop);
+    if (stop) return outcome.error = QStringLiteral("interrupted"), outcome;
     if (!error.empty()) {
       outcome.error =
           QStringLiteral("cannot write %1: %2").arg(request.output, QString::fromStdString(error));
       return outcome;
     }
   }
+  // A stop is honoured up to the moment the file takes FILE's place.
+  if (stop) return outcome.error = QStringLiteral("interrupted"), outcome;
   if (QString error = file.commit(); !error.isEmpty()) return outcome.error = error, outcome;
   outcome.frames = total;
   outcome.bytes = QFileInfo(request.output).size();

@@ -18,7 +18,7 @@ RunFrames::RunFrames(const RenderRequest& request)
       row_(model::BuildRow(request.count, request.longest)),
       scale_(model::ScaleFor(kDrawingSize.height(), row_.front().Len)),
       canvas_(kDrawingSize, request.scale) {
-  scene::ClearScene(canvas_);
+  if (ok()) scene::ClearScene(canvas_);
 }
 
 const QImage& RunFrames::draw(int64_t frame) {

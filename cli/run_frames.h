@@ -17,6 +17,8 @@ namespace veltaro::cli {
 class RunFrames {
  public:
   explicit RunFrames(const RenderRequest& request);
+  // Whether the picture could be made; drawing needs it.
+  bool ok() const { return !canvas_.image().isNull(); }
   const QImage& draw(int64_t frame);
 
  private:

@@ -24,7 +24,7 @@ std::string Why(const std::string& what, int code) {
 }  // namespace
 
 std::string Concatenate(const std::vector<std::string>& parts, const std::string& path,
-                        VideoFormat format) {
+                        VideoFormat format, const std::atomic<bool>& stop) {
   if (parts.empty()) return "no parts to join";
   OutputPtr out;
   AVStream* stream = nullptr;  // owned by out
@@ -71,6 +71,7 @@ std::string Concatenate(const std::vector<std::string>& parts, const std::string
     }
     int64_t end = offset;  // past the last frame of this part
     while (true) {
+      if (stop) return "interrupted";
       const int read = av_read_frame(in.get(), packet.get());
       if (read == AVERROR_EOF) break;
       if (read < 0) return Why("cannot read back a part", read);

@@ -5,14 +5,16 @@
 
 #include "video_encoder.h"
 
+#include <atomic>
 #include <string>
 #include <vector>
 
 namespace veltaro::video {
 
 // Writes the frames of `parts`, in order, to `path`, each part's times shifted to follow the last.
-// Every part must start with a key frame. Returns an empty string, or why it failed.
+// Every part must start with a key frame. Returns an empty string, or why it failed; `stop`, once
+// set, ends it as a failure.
 std::string Concatenate(const std::vector<std::string>& parts, const std::string& path,
-                        VideoFormat format);
+                        VideoFormat format, const std::atomic<bool>& stop);
 
 }  // namespace veltaro::video

@@ -15,8 +15,10 @@ extern "C" {
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace veltaro::video {
@@ -219,9 +221,13 @@ VideoEncoder::VideoEncoder(const std::string& path, const VideoSettings& setting
   d.encoder->framerate = {settings.framesPerSecond, 1};
   d.encoder->thread_count = settings.threads;
   if (d.codec.pixels == AV_PIX_FMT_YUV420P) {
-    // How the frames were converted, for players.
+    // How the frames were converted, for players: sRGB pictures, BT.601 matrix in limited range,
+    // chroma the average of each 2 x 2 block, so sited at its centre.
     d.encoder->colorspace = AVCOL_SPC_SMPTE170M;
     d.encoder->color_range = AVCOL_RANGE_MPEG;
+    d.encoder->color_primaries = AVCOL_PRI_BT709;
+    d.encoder->color_trc = AVCOL_TRC_IEC61966_2_1;
+    d.encoder->chroma_sample_location = AVCHROMA_LOC_CENTER;
   }
   if (d.container->oformat->flags & AVFMT_GLOBALHEADER) {
     d.encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
@@ -280,7 +286,12 @@ VideoEncoder::VideoEncoder(const std::string& path, const VideoSettings& setting
     return;
   }
   d.trailerDue = true;
-  d.worker = std::thread([this] { encodeQueued(); });
+  try {
+    d.worker = std::thread([this] { encodeQueued(); });
+  } catch (const std::system_error& error) {
+    // Too many threads for the process's limits: a failure like any other.
+    fail("cannot start a thread: " + std::string(std::strerror(error.code().value())));
+  }
 }
 
 VideoEncoder::~VideoEncoder() = default;
@@ -403,8 +414,8 @@ bool VideoEncoder::finish() {
   return true;
 }
 
-void ReportErrorsOnly() {
-  av_log_set_level(AV_LOG_ERROR);
+void SilenceLibraryLog() {
+  av_log_set_level(AV_LOG_QUIET);
 }
 
 }  // namespace veltaro::video

@@ -64,8 +64,9 @@ class VideoEncoder {
 // The even size a format stores the picture in.
 int PaddedSize(VideoFormat format, int size);
 
-// FFmpeg's libraries log only errors from then on; the encoders' statistics are no one's business
-// here. The level is process-wide: set it once, before any encoder starts.
-void ReportErrorsOnly();
+// FFmpeg's libraries log nothing from then on: the encoders' statistics are no one's business
+// here, and every failure comes back as an error string. The level is process-wide: set it once,
+// before any encoder starts.
+void SilenceLibraryLog();
 
 }  // namespace veltaro::video

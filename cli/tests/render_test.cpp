@@ -17,11 +17,17 @@ extern "C" {
 }
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <limits.h>
+#include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <csignal>
@@ -52,6 +58,10 @@ struct Stream {
   double framesPerSecond = 0;
   int frames = 0;
   std::vector<double> timesS;  // of each decoded frame, from its timestamp
+  // What the file says of its colours.
+  AVColorPrimaries primaries = AVCOL_PRI_UNSPECIFIED;
+  AVColorTransferCharacteristic transfer = AVCOL_TRC_UNSPECIFIED;
+  AVChromaLocation chromaAt = AVCHROMA_LOC_UNSPECIFIED;
 };
 
 // Frames whose timestamp is not their index over 50 frames a second, as "index: time".
@@ -78,6 +88,9 @@ Stream Decode(const QString& path, const std::function<void(int, const QImage&)>
   }
   const AVStream* video = format->streams[0];
   stream.framesPerSecond = av_q2d(video->avg_frame_rate);
+  stream.primaries = video->codecpar->color_primaries;
+  stream.transfer = video->codecpar->color_trc;
+  stream.chromaAt = video->codecpar->chroma_location;
   const AVCodec* codec = avcodec_find_decoder(video->codecpar->codec_id);
   AVCodecContext* decoder = avcodec_alloc_context3(codec);
   avcodec_parameters_to_context(decoder, video->codecpar);
@@ -138,6 +151,29 @@ double LumaPsnr(const QImage& a, const QImage& b) {
 
 QStringList Entries(const QString& dir) {
   return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Whether process `pid` has a file in `dir` open: its output, named there or not yet; with
+// `readOnly`, one it only reads, as the parts are read back when they are joined.
+bool WritesIn(qint64 pid, const QString& dir, bool readOnly = false) {
+  const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+  for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+    char target[PATH_MAX] = {};
+    const QByteArray link = QFile::encodeName(fds.filePath(fd));
+    if (::readlink(link.constData(), target, sizeof target - 1) <= 0 ||
+        !QFile::decodeName(target).startsWith(dir + '/')) {
+      continue;
+    }
+    if (!readOnly) return true;
+    QFile info(QStringLiteral("/proc/%1/fdinfo/%2").arg(pid).arg(fd));
+    if (!info.open(QIODevice::ReadOnly)) continue;
+    for (const QByteArray& line : info.readAll().split('\n')) {
+      bool ok = false;
+      const int flags = line.startsWith("flags:") ? line.mid(6).trimmed().toInt(&ok, 8) : -1;
+      if (ok && (flags & O_ACCMODE) == O_RDONLY) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -208,6 +244,11 @@ class RenderTest : public QObject {
         std::abs(background.red() - 128) <= 8 && background.green() <= 8 && background.blue() <= 8,
         qPrintable(background.name()));
     QCOMPARE(stream.framesPerSecond, 50.0);
+    // Regression: only the matrix was tagged, and the chroma's place was taken as left of its
+    // block, where it is computed as the block's centre.
+    QCOMPARE(stream.primaries, AVCOL_PRI_BT709);
+    QCOMPARE(stream.transfer, AVCOL_TRC_IEC61966_2_1);
+    QCOMPARE(stream.chromaAt, AVCHROMA_LOC_CENTER);
     // Padded to an even size with the background.
     QCOMPARE(QSize(stream.width, stream.height), QSize(474, 316));
     QVERIFY2(worst >= 35, qPrintable(QString::number(worst)));
@@ -373,12 +414,20 @@ class RenderTest : public QObject {
 
   void anInterruptedRenderLeavesTheOldFileAndNoTemporaryOne_data() {
     QTest::addColumn<int>("signal");
-    QTest::newRow("SIGINT") << SIGINT;
-    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::addColumn<bool>("atTheJoin");
+    QTest::newRow("SIGINT") << SIGINT << false;
+    QTest::newRow("SIGTERM") << SIGTERM << false;
+    // Regression: these left the temporary files behind.
+    QTest::newRow("SIGHUP") << SIGHUP << false;
+    QTest::newRow("SIGQUIT") << SIGQUIT << false;
+    // Regression: a stop while the parts were joined was ignored and FILE replaced.
+    QTest::newRow("SIGINT at the join") << SIGINT << true;
+    QTest::newRow("SIGHUP at the join") << SIGHUP << true;
   }
 
   void anInterruptedRenderLeavesTheOldFileAndNoTemporaryOne() {
     QFETCH(int, signal);
+    QFETCH(bool, atTheJoin);
     QTemporaryDir dir;
     const QString file = dir.filePath("run.mkv");
     QFile old(file);
@@ -387,10 +436,21 @@ class RenderTest : public QObject {
     old.close();
 
     QProcess process;
-    process.start(QStringLiteral(VELTARO_RENDER), {"--scale", "4", "-o", file});
+    process.start(QStringLiteral(VELTARO_RENDER),
+                  atTheJoin ? QStringList{"-o", file} : QStringList{"--scale", "4", "-o", file});
     QVERIFY(process.waitForStarted());
-    // Interrupt it once its temporary file exists, well before the end of the whole run.
-    QTRY_VERIFY_WITH_TIMEOUT(Entries(dir.path()).size() > 1, 20000);
+    if (atTheJoin) {
+      // The join is short: look for it without pausing.
+      QElapsedTimer deadline;
+      deadline.start();
+      while (!WritesIn(process.processId(), dir.path(), true) && deadline.elapsed() < 60000 &&
+             process.state() == QProcess::Running) {
+      }
+      QVERIFY2(process.state() == QProcess::Running, "the render ended before its join was seen");
+    } else {
+      // Interrupt it once it writes its file, well before the end of the whole run.
+      QTRY_VERIFY_WITH_TIMEOUT(WritesIn(process.processId(), dir.path()), 20000);
+    }
     ::kill(static_cast<pid_t>(process.processId()), signal);
     QVERIFY(process.waitForFinished(20000));
     QCOMPARE(process.exitCode(), 1);
@@ -424,6 +484,119 @@ class RenderTest : public QObject {
     QCOMPARE(refused.err, "veltaro-render: --count must be a whole number from 1 to 20\n");
     QCOMPARE(render({"--from", "30", "-o", dir.filePath("x.png")}).status, 0);
     QCOMPARE(Entries(dir.path()), QStringList{"x.png"});
+  }
+
+  // A render that cannot be done fails in one line, leaves FILE as it was and nothing beside it:
+  // on a full disk (a file-size limit stands in for one), without threads or memory enough, and
+  // for a FILE its user may not write. Run as a plain user, since root passes over the limits.
+  void failsCleanlyWhereItCannotWrite_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("range");
+    QTest::addColumn<int>("limit");  // the resource limited, or -1
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<bool>("mayFinish");  // whether the render may yet succeed, within its limits
+    const QStringList second = {"--from", "33"};
+    const QStringList oneSecond = {"--to", "1"};
+    // Regression: a PNG on a full disk was reported as written, and replaced FILE with nothing.
+    QTest::newRow("full disk, .png")
+        << "old.png" << second << int(RLIMIT_FSIZE) << qint64{1000} << false;
+    QTest::newRow("full disk, a sequence")
+        << "old-%05d.png" << QStringList{"--from", "30", "--to", "30.2"} << int(RLIMIT_FSIZE)
+        << qint64{1000} << false;
+    for (const char* name : {"old.mkv", "old.mp4", "old.webm", "old.gif"}) {
+      QTest::addRow("full disk, %s", name + 3)
+          << name << oneSecond << int(RLIMIT_FSIZE) << qint64{1000} << false;
+    }
+    // Regression: a thread that could not start, or memory that ran out, ended in std::terminate
+    // or a crash and left the parts behind.
+    QTest::newRow("few threads") << "old.mkv" << QStringList{"--to", "9.98"} << int(RLIMIT_NPROC)
+                                 << qint64{1} << false;
+    QTest::newRow("little memory") << "old.mkv" << QStringList{"--scale", "4", "--to", "3.98"}
+                                   << int(RLIMIT_AS) << (qint64{1} << 30) << true;
+    // Regression: a write-protected FILE was replaced, where cp refuses.
+    QTest::newRow("write-protected") << "old.png" << second << -1 << qint64{0} << false;
+  }
+
+  void failsCleanlyWhereItCannotWrite() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, range);
+    QFETCH(int, limit);
+    QFETCH(qint64, value);
+    QFETCH(bool, mayFinish);
+    QTemporaryDir dir;
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                  QFileDevice::WriteOther | QFileDevice::ExeOther));
+    // The program where a plain user may run it.
+    const QString program = dir.filePath("veltaro-render");
+    QVERIFY(QFile::copy(QStringLiteral(VELTARO_RENDER), program));
+    const QString old = dir.filePath(QString(name).replace("%05d", "01500"));
+    QFile file(old);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("an earlier render");
+    file.close();
+    // The plain user's own file.
+    if (::geteuid() == 0) QCOMPARE(::chown(QFile::encodeName(old).constData(), 65534, 65534), 0);
+    if (limit < 0)
+      QVERIFY(QFile::setPermissions(old, QFileDevice::ReadOwner | QFileDevice::ReadOther));
+    const QStringList before = Entries(dir.path());
+
+    QProcess process;
+    process.setChildProcessModifier([limit, value] {
+      // In the child, between fork and exec: only async-signal-safe calls.
+      if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(99);
+      if (limit >= 0) {
+        const rlimit bound = {static_cast<rlim_t>(value), static_cast<rlim_t>(value)};
+        ::setrlimit(limit, &bound);
+      }
+      ::signal(SIGXFSZ, SIG_IGN);  // a write past the size limit fails instead of killing
+    });
+    process.start(program, range + QStringList{"-o", dir.filePath(name)});
+    QVERIFY(process.waitForFinished(120000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    if (mayFinish && process.exitCode() == 0) {
+      QVERIFY2(err.startsWith("veltaro-render: wrote"), qPrintable(err));
+      return;
+    }
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(err.count('\n'), 1);
+    QVERIFY2(err.startsWith("veltaro-render: "), qPrintable(err));
+    QCOMPARE(Entries(dir.path()), before);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("an earlier render"));
+  }
+
+  // A symbolic link is followed, as editors save: the file it names is replaced, the link kept.
+  // Regression: the link itself was replaced by a file, its target left stale.
+  void aLinkKeepsPointingAtTheNewFile() {
+    QTemporaryDir dir;
+    QFile target(dir.filePath("target.png"));
+    QVERIFY(target.open(QIODevice::WriteOnly));
+    target.write("an earlier render");
+    target.close();
+    QVERIFY(QFile::link("target.png", dir.filePath("link.png")));
+    QCOMPARE(Render({"--from", "30", "-o", dir.filePath("link.png")}).status, 0);
+    QCOMPARE(QFileInfo(dir.filePath("link.png")).symLinkTarget(), dir.filePath("target.png"));
+    QImage written(dir.filePath("target.png"));
+    QCOMPARE(written.convertToFormat(QImage::Format_RGB32), Expected(30, 1));
+    QCOMPARE(Entries(dir.path()), (QStringList{"link.png", "target.png"}));
+  }
+
+  // What no handler can catch leaves nothing either: the file being written has no name until it
+  // is complete. Regression: each kill left up to 9 hidden files, which no later run removed.
+  void aKilledRenderLeavesNothing() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("run.mkv");
+    QProcess process;
+    process.start(QStringLiteral(VELTARO_RENDER), {"--scale", "4", "-o", file});
+    QVERIFY(process.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(WritesIn(process.processId(), dir.path()), 20000);
+    process.kill();
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(Entries(dir.path()), QStringList());
+    QCOMPARE(Render({"--to", "1", "-o", file}).status, 0);
+    QCOMPARE(Entries(dir.path()), QStringList{"run.mkv"});
   }
 
   void helpAndVersion() {
