@@ -85,14 +85,23 @@ class Reader {
   QString error_;
 };
 
-// A limit shown with three significant digits or to 0.01, rounded down so that the figure fits.
+// A limit shown with three significant digits or to 0.01, rounded down so that the figure fits;
+// below a millionth of a millionth, as a power of ten, and as 0 when it is too small to hold.
 QString RoundedDown(double limit) {
   constexpr int kMinDecimals = 2;
   constexpr int kDigits = 3;
-  const int decimals =
-      std::max(kMinDecimals, kDigits - 1 - static_cast<int>(std::floor(std::log10(limit))));
-  const double scale = std::pow(10.0, decimals);
-  return QString::number(std::floor(limit * scale) / scale, 'f', decimals);
+  constexpr int kMaxDecimals = 12;
+  if (!(limit > 0) || !std::isfinite(limit)) return QStringLiteral("0");
+  const int exponent = static_cast<int>(std::floor(std::log10(limit)));
+  const int decimals = std::max(kMinDecimals, kDigits - 1 - exponent);
+  if (decimals <= kMaxDecimals) {
+    const double scale = std::pow(10.0, decimals);
+    return QString::number(std::floor(limit * scale) / scale, 'f', decimals);
+  }
+  constexpr double kMantissaScale = 100;  // two decimals after the first digit
+  const double mantissa =
+      std::floor(limit / std::pow(10.0, exponent) * kMantissaScale) / kMantissaScale;
+  return QStringLiteral("%1e%2").arg(QString::number(mantissa, 'f', kDigits - 1)).arg(exponent);
 }
 
 }  // namespace

@@ -222,6 +222,16 @@ class LengthsTest : public QObject {
         << QStringList{"--cycle", "0.001", "--bob-diameter", "1"}
         << "--bob-diameter 1 mm does not fit pendulum 1 (51 swings); every pendulum takes a bob "
            "below 0.0000000840 mm";
+    QTest::newRow("bob for far tinier pendulums")
+        << QStringList{"--cycle", "0.0000001", "--bob-diameter", "1"}
+        << "--bob-diameter 1 mm does not fit pendulum 1 (51 swings); every pendulum takes a bob "
+           "below 8.40e-16 mm";
+    // Regression: a limit too small for a double was taken the logarithm of and cast to int,
+    // which is undefined, and shown as "below 0.00 mm".
+    QTest::newRow("bob for pendulums too small to hold")
+        << QStringList{"--cycle", "0." + QString(170, '0') + "1", "--bob-diameter", "1"}
+        << "--bob-diameter 1 mm does not fit pendulum 1 (51 swings); every pendulum takes a bob "
+           "below 0 mm";
     QTest::newRow("v-spread 10001") << QStringList{"--v-spread", "10001"}
                                     << "--v-spread must be a decimal number from 0 to 10000";
     QTest::newRow("drift 0") << QStringList{"--drift", "0"}
