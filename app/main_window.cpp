@@ -76,6 +76,7 @@ TForm1::TForm1(RunClock& clock, UrlOpener& opener, QWidget* parent)
   ui->StaticText1->setPalette(linkPalette);
   ui->StaticText1->setText(CreditLine());
 
+  setMaximumSize(kMaxWindowSizePx);
   PlaceOnScreen();
 }
 

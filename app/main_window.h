@@ -19,6 +19,10 @@ class MainWindowTest;
 
 namespace veltaro::app {
 
+// The largest the window may be made, in logical pixels: far beyond any screen or row of them,
+// but it bounds the memory a window's picture takes (32 767 pixels square took 4.2 GB).
+inline constexpr QSize kMaxWindowSizePx{8192, 8192};
+
 class TForm1 : public QWidget {
   Q_OBJECT
 

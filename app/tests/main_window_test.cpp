@@ -24,6 +24,16 @@ class MainWindowTest : public QObject {
  private slots:
   void init() { BobRadius = kInitialBobRadius; }
 
+  // Regression: the window took any size; resized to 32 767 pixels square it took 4.2 GB and the
+  // run stalled for seconds.
+  void theWindowHasAMaximumSize() {
+    TForm1 form;
+    form.show();
+    // As asked, before the window system answers (a small screen would shrink it anyway).
+    form.resize(32767, 32767);
+    QCOMPARE(form.size(), kMaxWindowSizePx);
+  }
+
   void controlsStandWhereDesigned_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
