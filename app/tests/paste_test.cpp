@@ -185,11 +185,13 @@ class PasteTest : public QObject {
     QWidget* w = Control(window.form, qPrintable(control));
     Offer(Gesture::CtrlV, offered);
     constexpr size_t kPasteFrame = 10;
+    QString notice;  // the tip shown at once; the click that stops the run later hides it
     QObject::connect(&window.form, &TForm1::frameDrawn, &window.form, [&] {
       if (window.times.size() != kPasteFrame) return;
       w->setFocus();
       QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);  // the paste replaces all
       Paste(w, Gesture::CtrlV);
+      notice = QToolTip::text();
     });
     window.stopAtFrame(kPasteFrame + 10);
     window.clickStart();
@@ -198,7 +200,7 @@ class PasteTest : public QObject {
     const QString held = TextOf(w);
     QCOMPARE(held.size(), kMaxTextChars);
     QVERIFY2(offered.startsWith(held), qPrintable(held.left(20)));
-    QTRY_VERIFY(QToolTip::text().contains(QLocale().toString(kMaxTextChars)));
+    QVERIFY2(notice.contains(QLocale().toString(kMaxTextChars)), qPrintable(notice));
     QVERIFY(window.idle());
   }
 
