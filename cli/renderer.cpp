@@ -78,7 +78,7 @@ double EncoderBytesPerPixel(VideoFormat format) {
     case VideoFormat::Mp4:
       return 130;
     case VideoFormat::WebM:
-      return 175;
+      return 105;
     case VideoFormat::Gif:
       return 20;
   }

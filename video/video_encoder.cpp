@@ -56,6 +56,9 @@ void SetOptions(VideoFormat format, AVDictionary** options) {
       av_dict_set(options, "deadline", "realtime", 0);
       av_dict_set(options, "cpu-used", "8", 0);
       av_dict_set(options, "row-mt", "1", 0);
+      // Real-time coding looks at no frame ahead, but libvpx holds room for 25 unless told:
+      // 130 MB at 1892 x 1260, for the same bytes.
+      av_dict_set(options, "lag-in-frames", "0", 0);
       av_dict_set(options, "crf", "24", 0);
       av_dict_set(options, "b", "0", 0);
       break;
