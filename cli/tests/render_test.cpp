@@ -397,6 +397,7 @@ class RenderTest : public QObject {
     QTest::addColumn<QString>("where");
     QTest::newRow("missing folder") << "missing/run.mkv";
     QTest::newRow("a file as folder") << "plain/run.mp4";
+    QTest::newRow("a folder as FILE") << "folder.mkv";
   }
 
   void anUnwritablePlaceFailsAndLeavesNothing() {
@@ -405,11 +406,13 @@ class RenderTest : public QObject {
     QFile plain(dir.filePath("plain"));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
+    QVERIFY(QDir(dir.path()).mkdir("folder.mkv"));
     const Run run = Render({"--to", "1", "-o", dir.filePath(where)});
     QCOMPARE(run.status, 1);
     QCOMPARE(run.err.count('\n'), 1);
     QVERIFY2(run.err.startsWith("veltaro-render: cannot write"), qPrintable(run.err));
     QCOMPARE(Entries(dir.path()), QStringList{"plain"});
+    QVERIFY(QFileInfo(dir.filePath("folder.mkv")).isDir());
   }
 
   void anInterruptedRenderLeavesTheOldFileAndNoTemporaryOne_data() {
@@ -581,6 +584,15 @@ class RenderTest : public QObject {
     QImage written(dir.filePath("target.png"));
     QCOMPARE(written.convertToFormat(QImage::Format_RGB32), Expected(30, 1));
     QCOMPARE(Entries(dir.path()), (QStringList{"link.png", "target.png"}));
+  }
+
+  // Regression: a name of 248 to 255 characters left no room for the temporary file's, and the
+  // render failed with "cannot write : No such file or directory".
+  void aNameAsLongAsTheSystemAllowsIsWritten() {
+    QTemporaryDir dir;
+    const QString name = QString(251, 'w') + ".png";
+    QCOMPARE(Render({"--from", "30", "-o", dir.filePath(name)}).status, 0);
+    QCOMPARE(Entries(dir.path()), QStringList{name});
   }
 
   // What no handler can catch leaves nothing either: the file being written has no name until it
