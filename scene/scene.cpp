@@ -21,6 +21,8 @@ constexpr int kLabelMinChars = 4;
 constexpr int32_t kGradedRowCount = 15;
 constexpr int32_t kLargestGradedRadiusPx = 8;
 constexpr int32_t kPendulumsPerGrade = 3;
+// Room between the picture's edge and the largest bob, seen from above.
+constexpr int32_t kMarginFromAbovePx = 4;
 
 QFont LabelFont() {
   QFont font("MS Sans Serif");
@@ -82,6 +84,43 @@ void DrawRunFrame(Canvas& canvas, std::vector<model::TPendulum>& pendulums, int3
 void DrawRunFrameAt(Canvas& canvas, std::vector<model::TPendulum>& pendulums, int32_t pendulumCount,
                     int32_t pivotX, double scale, int64_t frame, double stepS) {
   DrawRunFrame(canvas, pendulums, pendulumCount, pivotX, scale, model::FrameTimeS(frame, stepS));
+}
+
+int32_t RowYFromAbove(int32_t index, int32_t count, int32_t heightPx) {
+  // Room for the largest bob at the far end, and for the label below the front one.
+  const int32_t farY = kLargestGradedRadiusPx + kMarginFromAbovePx;
+  const int32_t nearY = heightPx - kLabelRaisePx - kLargestGradedRadiusPx - kMarginFromAbovePx;
+  if (count <= 1) return nearY;
+  return nearY - static_cast<int32_t>(std::lround(static_cast<double>(index) * (nearY - farY) /
+                                                  static_cast<double>(count - 1)));
+}
+
+void DrawRunFrameFromAbove(Canvas& canvas, std::vector<model::TPendulum>& pendulums,
+                           int32_t pendulumCount, int32_t pivotX, double scale, double tS) {
+  const Canvas::Batch batch(canvas);
+  canvas.brush = kMaroon;
+  canvas.fillRect(WholePicture(canvas));
+  const QSize size = canvas.size();
+  canvas.textOut({size.width() / 2, size.height() - kLabelRaisePx}, FormatTimeLabel(tS));
+  canvas.brush = kWhite;
+  canvas.pen = kYellow;
+  const auto count = static_cast<int32_t>(pendulums.size());
+  // The beam, under the strings.
+  canvas.moveTo({pivotX, RowYFromAbove(count - 1, count, size.height())});
+  canvas.lineTo({pivotX, RowYFromAbove(0, count, size.height())});
+  // Back to front, so that nearer bobs cover those behind them.
+  for (int32_t i = count - 1; i >= 0; --i) {
+    model::TPendulum& p = pendulums[static_cast<size_t>(i)];
+    const int32_t radius = pendulumCount == kGradedRowCount
+                               ? kLargestGradedRadiusPx - i / kPendulumsPerGrade
+                               : BobRadius;
+    p.Angle = model::AngleAt(p.Len, tS);
+    const int32_t x = pivotX + model::BobOffsetOf(p.Len, p.Angle, scale).dx;
+    const int32_t y = RowYFromAbove(i, count, size.height());
+    canvas.moveTo({pivotX, y});
+    canvas.lineTo({x, y});
+    canvas.ellipse(x - radius, y - radius, x + radius, y + radius);
+  }
 }
 
 QString FormatTimeLabel(double tS, const QLocale& locale) {

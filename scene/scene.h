@@ -49,6 +49,17 @@ void DrawRunFrame(Canvas& canvas, std::vector<model::TPendulum>& pendulums, int3
 void DrawRunFrameAt(Canvas& canvas, std::vector<model::TPendulum>& pendulums, int32_t pendulumCount,
                     int32_t pivotX, double scale, int64_t frame, double stepS);
 
+// The same frame seen from above the beam, where the travelling waves read at a glance: the line
+// of pivots runs up the picture at pivotX, the front (longest) pendulum lowest and the others
+// evenly behind it, each bob at its sideways displacement from its pivot to the end-on view's
+// scale, on its string as seen from above. Bobs and label as in DrawRunFrame.
+void DrawRunFrameFromAbove(Canvas& canvas, std::vector<model::TPendulum>& pendulums,
+                           int32_t pendulumCount, int32_t pivotX, double scale, double tS);
+
+// Where DrawRunFrameFromAbove puts pendulum `index` of `count` along the beam: its pivot's height
+// in pixels in a picture `heightPx` high.
+int32_t RowYFromAbove(int32_t index, int32_t count, int32_t heightPx);
+
 // tS in seconds with one decimal, halves away from zero, padded with blanks to four characters,
 // using the locale's decimal separator: " 0.0", "240.0".
 QString FormatTimeLabel(double tS, const QLocale& locale = QLocale());

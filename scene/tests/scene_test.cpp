@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include <cmath>
+
 using namespace veltaro::model;
 using namespace veltaro::scene;
 
@@ -262,6 +264,49 @@ class SceneTest : public QObject {
       DrawRunFrame(alone, row.pendulums, count, kPivotX, row.scale, tS);
       if (run.image() != alone.image()) QFAIL(qPrintable(QStringLiteral("t = %1").arg(tS)));
     }
+  }
+
+  // Seen from above, each bob stands at its sideways swing, worked out here from its frequency
+  // alone (one swing a minute more than the one in front), not from the model's length law.
+  void fromAboveEachBobStandsAtItsSwing_data() {
+    QTest::addColumn<int32_t>("count");
+    QTest::addColumn<double>("tS");
+    for (const int32_t count : {15, 5}) {
+      for (const double tS : {0.0, 7.34, 30.0, 59.98}) {
+        QTest::addRow("%d pendulums at %g s", count, tS) << count << tS;
+      }
+    }
+  }
+
+  void fromAboveEachBobStandsAtItsSwing() {
+    QFETCH(int32_t, count);
+    QFETCH(double, tS);
+    constexpr int32_t kLongest = 51;
+    std::vector<TPendulum> row = BuildRow(count, kLongest);
+    const double scale = ScaleFor(kDesignSize.height(), row.front().Len);
+    Canvas canvas(kDesignSize);
+    ClearScene(canvas);
+    BobRadius = kInitialBobRadius;
+    DrawRunFrameFromAbove(canvas, row, count, kPivotX, scale, tS);
+    const QImage& image = canvas.image();
+    for (int32_t i = 0; i < count; ++i) {
+      const double omega = 2 * M_PI * (kLongest + i) / 60.0;
+      const double angle = -M_PI / 6 * std::cos(omega * tS) * (240 - tS) / 240;
+      const double sideways = std::sin(angle) * scale * row[static_cast<size_t>(i)].Len;
+      const int x = kPivotX + static_cast<int>(sideways);
+      const int y = RowYFromAbove(i, count, kDesignSize.height());
+      const int radius = count == 15 ? 8 - i / 3 : kInitialBobRadius;
+      const QString where = QStringLiteral("pendulum %1 at x %2").arg(i).arg(x);
+      QVERIFY2(image.pixelColor(x, y) == kWhite, qPrintable(where));
+      for (const int beyond : {x - radius - 2, x + radius + 2}) {
+        if (std::abs(beyond - kPivotX) > 1) {  // not on the beam's line
+          QVERIFY2(image.pixelColor(beyond, y) != kWhite, qPrintable(where));
+        }
+      }
+    }
+    // The front pendulum is lowest, the pivots on one vertical line.
+    QVERIFY(RowYFromAbove(0, count, 315) > RowYFromAbove(count - 1, count, 315));
+    QCOMPARE(image.pixelColor(kPivotX, RowYFromAbove(count - 1, count, 315) + 1), kYellow);
   }
 
   void formatTimeLabel_data() {
