@@ -526,6 +526,10 @@ class RenderTest : public QObject {
     QFETCH(int, limit);
     QFETCH(qint64, value);
     QFETCH(bool, mayFinish);
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer reserves terabytes of address space and starts threads of its own.
+    if (limit == RLIMIT_AS || limit == RLIMIT_NPROC) QSKIP("not under AddressSanitizer");
+#endif
     QTemporaryDir dir;
     QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                   QFileDevice::ExeOwner | QFileDevice::ReadOther |
