@@ -64,6 +64,8 @@ constexpr int kMaxParts = 8;
 // More threads than this in one encoder hold more frames for little gain.
 constexpr int kMaxThreadsPerPart = 4;
 constexpr std::chrono::milliseconds kPollPeriod{50};
+// How a failure to start a thread begins, here and in the encoder's words.
+const QString kCannotStartThread = QStringLiteral("cannot start a thread: ");
 
 // The memory the parts together may take, and what the program takes besides them.
 constexpr double kMemoryBudgetBytes = 400e6;
@@ -181,6 +183,75 @@ RenderOutcome RenderImages(const RenderRequest& request,
   return outcome;
 }
 
+// Encodes the request's frames in `partCount` parts, each on `threads` threads, joined into
+// `file`. Returns why not, or empty; `threadsShort` tells whether a thread could not start.
+QString EncodeInParts(const RenderRequest& request, const PendingFile& file, int partCount,
+                      int threads, const std::function<void(int64_t, int64_t)>& progress,
+                      const std::atomic<bool>& stop, bool& threadsShort) {
+  const int64_t total = request.lastFrame - request.firstFrame + 1;
+  std::vector<Part> parts;
+  std::vector<std::unique_ptr<PendingFile>> partFiles;
+  for (int64_t i = 0; i < partCount; ++i) {
+    const int64_t first = request.firstFrame + total * i / partCount;
+    const int64_t last = request.firstFrame + total * (i + 1) / partCount - 1;
+    if (partCount == 1) {
+      parts.push_back({first, last, file.path(), {}});
+      continue;
+    }
+    partFiles.push_back(std::make_unique<PendingFile>(request.output));
+    if (!partFiles.back()->error().isEmpty()) return partFiles.back()->error();
+    parts.push_back({first, last, partFiles.back()->path(), {}});
+  }
+
+  std::atomic<int64_t> done{0};
+  std::atomic<bool> failed{false};
+  std::vector<std::thread> workers;
+  workers.reserve(parts.size());
+  QString notStarted;
+  for (Part& part : parts) {
+    try {
+      workers.emplace_back(
+          [&, threads] { EncodePart(request, part, threads, done, stop, failed); });
+    } catch (const std::system_error& error) {
+      // Too many threads for the process's limits: the parts begun end too.
+      notStarted = QStringLiteral("%1%2").arg(
+          kCannotStartThread, QString::fromLocal8Bit(std::strerror(error.code().value())));
+      failed = true;
+      break;
+    }
+  }
+  // Progress from this thread, while the parts are made.
+  while (done < total && !stop && !failed) {
+    progress(done, total);
+    std::this_thread::sleep_for(kPollPeriod);
+  }
+  for (std::thread& worker : workers) worker.join();
+  if (stop) return QStringLiteral("interrupted");
+  threadsShort = !notStarted.isEmpty();
+  if (threadsShort) return notStarted;
+  for (const Part& part : parts) {
+    if (!part.error.isEmpty()) {
+      threadsShort = part.error.startsWith(kCannotStartThread);
+      return QStringLiteral("cannot write %1: %2").arg(request.output, part.error);
+    }
+  }
+  progress(total, total);
+
+  if (partCount > 1) {
+    std::vector<std::string> paths;
+    paths.reserve(parts.size());
+    for (const Part& part : parts) paths.push_back(QFile::encodeName(part.path).toStdString());
+    const std::string error = Concatenate(paths, QFile::encodeName(file.path()).toStdString(),
+                                          FormatOf(request.kind), stop);
+    if (stop) return QStringLiteral("interrupted");
+    if (!error.empty()) {
+      return QStringLiteral("cannot write %1: %2")
+          .arg(request.output, QString::fromStdString(error));
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 RenderOutcome Render(const RenderRequest& request,
@@ -196,71 +267,17 @@ RenderOutcome Render(const RenderRequest& request,
 
   const QSize frameSize = QSize(model::kDrawingWidthPx, model::kDrawingHeightPx) * request.scale;
   const int partCount = PartCount(request, total, frameSize);
-  std::vector<Part> parts;
-  std::vector<std::unique_ptr<PendingFile>> partFiles;
-  for (int64_t i = 0; i < partCount; ++i) {
-    const int64_t first = request.firstFrame + total * i / partCount;
-    const int64_t last = request.firstFrame + total * (i + 1) / partCount - 1;
-    if (partCount == 1) {
-      parts.push_back({first, last, file.path(), {}});
-      continue;
-    }
-    partFiles.push_back(std::make_unique<PendingFile>(request.output));
-    if (!partFiles.back()->error().isEmpty())
-      return outcome.error = partFiles.back()->error(), outcome;
-    parts.push_back({first, last, partFiles.back()->path(), {}});
-  }
-
-  std::atomic<int64_t> done{0};
-  std::atomic<bool> failed{false};
   const int threads = std::clamp(CoresAvailable() / partCount, 1, kMaxThreadsPerPart);
-  std::vector<std::thread> workers;
-  workers.reserve(parts.size());
-  QString notStarted;
-  for (Part& part : parts) {
-    try {
-      workers.emplace_back(
-          [&, threads] { EncodePart(request, part, threads, done, stop, failed); });
-    } catch (const std::system_error& error) {
-      // Too many threads for the process's limits: the parts begun end too.
-      notStarted = QStringLiteral("cannot start a thread: %1")
-                       .arg(QString::fromLocal8Bit(std::strerror(error.code().value())));
-      failed = true;
-      break;
-    }
+  bool threadsShort = false;
+  QString error = EncodeInParts(request, file, partCount, threads, progress, stop, threadsShort);
+  if (!error.isEmpty() && threadsShort && (partCount > 1 || threads > 1)) {
+    // Fewer threads to be had than the parts need: once more, in one part on one thread.
+    error = EncodeInParts(request, file, 1, 1, progress, stop, threadsShort);
   }
-  // Progress from this thread, while the parts are made.
-  while (done < total && !stop && !failed) {
-    progress(done, total);
-    std::this_thread::sleep_for(kPollPeriod);
-  }
-  for (std::thread& worker : workers) worker.join();
-  if (stop) return outcome.error = QStringLiteral("interrupted"), outcome;
-  if (!notStarted.isEmpty()) return outcome.error = notStarted, outcome;
-  for (const Part& part : parts) {
-    if (!part.error.isEmpty()) {
-      outcome.error = QStringLiteral("cannot write %1: %2").arg(request.output, part.error);
-      return outcome;
-    }
-  }
-  progress(total, total);
-
-  if (partCount > 1) {
-    std::vector<std::string> paths;
-    paths.reserve(parts.size());
-    for (const Part& part : parts) paths.push_back(QFile::encodeName(part.path).toStdString());
-    const std::string error = Concatenate(paths, QFile::encodeName(file.path()).toStdString(),
-                                          FormatOf(request.kind), stop);
-    if (stop) return outcome.error = QStringLiteral("interrupted"), outcome;
-    if (!error.empty()) {
-      outcome.error =
-          QStringLiteral("cannot write %1: %2").arg(request.output, QString::fromStdString(error));
-      return outcome;
-    }
-  }
+  if (!error.isEmpty()) return outcome.error = error, outcome;
   // A stop is honoured up to the moment the file takes FILE's place.
   if (stop) return outcome.error = QStringLiteral("interrupted"), outcome;
-  if (QString error = file.commit(); !error.isEmpty()) return outcome.error = error, outcome;
+  if (QString why = file.commit(); !why.isEmpty()) return outcome.error = why, outcome;
   outcome.frames = total;
   outcome.bytes = QFileInfo(request.output).size();
   outcome.ok = true;

@@ -497,27 +497,30 @@ class RenderTest : public QObject {
     QTest::addColumn<QStringList>("range");
     QTest::addColumn<int>("limit");  // the resource limited, or -1
     QTest::addColumn<qint64>("value");
-    QTest::addColumn<bool>("mayFinish");  // whether the render may yet succeed, within its limits
+    QTest::addColumn<int>("status");  // the exit status; -1 where it may yet succeed or fail
     const QStringList second = {"--from", "33"};
     const QStringList oneSecond = {"--to", "1"};
     // Regression: a PNG on a full disk was reported as written, and replaced FILE with nothing.
     QTest::newRow("full disk, .png")
-        << "old.png" << second << int(RLIMIT_FSIZE) << qint64{1000} << false;
+        << "old.png" << second << int(RLIMIT_FSIZE) << qint64{1000} << 1;
     QTest::newRow("full disk, a sequence")
         << "old-%05d.png" << QStringList{"--from", "30", "--to", "30.2"} << int(RLIMIT_FSIZE)
-        << qint64{1000} << false;
+        << qint64{1000} << 1;
     for (const char* name : {"old.mkv", "old.mp4", "old.webm", "old.gif"}) {
       QTest::addRow("full disk, %s", name + 3)
-          << name << oneSecond << int(RLIMIT_FSIZE) << qint64{1000} << false;
+          << name << oneSecond << int(RLIMIT_FSIZE) << qint64{1000} << 1;
     }
     // Regression: a thread that could not start, or memory that ran out, ended in std::terminate
     // or a crash and left the parts behind.
-    QTest::newRow("few threads") << "old.mkv" << QStringList{"--to", "9.98"} << int(RLIMIT_NPROC)
-                                 << qint64{1} << false;
+    QTest::newRow("no thread to spare")
+        << "old.mkv" << QStringList{"--to", "9.98"} << int(RLIMIT_NPROC) << qint64{1} << 1;
+    // Threads enough for one part (its own, its encoder's, and the main one), not for five.
+    QTest::newRow("threads for one part")
+        << "old.mkv" << QStringList{"--to", "9.98"} << int(RLIMIT_NPROC) << qint64{3} << 0;
     QTest::newRow("little memory") << "old.mkv" << QStringList{"--scale", "4", "--to", "3.98"}
-                                   << int(RLIMIT_AS) << (qint64{1} << 30) << true;
+                                   << int(RLIMIT_AS) << (qint64{1} << 30) << -1;
     // Regression: a write-protected FILE was replaced, where cp refuses.
-    QTest::newRow("write-protected") << "old.png" << second << -1 << qint64{0} << false;
+    QTest::newRow("write-protected") << "old.png" << second << -1 << qint64{0} << 1;
   }
 
   void failsCleanlyWhereItCannotWrite() {
@@ -525,7 +528,7 @@ class RenderTest : public QObject {
     QFETCH(QStringList, range);
     QFETCH(int, limit);
     QFETCH(qint64, value);
-    QFETCH(bool, mayFinish);
+    QFETCH(int, status);
 #if defined(__SANITIZE_ADDRESS__)
     // The sanitizer reserves terabytes of address space and starts threads of its own.
     if (limit == RLIMIT_AS || limit == RLIMIT_NPROC) QSKIP("not under AddressSanitizer");
@@ -562,7 +565,8 @@ class RenderTest : public QObject {
     QVERIFY(process.waitForFinished(120000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     const QString err = QString::fromUtf8(process.readAllStandardError());
-    if (mayFinish && process.exitCode() == 0) {
+    if (status == 0 || (status < 0 && process.exitCode() == 0)) {
+      QCOMPARE(process.exitCode(), 0);
       QVERIFY2(err.startsWith("veltaro-render: wrote"), qPrintable(err));
       return;
     }
