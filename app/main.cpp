@@ -26,6 +26,10 @@ constexpr const char* kUsage =
     "  Tab          moves through the description, Start, the two number fields and the run speed\n"
     "  Space        on the button starts a run and, pressed again, stops it\n"
     "  Up, Down     choose the run speed\n"
+    "  Pause        pauses a run and resumes it, from any control (so does a media play/pause "
+    "key);\n"
+    "               while paused, the drawing's context menu steps, jumps and finds the moments\n"
+    "               where the row forms one to four groups\n"
     "\n"
     "The manual: man veltaro. Beside it: veltaro-lengths (a build sheet for a real one) and\n"
     "veltaro-render (a run into a video or images).\n";

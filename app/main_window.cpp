@@ -5,6 +5,7 @@
 #include "description.h"
 #include "jpeg_decoder.h"
 #include "message_box.h"
+#include "moments.h"
 #include "pacing.h"
 #include "photo_jpeg.h"
 #include "scene.h"
@@ -12,14 +13,22 @@
 #include "ui_main_window.h"
 #include "whole_number.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLocale>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace veltaro::app {
 
@@ -27,6 +36,9 @@ namespace {
 
 const QColor kMemoBackground{255, 255, 221};
 const QColor kLinkBlue{0, 0, 255};
+// How long a moment's name stays over the drawing, and its room from the corner.
+constexpr std::chrono::milliseconds kMomentShownFor{2000};
+constexpr int kMomentLabelMarginPx = 4;
 
 // Fonts as designed, in pixels at the window's design resolution of 120 pixels per inch.
 QFont PixelFont(const QString& family, int pixels, bool bold = false, bool underline = false) {
@@ -58,6 +70,7 @@ TForm1::TForm1(RunClock& clock, UrlOpener& opener, QWidget* parent)
   ui->Memo3->setPalette(memoPalette);
   ui->Memo3->setPlainText(DescriptionText());
   ui->Memo3->setFocus();
+  SetUpRunActions();
 
   ShowPhoto();
 
@@ -182,34 +195,165 @@ void TForm1::ShowRunState(bool running) {
   Tag = running ? 0 : 1;
   ui->SpeedGrp->setEnabled(!running);
   ui->StartBtn->setText(running ? QStringLiteral("Stop") : QStringLiteral("Start"));
+  if (pauseAction_ != nullptr) UpdateRunActions();
 }
 
 void TForm1::RunFrames() {
   runInProgress_ = true;
+  UpdateRunActions();
   do {
     startOver_ = false;
     RunFramesOnce();
   } while (startOver_ && Tag == 0);
   runInProgress_ = false;
+  paused_ = false;
+  UpdateRunActions();
 }
 
 void TForm1::RunFramesOnce() {
   TimeStep = ui->HalfSpeedBtn->isChecked() ? model::kHalfSpeedTimeStepS : model::kTimeStepS;
   // Model time follows from the frame index, so the run ends after exactly this many frames.
   const int64_t frameCount = model::FramesInRun(TimeStep);
-  scene::Canvas& canvas = ui->Image3->canvas();
   SimTime = 0.0;
-  const RunClock::Clock::time_point start = clock_.now();
+  paused_ = false;
+  pauseEnded_ = false;
+  RunClock::Clock::time_point start = clock_.now();
   for (int64_t frame = 1; frame <= frameCount; ++frame) {
-    scene::DrawRunFrameAt(canvas, Pendulums, PendulumCount, PivotX, Scale, frame - 1, TimeStep);
-    emit frameDrawn(SimTime);
+    DrawShown(frame - 1);
     SimTime = model::FrameTimeS(frame, TimeStep);
     QCoreApplication::processEvents();
     if (Tag != 0 || startOver_) return;
+    if (paused_) {
+      frame = HoldPaused(frameCount) + 1;
+      if (Tag != 0 || startOver_) return;
+    }
+    if (std::exchange(pauseEnded_, false)) {
+      // Paced from the moment it resumes: the next frame is due one period on.
+      start = clock_.now() - (frame - 1) * model::kFramePeriod;
+    }
     if (const auto wait = model::PacingWait(frame * model::kFramePeriod, clock_.now() - start)) {
       clock_.sleepFor(*wait);
     }
   }
+}
+
+void TForm1::DrawShown(int64_t frame) {
+  shownFrame_ = frame;
+  scene::DrawRunFrameAt(ui->Image3->canvas(), Pendulums, PendulumCount, PivotX, Scale, frame,
+                        TimeStep);
+  emit frameDrawn(model::FrameTimeS(frame, TimeStep));
+}
+
+int64_t TForm1::HoldPaused(int64_t frameCount) {
+  UpdateRunActions();
+  while (paused_ && Tag == 0 && !startOver_) {
+    if (seekTo_) {
+      DrawShown(std::clamp<int64_t>(*seekTo_, 0, frameCount - 1));
+      SimTime = model::FrameTimeS(shownFrame_ + 1, TimeStep);
+      seekTo_.reset();
+    }
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  paused_ = false;
+  pauseEnded_ = true;
+  seekTo_.reset();
+  momentLabel_->hide();
+  UpdateRunActions();
+  return shownFrame_;
+}
+
+void TForm1::TogglePause() {
+  if (!runInProgress_ || Tag != 0) return;
+  paused_ = !paused_;
+  if (!paused_) pauseEnded_ = true;
+  UpdateRunActions();
+}
+
+void TForm1::SeekTo(int64_t frame) {
+  if (!paused_) return;
+  seekTo_ = frame;
+  momentLabel_->hide();
+}
+
+void TForm1::SeekToMoment(bool next) {
+  if (!paused_) return;
+  const double lastS = model::FrameTimeS(model::FramesInRun(TimeStep) - 1, TimeStep);
+  const double shownS = model::FrameTimeS(shownFrame_, TimeStep);
+  const std::optional<model::Moment> moment =
+      next ? model::NextMoment(shownS, lastS) : model::PreviousMoment(shownS, lastS);
+  if (!moment) return;
+  SeekTo(std::llround(moment->timeS / TimeStep));
+  const std::string_view name = model::MomentName(moment->groups);
+  momentLabel_->setText(
+      QStringLiteral("%1 s: %2")
+          .arg(QLocale().toString(moment->timeS, 'f', 1),
+               QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
+  momentLabel_->adjustSize();
+  momentLabel_->show();
+  momentTimer_->start();
+}
+
+void TForm1::AskForTime() {
+  if (!paused_) return;
+  const double lastS = model::FrameTimeS(model::FramesInRun(TimeStep) - 1, TimeStep);
+  bool ok = false;
+  const double tS = QInputDialog::getDouble(
+      this, QStringLiteral("Go to a time"), QStringLiteral("Model time, in seconds:"),
+      model::FrameTimeS(shownFrame_, TimeStep), 0, lastS, 2, &ok);
+  // On the frame grid, so that the picture equals the render of that frame.
+  if (ok) SeekTo(std::llround(tS / TimeStep));
+}
+
+void TForm1::SetUpRunActions() {
+  pauseAction_ = new QAction(QStringLiteral("Pause"), this);
+  pauseAction_->setShortcuts({QKeySequence(Qt::Key_Pause),
+                              QKeySequence(Qt::Key_MediaTogglePlayPause),
+                              QKeySequence(Qt::Key_MediaPlay), QKeySequence(Qt::Key_MediaPause)});
+  pauseAction_->setShortcutContext(Qt::WindowShortcut);
+  connect(pauseAction_, &QAction::triggered, this, &TForm1::TogglePause);
+  addAction(pauseAction_);  // its keys work whatever control has the focus
+  ui->Image3->addAction(pauseAction_);
+  ui->Image3->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+  const auto seek = [this](const QString& text, auto slot) {
+    auto* action = new QAction(text, this);
+    connect(action, &QAction::triggered, this, slot);
+    ui->Image3->addAction(action);
+    seekActions_.push_back(action);
+  };
+  seek(QStringLiteral("Forward one frame"), [this] { SeekBy(1); });
+  seek(QStringLiteral("Back one frame"), [this] { SeekBy(-1); });
+  seek(QStringLiteral("Forward one second"), [this] { SeekBy(std::llround(1.0 / TimeStep)); });
+  seek(QStringLiteral("Back one second"), [this] { SeekBy(-std::llround(1.0 / TimeStep)); });
+  seek(QStringLiteral("To the next moment"), [this] { SeekToMoment(true); });
+  seek(QStringLiteral("To the previous moment"), [this] { SeekToMoment(false); });
+  seek(QStringLiteral("To the start"), [this] { SeekTo(0); });
+  seek(QStringLiteral("Go to a time…"), [this] { AskForTime(); });
+  UpdateRunActions();
+
+  // The name of a moment of interest, over the drawing's corner for a moment.
+  momentLabel_ = new QLabel(ui->Image3);
+  momentLabel_->setObjectName(QStringLiteral("MomentLabel"));
+  momentLabel_->setFont(ui->LabeledEdit1->font());
+  momentLabel_->setAutoFillBackground(true);
+  QPalette tipPalette = momentLabel_->palette();
+  tipPalette.setColor(QPalette::Window, Qt::black);
+  tipPalette.setColor(QPalette::WindowText, Qt::white);
+  momentLabel_->setPalette(tipPalette);
+  momentLabel_->setMargin(kMomentLabelMarginPx);
+  momentLabel_->move(kMomentLabelMarginPx, kMomentLabelMarginPx);
+  momentLabel_->hide();
+  momentTimer_ = new QTimer(this);
+  momentTimer_->setSingleShot(true);
+  momentTimer_->setInterval(kMomentShownFor);
+  connect(momentTimer_, &QTimer::timeout, momentLabel_, &QLabel::hide);
+}
+
+void TForm1::UpdateRunActions() {
+  const bool running = runInProgress_ && Tag == 0;
+  pauseAction_->setEnabled(running);
+  pauseAction_->setText(paused_ ? QStringLiteral("Resume") : QStringLiteral("Pause"));
+  for (QAction* action : seekActions_) action->setEnabled(running && paused_);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

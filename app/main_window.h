@@ -10,7 +10,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
+
+class QAction;
+class QLabel;
+class QTimer;
 
 namespace Ui {
 class TForm1;
@@ -67,6 +72,21 @@ class TForm1 : public QWidget {
   void RunFrames();
   void RunFramesOnce();
   void ShowRunState(bool running);
+
+  // Pausing a run: the run loop holds the frame shown, redraws it at each seek, and is paced
+  // again from the moment it resumes. Outside a run these do nothing.
+  void TogglePause();
+  // Shows frame `frame` of the run while it is paused, clamped to the run.
+  void SeekTo(int64_t frame);
+  void SeekBy(int64_t frames) { SeekTo(shownFrame_ + frames); }
+  void SeekToMoment(bool next);
+  void AskForTime();
+  // Holds the run at the frame shown while paused, drawing each frame sought; returns the frame
+  // shown when it resumes.
+  int64_t HoldPaused(int64_t frameCount);
+  void DrawShown(int64_t frame);
+  void SetUpRunActions();
+  void UpdateRunActions();
   // Whether the window may close: always, once a run in progress has been asked to stop.
   bool FormCloseQuery();
 
@@ -78,8 +98,18 @@ class TForm1 : public QWidget {
   RunClock& clock_;
   UrlOpener& opener_;
   bool activated_ = false;
-  bool runInProgress_ = false;  // a run loop is on the stack
-  bool startOver_ = false;      // a Start arrived during the run: begin again at model time 0
+  bool runInProgress_ = false;     // a run loop is on the stack
+  bool startOver_ = false;         // a Start arrived during the run: begin again at model time 0
+  bool paused_ = false;            // the run holds its frame
+  bool pauseEnded_ = false;        // resumed since the last frame: pace the run from now
+  int64_t shownFrame_ = 0;         // the run's frame on the screen
+  std::optional<int64_t> seekTo_;  // a frame asked for while paused
+
+  // The drawing's context menu, and the pause keys wherever the focus is.
+  QAction* pauseAction_ = nullptr;
+  std::vector<QAction*> seekActions_;  // only while paused
+  QLabel* momentLabel_ = nullptr;      // a moment's name, shown briefly
+  QTimer* momentTimer_ = nullptr;
 
   std::vector<model::TPendulum> Pendulums;
   int32_t PendulumCount = 0;  // as last read, even when out of range
