@@ -79,6 +79,10 @@ void AddRenderOptions(QCommandLineParser& parser) {
       {{QStringLiteral("o"), QStringLiteral("output")},
        QStringLiteral("The file to write; its extension picks the format."),
        QStringLiteral("FILE")},
+      {QStringLiteral("view"),
+       QStringLiteral("end (end on, as the window shows it), top (from above the beam, where "
+                      "the waves read at a glance) or both side by side (default end)."),
+       QStringLiteral("VIEW")},
       {QStringLiteral("quiet"), QStringLiteral("No progress line.")},
   });
 }
@@ -100,6 +104,18 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
     }
   }
   request.quiet = parser.isSet(QStringLiteral("quiet"));
+  if (parser.isSet(QStringLiteral("view"))) {
+    const QString view = parser.value(QStringLiteral("view"));
+    if (view == QLatin1String("end")) {
+      request.view = RenderView::End;
+    } else if (view == QLatin1String("top")) {
+      request.view = RenderView::Top;
+    } else if (view == QLatin1String("both")) {
+      request.view = RenderView::Both;
+    } else {
+      return refuse(QStringLiteral("--view must be end, top or both"));
+    }
+  }
 
   // The frame grid: frame k at k x step, up to the frame before the run's end.
   const bool half = parser.isSet(QStringLiteral("half-speed"));

@@ -13,6 +13,8 @@
 namespace veltaro::cli {
 
 enum class RenderOutput { Mkv, Mp4, WebM, Gif, Png, PngSequence };
+// End on, as the window shows the row; from above the beam; or both side by side.
+enum class RenderView { End, Top, Both };
 
 struct RenderRequest {
   int32_t count = 15;
@@ -21,6 +23,7 @@ struct RenderRequest {
   int64_t firstFrame = 0;
   int64_t lastFrame = 0;  // included
   int scale = 1;          // device pixels per pixel
+  RenderView view = RenderView::End;
   QString output;
   RenderOutput kind = RenderOutput::Mkv;
   bool quiet = false;

@@ -265,7 +265,7 @@ RenderOutcome Render(const RenderRequest& request,
   PendingFile file(request.output);
   if (!file.error().isEmpty()) return outcome.error = file.error(), outcome;
 
-  const QSize frameSize = QSize(model::kDrawingWidthPx, model::kDrawingHeightPx) * request.scale;
+  const QSize frameSize = FrameSize(request) * request.scale;
   const int partCount = PartCount(request, total, frameSize);
   const int threads = std::clamp(CoresAvailable() / partCount, 1, kMaxThreadsPerPart);
   bool threadsShort = false;

@@ -13,19 +13,25 @@
 
 namespace veltaro::cli {
 
-// What the window shows during a run at frame `frame` of the request's grid.
+// The logical size of the request's frames: the drawing's, or two of them side by side.
+QSize FrameSize(const RenderRequest& request);
+
+// What the window shows during a run at frame `frame` of the request's grid, in the request's
+// view: end on, from above, or the two side by side.
 class RunFrames {
  public:
   explicit RunFrames(const RenderRequest& request);
-  // Whether the picture could be made; drawing needs it.
-  bool ok() const { return !canvas_.image().isNull(); }
+  // Whether the pictures could be made; drawing needs them.
+  bool ok() const;
   const QImage& draw(int64_t frame);
 
  private:
   const RenderRequest& request_;
   std::vector<model::TPendulum> row_;
   double scale_;
-  scene::Canvas canvas_;
+  scene::Canvas canvas_;     // end on, or from above for the top view
+  scene::Canvas topCanvas_;  // from above, beside the end view: used for both views only
+  QImage both_;              // the two side by side
 };
 
 }  // namespace veltaro::cli

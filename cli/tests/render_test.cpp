@@ -19,6 +19,7 @@ extern "C" {
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,6 +39,15 @@ namespace {
 
 Run Render(const QStringList& args) {
   return RunProgram(QStringLiteral(VELTARO_RENDER), args, 120000);
+}
+
+// The row seen from above at model time tS, drawn here with the scene.
+QImage ExpectedFromAbove(double tS) {
+  std::vector<TPendulum> row = BuildRow(15, 51);
+  Canvas canvas(QSize(473, 315));
+  ClearScene(canvas);
+  DrawRunFrameFromAbove(canvas, row, 15, 236, ScaleFor(315, row.front().Len), tS);
+  return canvas.image();
 }
 
 // The window's picture at model time tS during a run, drawn here with the scene.
@@ -218,6 +228,39 @@ class RenderTest : public QObject {
     QCOMPARE(Entries(dir.path()), QStringList{"run.mkv"});
   }
 
+  // The view from above, and both views side by side, are the scene's own drawings, frame for
+  // frame.
+  void otherViewsAreTheScenesDrawings_data() {
+    QTest::addColumn<QString>("view");
+    QTest::newRow("from above") << "top";
+    QTest::newRow("both") << "both";
+  }
+
+  void otherViewsAreTheScenesDrawings() {
+    QFETCH(QString, view);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("run.mkv");
+    const Run run = Render({"--view", view, "--from", "30", "--to", "30.5", "-o", file});
+    QCOMPARE(run.status, 0);
+    int mismatches = 0;
+    const Stream stream = Decode(file, [&](int i, const QImage& image) {
+      const double tS = 30 + i * 0.02;
+      QImage expected = ExpectedFromAbove(tS);
+      if (view == "both") {
+        QImage sideBySide(946, 315, QImage::Format_RGB32);
+        QPainter painter(&sideBySide);
+        painter.drawImage(0, 0, Expected(tS, 1));
+        painter.drawImage(473, 0, expected);
+        painter.end();
+        expected = sideBySide;
+      }
+      if (image != expected) ++mismatches;
+    });
+    QCOMPARE(stream.frames, 26);
+    QCOMPARE(QSize(stream.width, stream.height), QSize(view == "both" ? 946 : 473, 315));
+    QCOMPARE(mismatches, 0);
+  }
+
   void lossyVideosKeepCountSizeAndQuality_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("H.264") << "run.mp4";
@@ -346,6 +389,8 @@ class RenderTest : public QObject {
                  .arg(QString(qt.first()).remove('-'));
     }
     QTest::newRow("no output") << QStringList{} << "-o FILE is required";
+    QTest::newRow("unknown view") << QStringList{"--view", "side", "-o", "x.mkv"}
+                                  << "--view must be end, top or both";
     // Regression: a repeated flag was taken, and a repeated -o reported as "--o".
     QTest::newRow("output twice") << QStringList{"-o", "x.mkv", "-o", "x.mp4"}
                                   << "-o is given more than once";
