@@ -83,6 +83,10 @@ void AddRenderOptions(QCommandLineParser& parser) {
        QStringLiteral("end (end on, as the window shows it), top (from above the beam, where "
                       "the waves read at a glance) or both side by side (default end)."),
        QStringLiteral("VIEW")},
+      {QStringLiteral("label"),
+       QStringLiteral("time (the window's label), seconds (the label with its unit, \"30.7 "
+                      "s\") or none (default time)."),
+       QStringLiteral("LABEL")},
       {QStringLiteral("quiet"), QStringLiteral("No progress line.")},
   });
 }
@@ -104,6 +108,18 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
     }
   }
   request.quiet = parser.isSet(QStringLiteral("quiet"));
+  if (parser.isSet(QStringLiteral("label"))) {
+    const QString label = parser.value(QStringLiteral("label"));
+    if (label == QLatin1String("time")) {
+      request.label = scene::TimeLabel::Plain;
+    } else if (label == QLatin1String("seconds")) {
+      request.label = scene::TimeLabel::WithUnit;
+    } else if (label == QLatin1String("none")) {
+      request.label = scene::TimeLabel::None;
+    } else {
+      return refuse(QStringLiteral("--label must be time, seconds or none"));
+    }
+  }
   if (parser.isSet(QStringLiteral("view"))) {
     const QString view = parser.value(QStringLiteral("view"));
     if (view == QLatin1String("end")) {

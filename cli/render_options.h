@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame_grid.h"
+#include "scene.h"
 
 #include <QCommandLineParser>
 #include <QString>
@@ -24,6 +25,7 @@ struct RenderRequest {
   int64_t lastFrame = 0;  // included
   int scale = 1;          // device pixels per pixel
   RenderView view = RenderView::End;
+  scene::TimeLabel label = scene::TimeLabel::Plain;
   QString output;
   RenderOutput kind = RenderOutput::Mkv;
   bool quiet = false;

@@ -44,16 +44,20 @@ const QImage& RunFrames::draw(int64_t frame) {
   const double tS = model::FrameTimeS(frame, request_.stepS);
   switch (request_.view) {
     case RenderView::End:
-      scene::DrawRunFrameAt(canvas_, row_, request_.count, pivotX, scale_, frame, request_.stepS);
+      scene::DrawRunFrameAt(canvas_, row_, request_.count, pivotX, scale_, frame, request_.stepS,
+                            request_.label);
       return canvas_.image();
     case RenderView::Top:
-      scene::DrawRunFrameFromAbove(canvas_, row_, request_.count, pivotX, scale_, tS);
+      scene::DrawRunFrameFromAbove(canvas_, row_, request_.count, pivotX, scale_, tS,
+                                   request_.label);
       return canvas_.image();
     case RenderView::Both:
       break;
   }
-  scene::DrawRunFrameAt(canvas_, row_, request_.count, pivotX, scale_, frame, request_.stepS);
-  scene::DrawRunFrameFromAbove(topCanvas_, row_, request_.count, pivotX, scale_, tS);
+  scene::DrawRunFrameAt(canvas_, row_, request_.count, pivotX, scale_, frame, request_.stepS,
+                        request_.label);
+  scene::DrawRunFrameFromAbove(topCanvas_, row_, request_.count, pivotX, scale_, tS,
+                               request_.label);
   QPainter painter(&both_);
   painter.drawImage(QPoint(0, 0), canvas_.image());
   painter.drawImage(QPoint(kDrawingSize.width(), 0), topCanvas_.image());

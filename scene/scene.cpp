@@ -36,6 +36,24 @@ QRect WholePicture(const Canvas& canvas) {
   return QRect(QPoint(0, 0), canvas.size());
 }
 
+// The background, then the time label as asked, at its place under the pivot.
+void FillAndLabel(Canvas& canvas, double tS, TimeLabel label) {
+  canvas.brush = kMaroon;
+  canvas.fillRect(WholePicture(canvas));
+  const QSize size = canvas.size();
+  const QPoint at(size.width() / 2, size.height() - kLabelRaisePx);
+  switch (label) {
+    case TimeLabel::Plain:
+      canvas.textOut(at, FormatTimeLabel(tS));
+      break;
+    case TimeLabel::WithUnit:
+      canvas.textOut(at, FormatTimeLabel(tS) + QStringLiteral(" s"));
+      break;
+    case TimeLabel::None:
+      break;
+  }
+}
+
 }  // namespace
 
 void ClearScene(Canvas& canvas) {
@@ -65,12 +83,9 @@ void DrawStartPose(Canvas& canvas, std::vector<model::TPendulum>& pendulums, int
 }
 
 void DrawRunFrame(Canvas& canvas, std::vector<model::TPendulum>& pendulums, int32_t pendulumCount,
-                  int32_t pivotX, double scale, double tS) {
+                  int32_t pivotX, double scale, double tS, TimeLabel label) {
   const Canvas::Batch batch(canvas);
-  canvas.brush = kMaroon;
-  canvas.fillRect(WholePicture(canvas));
-  const QSize size = canvas.size();
-  canvas.textOut({size.width() / 2, size.height() - kLabelRaisePx}, FormatTimeLabel(tS));
+  FillAndLabel(canvas, tS, label);
   canvas.brush = kWhite;
   canvas.pen = kYellow;
   for (size_t i = 0; i < pendulums.size(); ++i) {
@@ -82,8 +97,9 @@ void DrawRunFrame(Canvas& canvas, std::vector<model::TPendulum>& pendulums, int3
 }
 
 void DrawRunFrameAt(Canvas& canvas, std::vector<model::TPendulum>& pendulums, int32_t pendulumCount,
-                    int32_t pivotX, double scale, int64_t frame, double stepS) {
-  DrawRunFrame(canvas, pendulums, pendulumCount, pivotX, scale, model::FrameTimeS(frame, stepS));
+                    int32_t pivotX, double scale, int64_t frame, double stepS, TimeLabel label) {
+  DrawRunFrame(canvas, pendulums, pendulumCount, pivotX, scale, model::FrameTimeS(frame, stepS),
+               label);
 }
 
 int32_t RowYFromAbove(int32_t index, int32_t count, int32_t heightPx) {
@@ -96,12 +112,11 @@ int32_t RowYFromAbove(int32_t index, int32_t count, int32_t heightPx) {
 }
 
 void DrawRunFrameFromAbove(Canvas& canvas, std::vector<model::TPendulum>& pendulums,
-                           int32_t pendulumCount, int32_t pivotX, double scale, double tS) {
+                           int32_t pendulumCount, int32_t pivotX, double scale, double tS,
+                           TimeLabel label) {
   const Canvas::Batch batch(canvas);
-  canvas.brush = kMaroon;
-  canvas.fillRect(WholePicture(canvas));
+  FillAndLabel(canvas, tS, label);
   const QSize size = canvas.size();
-  canvas.textOut({size.width() / 2, size.height() - kLabelRaisePx}, FormatTimeLabel(tS));
   canvas.brush = kWhite;
   canvas.pen = kYellow;
   const auto count = static_cast<int32_t>(pendulums.size());

@@ -21,6 +21,10 @@ inline const QColor kYellow{255, 255, 0};
 
 inline constexpr int32_t kInitialBobRadius = 6;
 
+// The time label of a run frame: as the window shows it (" 0.0"), with its unit ("30.7 s"), or
+// none.
+enum class TimeLabel { Plain, WithUnit, None };
+
 // Radius in pixels of the next bob drawn. Only a run frame of exactly 15 pendulums changes it,
 // and it keeps its last value for later drawings. One for each thread: the window draws on one,
 // the renderer draws parts of a run side by side.
@@ -42,19 +46,21 @@ void DrawStartPose(Canvas& canvas, std::vector<model::TPendulum>& pendulums, int
 // One frame of a run at model time tS: background, time label, then the pendulums longest
 // first. With exactly 15 pendulums the bobs are graded 8 down to 4 pixels.
 void DrawRunFrame(Canvas& canvas, std::vector<model::TPendulum>& pendulums, int32_t pendulumCount,
-                  int32_t pivotX, double scale, double tS);
+                  int32_t pivotX, double scale, double tS, TimeLabel label = TimeLabel::Plain);
 
 // Frame `frame` of a run at `stepS` model seconds a frame: the one drawing of a run frame that the
 // window, a render and every other view share.
 void DrawRunFrameAt(Canvas& canvas, std::vector<model::TPendulum>& pendulums, int32_t pendulumCount,
-                    int32_t pivotX, double scale, int64_t frame, double stepS);
+                    int32_t pivotX, double scale, int64_t frame, double stepS,
+                    TimeLabel label = TimeLabel::Plain);
 
 // The same frame seen from above the beam, where the travelling waves read at a glance: the line
 // of pivots runs up the picture at pivotX, the front (longest) pendulum lowest and the others
 // evenly behind it, each bob at its sideways displacement from its pivot to the end-on view's
 // scale, on its string as seen from above. Bobs and label as in DrawRunFrame.
 void DrawRunFrameFromAbove(Canvas& canvas, std::vector<model::TPendulum>& pendulums,
-                           int32_t pendulumCount, int32_t pivotX, double scale, double tS);
+                           int32_t pendulumCount, int32_t pivotX, double scale, double tS,
+                           TimeLabel label = TimeLabel::Plain);
 
 // Where DrawRunFrameFromAbove puts pendulum `index` of `count` along the beam: its pivot's height
 // in pixels in a picture `heightPx` high.

@@ -42,11 +42,21 @@ Run Render(const QStringList& args) {
 }
 
 // The row seen from above at model time tS, drawn here with the scene.
-QImage ExpectedFromAbove(double tS) {
+QImage ExpectedFromAbove(double tS, TimeLabel label = TimeLabel::Plain) {
   std::vector<TPendulum> row = BuildRow(15, 51);
   Canvas canvas(QSize(473, 315));
   ClearScene(canvas);
-  DrawRunFrameFromAbove(canvas, row, 15, 236, ScaleFor(315, row.front().Len), tS);
+  DrawRunFrameFromAbove(canvas, row, 15, 236, ScaleFor(315, row.front().Len), tS, label);
+  return canvas.image();
+}
+
+// End on, with the label asked for.
+QImage ExpectedEndOn(double tS, TimeLabel label) {
+  BobRadius = kInitialBobRadius;
+  std::vector<TPendulum> row = BuildRow(15, 51);
+  Canvas canvas(QSize(473, 315));
+  ClearScene(canvas);
+  DrawRunFrame(canvas, row, 15, 236, ScaleFor(315, row.front().Len), tS, label);
   return canvas.image();
 }
 
@@ -228,28 +238,41 @@ class RenderTest : public QObject {
     QCOMPARE(Entries(dir.path()), QStringList{"run.mkv"});
   }
 
-  // The view from above, and both views side by side, are the scene's own drawings, frame for
-  // frame.
+  // The view from above, both views side by side, and the other labels are the scene's own
+  // drawings, frame for frame.
   void otherViewsAreTheScenesDrawings_data() {
     QTest::addColumn<QString>("view");
-    QTest::newRow("from above") << "top";
-    QTest::newRow("both") << "both";
+    QTest::addColumn<QString>("label");
+    QTest::newRow("from above") << "top"
+                                << "time";
+    QTest::newRow("both") << "both"
+                          << "time";
+    QTest::newRow("end on, in seconds") << "end"
+                                        << "seconds";
+    QTest::newRow("from above, no label") << "top"
+                                          << "none";
   }
 
   void otherViewsAreTheScenesDrawings() {
     QFETCH(QString, view);
+    QFETCH(QString, label);
+    const TimeLabel labelled = label == "seconds" ? TimeLabel::WithUnit
+                               : label == "none"  ? TimeLabel::None
+                                                  : TimeLabel::Plain;
     QTemporaryDir dir;
     const QString file = dir.filePath("run.mkv");
-    const Run run = Render({"--view", view, "--from", "30", "--to", "30.5", "-o", file});
+    const Run run =
+        Render({"--view", view, "--label", label, "--from", "30", "--to", "30.5", "-o", file});
     QCOMPARE(run.status, 0);
     int mismatches = 0;
     const Stream stream = Decode(file, [&](int i, const QImage& image) {
       const double tS = 30 + i * 0.02;
-      QImage expected = ExpectedFromAbove(tS);
+      QImage expected =
+          view == "end" ? ExpectedEndOn(tS, labelled) : ExpectedFromAbove(tS, labelled);
       if (view == "both") {
         QImage sideBySide(946, 315, QImage::Format_RGB32);
         QPainter painter(&sideBySide);
-        painter.drawImage(0, 0, Expected(tS, 1));
+        painter.drawImage(0, 0, ExpectedEndOn(tS, labelled));
         painter.drawImage(473, 0, expected);
         painter.end();
         expected = sideBySide;
@@ -391,6 +414,8 @@ class RenderTest : public QObject {
     QTest::newRow("no output") << QStringList{} << "-o FILE is required";
     QTest::newRow("unknown view") << QStringList{"--view", "side", "-o", "x.mkv"}
                                   << "--view must be end, top or both";
+    QTest::newRow("unknown label") << QStringList{"--label", "minutes", "-o", "x.mkv"}
+                                   << "--label must be time, seconds or none";
     // Regression: a repeated flag was taken, and a repeated -o reported as "--o".
     QTest::newRow("output twice") << QStringList{"-o", "x.mkv", "-o", "x.mp4"}
                                   << "-o is given more than once";

@@ -309,6 +309,41 @@ class SceneTest : public QObject {
     QCOMPARE(image.pixelColor(kPivotX, RowYFromAbove(count - 1, count, 315) + 1), kYellow);
   }
 
+  // The label with its unit stands where the plain one does; with none, only the background.
+  void theTimeLabelWithItsUnitOrNone() {
+    std::vector<TPendulum> row = BuildRow(15, 51);
+    const double scale = ScaleFor(kDesignSize.height(), row.front().Len);
+    const auto frame = [&](TimeLabel label) {
+      Canvas canvas(kDesignSize);
+      ClearScene(canvas);
+      DrawRunFrame(canvas, row, 15, kPivotX, scale, 30.7, label);
+      return canvas.image();
+    };
+    const QImage plain = frame(TimeLabel::Plain);
+    const QImage withUnit = frame(TimeLabel::WithUnit);
+    const QImage none = frame(TimeLabel::None);
+    // The text as the canvas sets any text, at the label's place.
+    Canvas text(kDesignSize);
+    ClearScene(text);
+    text.brush = kMaroon;
+    const QPoint at(kDesignSize.width() / 2, kDesignSize.height() - 20);
+    text.textOut(at, "30.7 s");
+    const QRect box(at, QSize(kDesignSize.width() - at.x(), 20));
+    QCOMPARE(withUnit.copy(box), text.image().copy(box));
+    QVERIFY(plain.copy(box) != withUnit.copy(box));
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+      for (int x = box.left(); x <= box.right(); ++x) {
+        if (none.pixelColor(x, y) != kMaroon)
+          QFAIL(qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+      }
+    }
+    // Elsewhere the three frames are one.
+    QImage masked[3] = {plain, withUnit, none};
+    for (QImage& image : masked) QPainter(&image).fillRect(box, Qt::black);
+    QCOMPARE(masked[1], masked[0]);
+    QCOMPARE(masked[2], masked[0]);
+  }
+
   void formatTimeLabel_data() {
     QTest::addColumn<double>("timeS");
     QTest::addColumn<QString>("locale");
