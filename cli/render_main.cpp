@@ -115,7 +115,7 @@ int main(int argc, char* argv[]) {
     return kFailed;
   }
   const double elapsed = SecondsSince(start);
-  const double videoS = static_cast<double>(outcome.frames) / kFramesPerSecond;
+  const double videoS = static_cast<double>(outcome.frames) / request.fps;
   std::fprintf(stderr, "%s: wrote %s: %lld %s, %s, %.1f s, %.0fx real time\n", kProgram,
                qUtf8Printable(request.output), static_cast<long long>(outcome.frames),
                outcome.frames == 1 ? "frame" : "frames", qUtf8Printable(Size(outcome.bytes)),

@@ -16,6 +16,9 @@ namespace veltaro::cli {
 namespace {
 
 constexpr int kMaxScale = 4;
+constexpr int kMaxFramesPerSecond = 60;
+// A GIF's frames cost far more than a video's, and 25 a second move as smoothly on a page.
+constexpr int kGifFramesPerSecond = 25;
 constexpr int64_t kHundredthsPerSecond = 100;
 
 QString Option(const char* name) {
@@ -47,7 +50,8 @@ const QRegularExpression& NumberField() {
 void AddRenderOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription(QStringLiteral(
       "Renders a run of the pendulum wave, frame for frame as the window draws it, into a\n"
-      "video or image files at 50 frames per second. The extension of -o picks the format:\n"
+      "video or image files at 50 frames per second (see --fps). The extension of -o picks\n"
+      "the format:\n"
       "\n"
       ".mkv   FFV1, lossless: every pixel exactly the window's frame\n"
       ".mp4   H.264 (yuv420p), for slides and browsers\n"
@@ -79,6 +83,10 @@ void AddRenderOptions(QCommandLineParser& parser) {
       {{QStringLiteral("o"), QStringLiteral("output")},
        QStringLiteral("The file to write; its extension picks the format."),
        QStringLiteral("FILE")},
+      {QStringLiteral("fps"),
+       QStringLiteral("Frames per second of video, 1 to 60 (default 50; 25 for a GIF). Each frame "
+                      "is the speed over N of model time, and --from and --to lie on that grid."),
+       QStringLiteral("N")},
       {QStringLiteral("view"),
        QStringLiteral("end (end on, as the window shows it), top (from above the beam, where "
                       "the waves read at a glance) or both side by side (default end)."),
@@ -102,7 +110,8 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
        {std::tuple{"count", model::kMinPendulums, model::kMaxPendulums, &request.count},
         std::tuple{"longest", model::kMinLongestFreqPerMin, model::kMaxLongestFreqPerMin,
                    &request.longest},
-        std::tuple{"scale", 1, kMaxScale, &request.scale}}) {
+        std::tuple{"scale", 1, kMaxScale, &request.scale},
+        std::tuple{"fps", 1, kMaxFramesPerSecond, &request.fps}}) {
     if (const QString why = ReadWholeOption(parser, name, min, max, *out); !why.isEmpty()) {
       return refuse(why);
     }
@@ -133,20 +142,32 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
     }
   }
 
-  // The frame grid: frame k at k x step, up to the frame before the run's end.
+  const bool gif =
+      QFileInfo(parser.value(QStringLiteral("output"))).suffix().toLower() == QLatin1String("gif");
+  if (gif && !parser.isSet(QStringLiteral("fps"))) request.fps = kGifFramesPerSecond;
+
+  // The frame grid: frame k at k x step, up to the frame before the run's end. A step is the
+  // speed over the frame rate: frames a model second are the rate, twice it at half speed.
   const bool half = parser.isSet(QStringLiteral("half-speed"));
-  const int64_t stepHundredths = half ? 1 : 2;
-  request.stepS = static_cast<double>(stepHundredths) / kHundredthsPerSecond;
-  const int64_t lastOfRun =
-      static_cast<int64_t>(model::kRunLengthS) * kHundredthsPerSecond / stepHundredths - 1;
-  const QString grid = QStringLiteral("a multiple of %1 s from 0 to %2")
-                           .arg(half ? QStringLiteral("0.01") : QStringLiteral("0.02"),
-                                half ? QStringLiteral("239.99") : QStringLiteral("239.98"));
+  const int64_t perModelSecond = half ? 2 * int64_t{request.fps} : request.fps;
+  request.stepS = 1.0 / static_cast<double>(perModelSecond);
+  const int64_t lastOfRun = static_cast<int64_t>(model::kRunLengthS) * perModelSecond - 1;
+  QString grid;
+  if (kHundredthsPerSecond % perModelSecond == 0) {
+    const int64_t stepHundredths = kHundredthsPerSecond / perModelSecond;
+    grid = QStringLiteral("a multiple of %1 s from 0 to %2")
+               .arg(QString::number(static_cast<double>(stepHundredths) / 100, 'f', 2),
+                    QString::number(static_cast<double>(lastOfRun * stepHundredths) / 100, 'f', 2));
+  } else {
+    grid = QStringLiteral("a multiple of 1/%1 s from 0 to below 240").arg(perModelSecond);
+  }
   const auto frameAt = [&](const char* name, int64_t fallback) -> std::optional<int64_t> {
     if (!parser.isSet(Option(name))) return fallback;
     const std::optional<int64_t> hundredths = Hundredths(parser.value(Option(name)));
-    if (!hundredths || *hundredths % stepHundredths != 0) return std::nullopt;
-    const int64_t frame = *hundredths / stepHundredths;
+    if (!hundredths || *hundredths * perModelSecond % kHundredthsPerSecond != 0) {
+      return std::nullopt;
+    }
+    const int64_t frame = *hundredths * perModelSecond / kHundredthsPerSecond;
     if (frame > lastOfRun) return std::nullopt;
     return frame;
   };

@@ -20,7 +20,8 @@ enum class RenderView { End, Top, Both };
 struct RenderRequest {
   int32_t count = 15;
   int32_t longest = 51;
-  double stepS = model::kTimeStepS;  // model seconds per frame
+  int fps = model::kFramesPerSecond;  // frames per second of video
+  double stepS = model::kTimeStepS;   // model seconds per frame: the speed over fps
   int64_t firstFrame = 0;
   int64_t lastFrame = 0;  // included
   int scale = 1;          // device pixels per pixel

@@ -132,7 +132,7 @@ void EncodePart(const RenderRequest& request, Part& part, int threads, std::atom
           .format = FormatOf(request.kind),
           .width = first.width(),
           .height = first.height(),
-          .framesPerSecond = model::kFramesPerSecond,
+          .framesPerSecond = request.fps,
           .background = Word(scene::kMaroon),
           .palette = {Word(scene::kMaroon), Word(scene::kWhite), Word(scene::kYellow)},
           .threads = threads,

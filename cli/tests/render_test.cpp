@@ -84,11 +84,12 @@ struct Stream {
   AVChromaLocation chromaAt = AVCHROMA_LOC_UNSPECIFIED;
 };
 
-// Frames whose timestamp is not their index over 50 frames a second, as "index: time".
-QStringList OffTheClock(const Stream& stream) {
+// Frames whose timestamp is not their index over the frame rate, as "index: time".
+QStringList OffTheClock(const Stream& stream, int framesPerSecond = 50) {
   QStringList off;
   for (size_t i = 0; i < stream.timesS.size(); ++i) {
-    if (std::abs(stream.timesS[i] - static_cast<double>(i) / 50) > 1e-6) {
+    // Matroska keeps milliseconds: a rate that does not divide a second is rounded to them.
+    if (std::abs(stream.timesS[i] - static_cast<double>(i) / framesPerSecond) > 0.0005 + 1e-9) {
       off << QStringLiteral("%1: %2").arg(i).arg(stream.timesS[i]);
     }
   }
@@ -284,6 +285,42 @@ class RenderTest : public QObject {
     QCOMPARE(mismatches, 0);
   }
 
+  // Another frame rate keeps every frame the window's picture of its model time, at speed over
+  // the rate, and stamps each at its index over the rate.
+  void aFrameRateSetsTheGrid_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("fps");
+    QTest::addColumn<int>("first");  // the first frame's index on the grid
+    QTest::addColumn<double>("stepS");
+    QTest::addColumn<int>("frames");
+    QTest::newRow("25, across parts")
+        << QStringList{"--fps", "25", "--from", "2", "--to", "10"} << 25 << 50 << 0.04 << 201;
+    QTest::newRow("30") << QStringList{"--fps", "30", "--to", "1"} << 30 << 0 << 1.0 / 30 << 31;
+    QTest::newRow("10 at half speed")
+        << QStringList{"--fps", "10", "--half-speed", "--from", "3", "--to", "4"} << 10 << 60
+        << 0.05 << 21;
+  }
+
+  void aFrameRateSetsTheGrid() {
+    QFETCH(QStringList, args);
+    QFETCH(int, fps);
+    QFETCH(int, first);
+    QFETCH(double, stepS);
+    QFETCH(int, frames);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("run.mkv");
+    const Run run = Render(args + QStringList{"-o", file});
+    QCOMPARE(run.status, 0);
+    int mismatches = 0;
+    const Stream stream = Decode(file, [&](int i, const QImage& image) {
+      if (image != Expected((first + i) * stepS, 1)) ++mismatches;
+    });
+    QCOMPARE(stream.frames, frames);
+    QCOMPARE(stream.framesPerSecond, double(fps));
+    QCOMPARE(OffTheClock(stream, fps), QStringList());
+    QCOMPARE(mismatches, 0);
+  }
+
   void lossyVideosKeepCountSizeAndQuality_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("H.264") << "run.mp4";
@@ -323,13 +360,15 @@ class RenderTest : public QObject {
   void gifHasEveryFrameInTheDrawingsOwnColours() {
     QTemporaryDir dir;
     const QString file = dir.filePath("run.gif");
-    QCOMPARE(Render({"--from", "10", "--to", "10.98", "-o", file}).status, 0);
+    // 25 frames a second unless asked otherwise: each a twenty-fifth of model time.
+    QCOMPARE(Render({"--from", "10", "--to", "10.96", "-o", file}).status, 0);
     QImage tenth;
     const Stream stream = Decode(file, [&](int i, const QImage& image) {
       if (i == 10) tenth = image;
     });
-    QCOMPARE(stream.frames, 50);
-    QCOMPARE(tenth, Expected(10.20, 1));
+    QCOMPARE(stream.frames, 25);
+    QCOMPARE(OffTheClock(stream, 25), QStringList());
+    QCOMPARE(tenth, Expected(10.40, 1));
   }
 
   void pngsAreSingleFramesOrASequenceByIndex() {
@@ -414,6 +453,15 @@ class RenderTest : public QObject {
     QTest::newRow("no output") << QStringList{} << "-o FILE is required";
     QTest::newRow("unknown view") << QStringList{"--view", "side", "-o", "x.mkv"}
                                   << "--view must be end, top or both";
+    QTest::newRow("fps 61") << QStringList{"--fps", "61", "-o", "x.mkv"}
+                            << "--fps must be a whole number from 1 to 60";
+    QTest::newRow("off a 30 fps grid")
+        << QStringList{"--fps", "30", "--from", "0.05", "-o", "x.mkv"}
+        << "--from must be a model time on the frame grid: a multiple of 1/30 s from 0 to below "
+           "240";
+    QTest::newRow("off a 25 fps grid")
+        << QStringList{"--fps", "25", "--to", "10.98", "-o", "x.mkv"}
+        << "--to must be a model time on the frame grid: a multiple of 0.04 s from 0 to 239.96";
     QTest::newRow("unknown label") << QStringList{"--label", "minutes", "-o", "x.mkv"}
                                    << "--label must be time, seconds or none";
     // Regression: a repeated flag was taken, and a repeated -o reported as "--o".
