@@ -95,6 +95,9 @@ void AddRenderOptions(QCommandLineParser& parser) {
        QStringLiteral("time (the window's label), seconds (the label with its unit, \"30.7 "
                       "s\") or none (default time)."),
        QStringLiteral("LABEL")},
+      {QStringLiteral("steady"),
+       QStringLiteral("The swing keeps its starting amplitude instead of dying away, so that one "
+                      "whole cycle (--to 59.98) loops seamlessly.")},
       {QStringLiteral("quiet"), QStringLiteral("No progress line.")},
   });
 }
@@ -117,14 +120,15 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
     }
   }
   request.quiet = parser.isSet(QStringLiteral("quiet"));
+  if (parser.isSet(QStringLiteral("steady"))) request.style.swing = model::Swing::Steady;
   if (parser.isSet(QStringLiteral("label"))) {
     const QString label = parser.value(QStringLiteral("label"));
     if (label == QLatin1String("time")) {
-      request.label = scene::TimeLabel::Plain;
+      request.style.label = scene::TimeLabel::Plain;
     } else if (label == QLatin1String("seconds")) {
-      request.label = scene::TimeLabel::WithUnit;
+      request.style.label = scene::TimeLabel::WithUnit;
     } else if (label == QLatin1String("none")) {
-      request.label = scene::TimeLabel::None;
+      request.style.label = scene::TimeLabel::None;
     } else {
       return refuse(QStringLiteral("--label must be time, seconds or none"));
     }

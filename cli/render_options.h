@@ -26,7 +26,7 @@ struct RenderRequest {
   int64_t lastFrame = 0;  // included
   int scale = 1;          // device pixels per pixel
   RenderView view = RenderView::End;
-  scene::TimeLabel label = scene::TimeLabel::Plain;
+  scene::FrameStyle style;  // label and swing
   QString output;
   RenderOutput kind = RenderOutput::Mkv;
   bool quiet = false;

@@ -45,19 +45,19 @@ const QImage& RunFrames::draw(int64_t frame) {
   switch (request_.view) {
     case RenderView::End:
       scene::DrawRunFrameAt(canvas_, row_, request_.count, pivotX, scale_, frame, request_.stepS,
-                            request_.label);
+                            request_.style);
       return canvas_.image();
     case RenderView::Top:
       scene::DrawRunFrameFromAbove(canvas_, row_, request_.count, pivotX, scale_, tS,
-                                   request_.label);
+                                   request_.style);
       return canvas_.image();
     case RenderView::Both:
       break;
   }
   scene::DrawRunFrameAt(canvas_, row_, request_.count, pivotX, scale_, frame, request_.stepS,
-                        request_.label);
+                        request_.style);
   scene::DrawRunFrameFromAbove(topCanvas_, row_, request_.count, pivotX, scale_, tS,
-                               request_.label);
+                               request_.style);
   QPainter painter(&both_);
   painter.drawImage(QPoint(0, 0), canvas_.image());
   painter.drawImage(QPoint(kDrawingSize.width(), 0), topCanvas_.image());

@@ -46,10 +46,11 @@ double ScaleFor(int32_t heightPx, double longestLen) {
   return static_cast<double>(static_cast<long double>(heightPx) * kHeightFraction / longestLen);
 }
 
-double AngleAt(double lenCm, double tS) {
+double AngleAt(double lenCm, double tS, Swing swing) {
   const long double omega = std::sqrt(kGravityCmPerS2 / static_cast<long double>(lenCm));
-  const long double swing = std::cos(omega * tS) * Amplitude;
-  return static_cast<double>(swing * (kRunLengthS - static_cast<long double>(tS)) / kRunLengthS);
+  const long double angle = std::cos(omega * tS) * Amplitude;
+  if (swing == Swing::Steady) return static_cast<double>(angle);
+  return static_cast<double>(angle * (kRunLengthS - static_cast<long double>(tS)) / kRunLengthS);
 }
 
 BobOffset BobOffsetOf(double lenCm, double angle, double scale) {

@@ -66,8 +66,8 @@ void ClearScene(Canvas& canvas) {
 }
 
 void DrawPendulum(Canvas& canvas, model::TPendulum& p, int32_t pivotX, double scale,
-                  int32_t radiusPx, double tS) {
-  p.Angle = model::AngleAt(p.Len, tS);
+                  int32_t radiusPx, double tS, model::Swing swing) {
+  p.Angle = model::AngleAt(p.Len, tS, swing);
   const model::BobOffset bob = model::BobOffsetOf(p.Len, p.Angle, scale);
   const int32_t x = pivotX + bob.dx;
   const int32_t y = bob.dy;
@@ -83,23 +83,24 @@ void DrawStartPose(Canvas& canvas, std::vector<model::TPendulum>& pendulums, int
 }
 
 void DrawRunFrame(Canvas& canvas, std::vector<model::TPendulum>& pendulums, int32_t pendulumCount,
-                  int32_t pivotX, double scale, double tS, TimeLabel label) {
+                  int32_t pivotX, double scale, double tS, const FrameStyle& style) {
   const Canvas::Batch batch(canvas);
-  FillAndLabel(canvas, tS, label);
+  FillAndLabel(canvas, tS, style.label);
   canvas.brush = kWhite;
   canvas.pen = kYellow;
   for (size_t i = 0; i < pendulums.size(); ++i) {
     if (pendulumCount == kGradedRowCount) {
       BobRadius = kLargestGradedRadiusPx - static_cast<int32_t>(i) / kPendulumsPerGrade;
     }
-    DrawPendulum(canvas, pendulums[i], pivotX, scale, BobRadius, tS);
+    DrawPendulum(canvas, pendulums[i], pivotX, scale, BobRadius, tS, style.swing);
   }
 }
 
 void DrawRunFrameAt(Canvas& canvas, std::vector<model::TPendulum>& pendulums, int32_t pendulumCount,
-                    int32_t pivotX, double scale, int64_t frame, double stepS, TimeLabel label) {
+                    int32_t pivotX, double scale, int64_t frame, double stepS,
+                    const FrameStyle& style) {
   DrawRunFrame(canvas, pendulums, pendulumCount, pivotX, scale, model::FrameTimeS(frame, stepS),
-               label);
+               style);
 }
 
 int32_t RowYFromAbove(int32_t index, int32_t count, int32_t heightPx) {
@@ -113,9 +114,9 @@ int32_t RowYFromAbove(int32_t index, int32_t count, int32_t heightPx) {
 
 void DrawRunFrameFromAbove(Canvas& canvas, std::vector<model::TPendulum>& pendulums,
                            int32_t pendulumCount, int32_t pivotX, double scale, double tS,
-                           TimeLabel label) {
+                           const FrameStyle& style) {
   const Canvas::Batch batch(canvas);
-  FillAndLabel(canvas, tS, label);
+  FillAndLabel(canvas, tS, style.label);
   const QSize size = canvas.size();
   canvas.brush = kWhite;
   canvas.pen = kYellow;
@@ -129,7 +130,7 @@ void DrawRunFrameFromAbove(Canvas& canvas, std::vector<model::TPendulum>& pendul
     const int32_t radius = pendulumCount == kGradedRowCount
                                ? kLargestGradedRadiusPx - i / kPendulumsPerGrade
                                : BobRadius;
-    p.Angle = model::AngleAt(p.Len, tS);
+    p.Angle = model::AngleAt(p.Len, tS, style.swing);
     const int32_t x = pivotX + model::BobOffsetOf(p.Len, p.Angle, scale).dx;
     const int32_t y = RowYFromAbove(i, count, size.height());
     canvas.moveTo({pivotX, y});

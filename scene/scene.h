@@ -25,6 +25,12 @@ inline constexpr int32_t kInitialBobRadius = 6;
 // none.
 enum class TimeLabel { Plain, WithUnit, None };
 
+// How a run frame is drawn, beyond its time: the window's is the default.
+struct FrameStyle {
+  TimeLabel label = TimeLabel::Plain;
+  model::Swing swing = model::Swing::DyingAway;
+};
+
 // Radius in pixels of the next bob drawn. Only a run frame of exactly 15 pendulums changes it,
 // and it keeps its last value for later drawings. One for each thread: the window draws on one,
 // the renderer draws parts of a run side by side.
@@ -37,7 +43,7 @@ void ClearScene(Canvas& canvas);
 // Draws pendulum p at model time tS from the pivot (pivotX, 0): stores its angle, then draws
 // its string and a bob of radiusPx with the canvas's pen and brush.
 void DrawPendulum(Canvas& canvas, model::TPendulum& p, int32_t pivotX, double scale,
-                  int32_t radiusPx, double tS);
+                  int32_t radiusPx, double tS, model::Swing swing = model::Swing::DyingAway);
 
 // Every pendulum at its starting angle with radius BobRadius, on a freshly cleared scene.
 void DrawStartPose(Canvas& canvas, std::vector<model::TPendulum>& pendulums, int32_t pivotX,
@@ -46,13 +52,13 @@ void DrawStartPose(Canvas& canvas, std::vector<model::TPendulum>& pendulums, int
 // One frame of a run at model time tS: background, time label, then the pendulums longest
 // first. With exactly 15 pendulums the bobs are graded 8 down to 4 pixels.
 void DrawRunFrame(Canvas& canvas, std::vector<model::TPendulum>& pendulums, int32_t pendulumCount,
-                  int32_t pivotX, double scale, double tS, TimeLabel label = TimeLabel::Plain);
+                  int32_t pivotX, double scale, double tS, const FrameStyle& style = {});
 
 // Frame `frame` of a run at `stepS` model seconds a frame: the one drawing of a run frame that the
 // window, a render and every other view share.
 void DrawRunFrameAt(Canvas& canvas, std::vector<model::TPendulum>& pendulums, int32_t pendulumCount,
                     int32_t pivotX, double scale, int64_t frame, double stepS,
-                    TimeLabel label = TimeLabel::Plain);
+                    const FrameStyle& style = {});
 
 // The same frame seen from above the beam, where the travelling waves read at a glance: the line
 // of pivots runs up the picture at pivotX, the front (longest) pendulum lowest and the others
@@ -60,7 +66,7 @@ void DrawRunFrameAt(Canvas& canvas, std::vector<model::TPendulum>& pendulums, in
 // scale, on its string as seen from above. Bobs and label as in DrawRunFrame.
 void DrawRunFrameFromAbove(Canvas& canvas, std::vector<model::TPendulum>& pendulums,
                            int32_t pendulumCount, int32_t pivotX, double scale, double tS,
-                           TimeLabel label = TimeLabel::Plain);
+                           const FrameStyle& style = {});
 
 // Where DrawRunFrameFromAbove puts pendulum `index` of `count` along the beam: its pivot's height
 // in pixels in a picture `heightPx` high.

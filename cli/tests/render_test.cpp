@@ -46,7 +46,8 @@ QImage ExpectedFromAbove(double tS, TimeLabel label = TimeLabel::Plain) {
   std::vector<TPendulum> row = BuildRow(15, 51);
   Canvas canvas(QSize(473, 315));
   ClearScene(canvas);
-  DrawRunFrameFromAbove(canvas, row, 15, 236, ScaleFor(315, row.front().Len), tS, label);
+  DrawRunFrameFromAbove(canvas, row, 15, 236, ScaleFor(315, row.front().Len), tS,
+                        FrameStyle{label, Swing::DyingAway});
   return canvas.image();
 }
 
@@ -56,7 +57,8 @@ QImage ExpectedEndOn(double tS, TimeLabel label) {
   std::vector<TPendulum> row = BuildRow(15, 51);
   Canvas canvas(QSize(473, 315));
   ClearScene(canvas);
-  DrawRunFrame(canvas, row, 15, 236, ScaleFor(315, row.front().Len), tS, label);
+  DrawRunFrame(canvas, row, 15, 236, ScaleFor(315, row.front().Len), tS,
+               FrameStyle{label, Swing::DyingAway});
   return canvas.image();
 }
 
@@ -319,6 +321,22 @@ class RenderTest : public QObject {
     QCOMPARE(stream.framesPerSecond, double(fps));
     QCOMPARE(OffTheClock(stream, fps), QStringList());
     QCOMPARE(mismatches, 0);
+  }
+
+  // A steady render of one cycle loops: its first frame is the frame a cycle later, which the
+  // dying swing never is.
+  void aSteadyCycleLoops() {
+    QTemporaryDir dir;
+    const auto frameAt = [&](const QString& tS, bool steady) {
+      const QString file = dir.filePath(tS + (steady ? "s.png" : ".png"));
+      QStringList args = {"--label", "none", "--from", tS, "-o", file};
+      if (steady) args << "--steady";
+      if (Render(args).status != 0) qFatal("render at %s failed", qPrintable(tS));
+      return QImage(file);
+    };
+    QCOMPARE(frameAt("0", true), frameAt("60", true));
+    QVERIFY(frameAt("0", false) != frameAt("60", false));
+    QVERIFY(frameAt("0", true) != frameAt("30", true));
   }
 
   void lossyVideosKeepCountSizeAndQuality_data() {

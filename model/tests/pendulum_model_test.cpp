@@ -94,6 +94,19 @@ TEST(BobOffset, SlowestLongestRowDrawsItsShortestPendulumOnThePivot) {
   EXPECT_EQ(bob.dy, 0);
 }
 
+// A steady swing keeps its amplitude: every pendulum, making a whole number of swings a minute,
+// is back at its start each minute, and the dying swing is the steady one scaled down.
+TEST(AngleAt, ASteadySwingReturnsWholeEachMinute) {
+  for (const TPendulum& p : BuildRow(15, 51)) {
+    for (const double t : {60.0, 120.0, 180.0}) {
+      EXPECT_NEAR(AngleAt(p.Len, t, Swing::Steady), Amplitude, 1e-9) << t;
+    }
+    for (const double t : {7.3, 30.0, 200.5}) {
+      EXPECT_NEAR(AngleAt(p.Len, t), AngleAt(p.Len, t, Swing::Steady) * (240 - t) / 240, 1e-12);
+    }
+  }
+}
+
 TEST(AngleAt, AllStartTogetherReturnInStepEachMinuteAndComeToRest) {
   const Row row = MakeRow(20, 1);
   const Row defaults = MakeRow(15, 51);

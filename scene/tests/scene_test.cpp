@@ -316,7 +316,7 @@ class SceneTest : public QObject {
     const auto frame = [&](TimeLabel label) {
       Canvas canvas(kDesignSize);
       ClearScene(canvas);
-      DrawRunFrame(canvas, row, 15, kPivotX, scale, 30.7, label);
+      DrawRunFrame(canvas, row, 15, kPivotX, scale, 30.7, FrameStyle{label, Swing::DyingAway});
       return canvas.image();
     };
     const QImage plain = frame(TimeLabel::Plain);
