@@ -3,7 +3,11 @@
 #pragma once
 
 #include <QCommandLineParser>
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <utility>
 
 namespace veltaro::cli {
 
@@ -30,6 +34,27 @@ QString StrayArgument(const QCommandLineParser& parser);
 // nothing else) into `out`. Returns why not, or an empty string.
 QString ReadWholeOption(const QCommandLineParser& parser, const char* name, int min, int max,
                         int& out);
+
+// Reads option `name`, if given, as one of the named choices into `out`. Returns why not ("--NAME
+// must be a, b or c"), or an empty string.
+template <typename Choice>
+QString ReadChoiceOption(const QCommandLineParser& parser, const char* name,
+                         const QList<std::pair<QString, Choice>>& choices, Choice& out) {
+  const QString option = QString::fromLatin1(name);
+  if (!parser.isSet(option)) return {};
+  const QString text = parser.value(option);
+  QStringList names;
+  for (const auto& [choiceName, value] : choices) {
+    if (text == choiceName) {
+      out = value;
+      return {};
+    }
+    names << choiceName;
+  }
+  const QString last = names.takeLast();
+  return QStringLiteral("--%1 must be %2 or %3")
+      .arg(option, names.join(QStringLiteral(", ")), last);
+}
 
 // Prints "PROGRAM: why" on standard error and returns kBadArguments.
 int Refuse(const char* program, const QString& why);

@@ -62,18 +62,9 @@ class Reader {
 
   template <typename Choice>
   void choice(const char* name, const QList<std::pair<QString, Choice>>& choices, Choice& out) {
-    if (!isSet(name)) return;
-    const QString text = parser_.value(Option(name));
-    QStringList names;
-    for (const auto& [choiceName, value] : choices) {
-      if (text == choiceName) {
-        out = value;
-        return;
-      }
-      names << choiceName;
+    if (const QString why = ReadChoiceOption(parser_, name, choices, out); !why.isEmpty()) {
+      fail(why);
     }
-    const QString last = names.takeLast();
-    fail(QStringLiteral("--%1 must be %2 or %3").arg(name, names.join(QStringLiteral(", ")), last));
   }
 
   void fail(const QString& message) {

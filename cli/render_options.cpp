@@ -121,29 +121,18 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
   }
   request.quiet = parser.isSet(QStringLiteral("quiet"));
   if (parser.isSet(QStringLiteral("steady"))) request.style.swing = model::Swing::Steady;
-  if (parser.isSet(QStringLiteral("label"))) {
-    const QString label = parser.value(QStringLiteral("label"));
-    if (label == QLatin1String("time")) {
-      request.style.label = scene::TimeLabel::Plain;
-    } else if (label == QLatin1String("seconds")) {
-      request.style.label = scene::TimeLabel::WithUnit;
-    } else if (label == QLatin1String("none")) {
-      request.style.label = scene::TimeLabel::None;
-    } else {
-      return refuse(QStringLiteral("--label must be time, seconds or none"));
-    }
-  }
-  if (parser.isSet(QStringLiteral("view"))) {
-    const QString view = parser.value(QStringLiteral("view"));
-    if (view == QLatin1String("end")) {
-      request.view = RenderView::End;
-    } else if (view == QLatin1String("top")) {
-      request.view = RenderView::Top;
-    } else if (view == QLatin1String("both")) {
-      request.view = RenderView::Both;
-    } else {
-      return refuse(QStringLiteral("--view must be end, top or both"));
-    }
+  for (const QString& why :
+       {ReadChoiceOption<scene::TimeLabel>(parser, "label",
+                                           {{QStringLiteral("time"), scene::TimeLabel::Plain},
+                                            {QStringLiteral("seconds"), scene::TimeLabel::WithUnit},
+                                            {QStringLiteral("none"), scene::TimeLabel::None}},
+                                           request.style.label),
+        ReadChoiceOption<RenderView>(parser, "view",
+                                     {{QStringLiteral("end"), RenderView::End},
+                                      {QStringLiteral("top"), RenderView::Top},
+                                      {QStringLiteral("both"), RenderView::Both}},
+                                     request.view)}) {
+    if (!why.isEmpty()) return refuse(why);
   }
 
   const bool gif =
