@@ -51,24 +51,16 @@ QImage ExpectedFromAbove(double tS, TimeLabel label = TimeLabel::Plain) {
   return canvas.image();
 }
 
-// End on, with the label asked for.
-QImage ExpectedEndOn(double tS, TimeLabel label) {
-  BobRadius = kInitialBobRadius;
-  std::vector<TPendulum> row = BuildRow(15, 51);
-  Canvas canvas(QSize(473, 315));
-  ClearScene(canvas);
-  DrawRunFrame(canvas, row, 15, 236, ScaleFor(315, row.front().Len), tS,
-               FrameStyle{label, Swing::DyingAway});
-  return canvas.image();
-}
-
-// The window's picture at model time tS during a run, drawn here with the scene.
-QImage Expected(double tS, int scale, int32_t count = 15, int32_t longest = 51) {
+// The window's picture at model time tS during a run, drawn here with the scene; or the render's,
+// with another label.
+QImage Expected(double tS, int scale, int32_t count = 15, int32_t longest = 51,
+                TimeLabel label = TimeLabel::Plain) {
   BobRadius = kInitialBobRadius;
   std::vector<TPendulum> row = BuildRow(count, longest);
   Canvas canvas(QSize(473, 315), scale);
   ClearScene(canvas);
-  DrawRunFrame(canvas, row, count, 236, ScaleFor(315, row.front().Len), tS);
+  DrawRunFrame(canvas, row, count, 236, ScaleFor(315, row.front().Len), tS,
+               FrameStyle{label, Swing::DyingAway});
   QImage image = canvas.image();
   image.setDevicePixelRatio(1);
   return image;
@@ -271,11 +263,11 @@ class RenderTest : public QObject {
     const Stream stream = Decode(file, [&](int i, const QImage& image) {
       const double tS = 30 + i * 0.02;
       QImage expected =
-          view == "end" ? ExpectedEndOn(tS, labelled) : ExpectedFromAbove(tS, labelled);
+          view == "end" ? Expected(tS, 1, 15, 51, labelled) : ExpectedFromAbove(tS, labelled);
       if (view == "both") {
         QImage sideBySide(946, 315, QImage::Format_RGB32);
         QPainter painter(&sideBySide);
-        painter.drawImage(0, 0, ExpectedEndOn(tS, labelled));
+        painter.drawImage(0, 0, Expected(tS, 1, 15, 51, labelled));
         painter.drawImage(473, 0, expected);
         painter.end();
         expected = sideBySide;

@@ -36,22 +36,10 @@ Canvas FilledCanvas(QSize size, qreal ratio = 1.0) {
   return canvas;
 }
 
-// A line as a plain painter draws it: aliased, with a cosmetic pen one logical pixel wide.
-QImage PainterLine(QSize size, qreal ratio, QPoint from, QPoint to) {
-  QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
-  image.setDevicePixelRatio(ratio);
-  image.fill(kBackground);
-  QPainter painter(&image);
-  QPen pen(kPen, ratio);
-  pen.setCosmetic(true);
-  painter.setPen(pen);
-  painter.drawLine(from, to);
-  return image;
-}
-
-// An ellipse as a plain painter draws it: aliased, with a cosmetic pen one logical pixel wide,
-// in the box from (left, top) to (right, bottom), both excluded.
-QImage PainterEllipse(QSize size, qreal ratio, const QRect& box) {
+// A figure as a plain painter draws it on the background: aliased, with a cosmetic pen one
+// logical pixel wide and the fill colour.
+template <typename Draw>
+QImage PainterDrawn(QSize size, qreal ratio, Draw draw) {
   QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
   image.setDevicePixelRatio(ratio);
   image.fill(kBackground);
@@ -60,8 +48,18 @@ QImage PainterEllipse(QSize size, qreal ratio, const QRect& box) {
   pen.setCosmetic(true);
   painter.setPen(pen);
   painter.setBrush(kFill);
-  painter.drawEllipse(box.adjusted(0, 0, -1, -1));
+  draw(painter);
   return image;
+}
+
+QImage PainterLine(QSize size, qreal ratio, QPoint from, QPoint to) {
+  return PainterDrawn(size, ratio, [&](QPainter& painter) { painter.drawLine(from, to); });
+}
+
+// The ellipse in the box from (left, top) to (right, bottom), both excluded.
+QImage PainterEllipse(QSize size, qreal ratio, const QRect& box) {
+  return PainterDrawn(size, ratio,
+                      [&](QPainter& painter) { painter.drawEllipse(box.adjusted(0, 0, -1, -1)); });
 }
 
 // Text as a plain painter draws it on a box of its advance and height.
