@@ -254,8 +254,6 @@ int64_t TForm1::HoldPaused(int64_t frameCount) {
     }
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
-  paused_ = false;
-  pauseEnded_ = true;
   seekTo_.reset();
   momentLabel_->hide();
   UpdateRunActions();
@@ -277,7 +275,7 @@ void TForm1::SeekTo(int64_t frame) {
 
 void TForm1::SeekToMoment(bool next) {
   if (!paused_) return;
-  const double lastS = model::FrameTimeS(model::FramesInRun(TimeStep) - 1, TimeStep);
+  const double lastS = model::LastFrameTimeS(TimeStep);
   const double shownS = model::FrameTimeS(shownFrame_, TimeStep);
   const std::optional<model::Moment> moment =
       next ? model::NextMoment(shownS, lastS) : model::PreviousMoment(shownS, lastS);
@@ -295,7 +293,7 @@ void TForm1::SeekToMoment(bool next) {
 
 void TForm1::AskForTime() {
   if (!paused_) return;
-  const double lastS = model::FrameTimeS(model::FramesInRun(TimeStep) - 1, TimeStep);
+  const double lastS = model::LastFrameTimeS(TimeStep);
   bool ok = false;
   const double tS = QInputDialog::getDouble(
       this, QStringLiteral("Go to a time"), QStringLiteral("Model time, in seconds:"),

@@ -39,4 +39,9 @@ inline int64_t FramesInRun(double stepS) {
   return std::llround(kRunLengthS / stepS);
 }
 
+// Model time of a run's last frame, in seconds.
+inline double LastFrameTimeS(double stepS) {
+  return FrameTimeS(FramesInRun(stepS) - 1, stepS);
+}
+
 }  // namespace veltaro::model

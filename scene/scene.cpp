@@ -24,6 +24,13 @@ constexpr int32_t kPendulumsPerGrade = 3;
 // Room between the picture's edge and the largest bob, seen from above.
 constexpr int32_t kMarginFromAbovePx = 4;
 
+// The bob radius of pendulum i: graded in the 15-pendulum row, otherwise `other`.
+int32_t RadiusOf(size_t i, int32_t pendulumCount, int32_t other) {
+  return pendulumCount == kGradedRowCount
+             ? kLargestGradedRadiusPx - static_cast<int32_t>(i) / kPendulumsPerGrade
+             : other;
+}
+
 QFont LabelFont() {
   QFont font("MS Sans Serif");
   font.setStyleHint(QFont::SansSerif);
@@ -89,9 +96,7 @@ void DrawRunFrame(Canvas& canvas, std::vector<model::TPendulum>& pendulums, int3
   canvas.brush = kWhite;
   canvas.pen = kYellow;
   for (size_t i = 0; i < pendulums.size(); ++i) {
-    if (pendulumCount == kGradedRowCount) {
-      BobRadius = kLargestGradedRadiusPx - static_cast<int32_t>(i) / kPendulumsPerGrade;
-    }
+    BobRadius = RadiusOf(i, pendulumCount, BobRadius);
     DrawPendulum(canvas, pendulums[i], pivotX, scale, BobRadius, tS, style.swing);
   }
 }
@@ -127,9 +132,7 @@ void DrawRunFrameFromAbove(Canvas& canvas, std::vector<model::TPendulum>& pendul
   // Back to front, so that nearer bobs cover those behind them.
   for (int32_t i = count - 1; i >= 0; --i) {
     model::TPendulum& p = pendulums[static_cast<size_t>(i)];
-    const int32_t radius = pendulumCount == kGradedRowCount
-                               ? kLargestGradedRadiusPx - i / kPendulumsPerGrade
-                               : BobRadius;
+    const int32_t radius = RadiusOf(static_cast<size_t>(i), pendulumCount, BobRadius);
     p.Angle = model::AngleAt(p.Len, tS, style.swing);
     const int32_t x = pivotX + model::BobOffsetOf(p.Len, p.Angle, scale).dx;
     const int32_t y = RowYFromAbove(i, count, size.height());
