@@ -39,6 +39,19 @@ QByteArray TemporaryName(const QFileInfo& file) {
   return QFile::encodeName(file.absolutePath()) + "/" + name;
 }
 
+// Makes something under a fresh hidden name beside `file` with `make`, which returns whether it
+// did; names already taken are tried again. The name made, or empty with errno saying why.
+template <typename Make>
+QByteArray UnderHiddenName(const QFileInfo& file, Make make) {
+  constexpr int kAttempts = 100;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    QByteArray name = TemporaryName(file);
+    if (make(name)) return name;
+    if (errno != EEXIST) return {};
+  }
+  return {};
+}
+
 }  // namespace
 
 PendingFile::PendingFile(const QString& destination) : shown_(destination) {
@@ -80,12 +93,11 @@ PendingFile::PendingFile(const QString& destination) : shown_(destination) {
     return;
   }
   // A file system without unnamed files: a hidden name beside the destination.
-  for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-    const QByteArray name = TemporaryName(file);
-    fd_ = ::open(name.constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
-    if (fd_ >= 0) path_ = QFile::decodeName(name);
-    if (fd_ < 0 && errno != EEXIST) break;
-  }
+  const QByteArray name = UnderHiddenName(file, [this](const QByteArray& candidate) {
+    fd_ = ::open(candidate.constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
+    return fd_ >= 0;
+  });
+  path_ = QFile::decodeName(name);
   if (fd_ < 0) {
     error_ = QStringLiteral("cannot write in %1: %2").arg(file.absolutePath(), Reason(errno));
   }
@@ -128,16 +140,12 @@ QString PendingFile::commit() {
   // The unnamed file gets a hidden name, which the rename then moves over the destination; a
   // link cannot replace a file itself.
   const QByteArray self = QFile::encodeName(path_);
-  QByteArray named;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    named = TemporaryName(QFileInfo(destination_));
-    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, named.constData(), AT_SYMLINK_FOLLOW) == 0) {
-      break;
-    }
-    if (errno != EEXIST) return fail(Reason(errno));
-    named.clear();
-  }
-  if (named.isEmpty()) return fail(Reason(EEXIST));
+  const QByteArray named =
+      UnderHiddenName(QFileInfo(destination_), [&self](const QByteArray& candidate) {
+        return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, candidate.constData(),
+                        AT_SYMLINK_FOLLOW) == 0;
+      });
+  if (named.isEmpty()) return fail(Reason(errno));
   if (std::rename(named.constData(), target.constData()) != 0) {
     const int error = errno;
     ::unlink(named.constData());
