@@ -53,7 +53,7 @@ void AddRenderOptions(QCommandLineParser& parser) {
       "video or image files at 50 frames per second (see --fps). The extension of -o picks\n"
       "the format:\n"
       "\n"
-      ".mkv   FFV1, lossless: every pixel exactly the window's frame\n"
+      ".mkv   H.264 on RGB, lossless: every pixel exactly the window's frame\n"
       ".mp4   H.264 (yuv420p), for slides and browsers\n"
       ".webm  VP9\n"
       ".gif   an animated GIF with the drawing's exact colours\n"

@@ -71,20 +71,29 @@ const QString kCannotStartThread = QStringLiteral("cannot start a thread: ");
 constexpr double kMemoryBudgetBytes = 400e6;
 constexpr double kBaseBytes = 50e6;
 constexpr double kPartBaseBytes = 8e6;  // a part's frames, stacks and tables, at any size
-// A part's encoder, per pixel of its frames with up to kMaxThreadsPerPart threads, measured at
-// 1892 x 1260: FFV1 reserves room for its worst-case frame, VP9 keeps frames for its look-ahead.
-double EncoderBytesPerPixel(VideoFormat format) {
+
+// What a part's encoder holds per pixel of its frames, on one thread and for each thread more, and
+// the threads it may have. Measured at 946 x 630 and 1892 x 1260 in one part on 1 to 4 threads.
+struct EncoderNeeds {
+  double bytesPerPixel;
+  double bytesPerPixelPerThread;
+  int maxThreads;
+};
+
+EncoderNeeds EncoderNeedsOf(VideoFormat format) {
+  // x264 leaves the threads it started running when it cannot start them all, each holding one of
+  // the process's thread slots until it exits, so its parts run on one thread each.
   switch (format) {
     case VideoFormat::Mkv:
-      return 185;
+      return {45, 0, 1};
     case VideoFormat::Mp4:
-      return 130;
+      return {65, 0, 1};
     case VideoFormat::WebM:
-      return 105;
+      return {95, 10, kMaxThreadsPerPart};  // VP9 keeps more reference frames
     case VideoFormat::Gif:
-      return 20;
+      return {20, 0, 1};
   }
-  return 185;
+  return {95, 10, 1};
 }
 
 // The processors this process may run on.
@@ -95,17 +104,34 @@ int CoresAvailable() {
   return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
-// As many parts as there are cores and the memory budget holds, each long enough to pay for its
-// key frame; one at least, whatever its size.
-int PartCount(const RenderRequest& request, int64_t frames, QSize frameSize) {
+struct Split {
+  int parts = 1;
+  int threads = 1;  // in each part
+};
+
+// The most threads at work in all that the cores and the memory budget hold, in parts long enough
+// to pay for their key frames; on a tie, more parts, which share less. One part on one thread at
+// least, whatever its size.
+Split SplitOf(const RenderRequest& request, int64_t frames, QSize frameSize) {
   // A GIF's frames depend on the ones before them, so it is made in one part.
-  if (request.kind == RenderOutput::Gif) return 1;
+  if (request.kind == RenderOutput::Gif) return {};
   const double pixels = static_cast<double>(frameSize.width()) * frameSize.height();
-  const double perPart = kPartBaseBytes + EncoderBytesPerPixel(FormatOf(request.kind)) * pixels;
-  const auto byMemory = static_cast<int64_t>((kMemoryBudgetBytes - kBaseBytes) / perPart);
-  const int64_t count =
-      std::min<int64_t>({frames / kMinFramesPerPart, kMaxParts, CoresAvailable(), byMemory});
-  return static_cast<int>(std::max<int64_t>(count, 1));
+  const EncoderNeeds needs = EncoderNeedsOf(FormatOf(request.kind));
+  const int cores = CoresAvailable();
+  const auto maxParts = static_cast<int>(
+      std::clamp<int64_t>(std::min<int64_t>(frames / kMinFramesPerPart, kMaxParts), 1, cores));
+  Split best;
+  for (int parts = 1; parts <= maxParts; ++parts) {
+    for (int threads = std::min(cores / parts, needs.maxThreads); threads >= 1; --threads) {
+      const double perPart =
+          kPartBaseBytes +
+          pixels * (needs.bytesPerPixel + needs.bytesPerPixelPerThread * (threads - 1));
+      if (kBaseBytes + parts * perPart > kMemoryBudgetBytes) continue;
+      if (parts * threads >= best.parts * best.threads) best = {parts, threads};
+      break;
+    }
+  }
+  return best;
 }
 
 struct Part {
@@ -266,11 +292,11 @@ RenderOutcome Render(const RenderRequest& request,
   if (!file.error().isEmpty()) return outcome.error = file.error(), outcome;
 
   const QSize frameSize = FrameSize(request) * request.scale;
-  const int partCount = PartCount(request, total, frameSize);
-  const int threads = std::clamp(CoresAvailable() / partCount, 1, kMaxThreadsPerPart);
+  const Split split = SplitOf(request, total, frameSize);
   bool threadsShort = false;
-  QString error = EncodeInParts(request, file, partCount, threads, progress, stop, threadsShort);
-  if (!error.isEmpty() && threadsShort && (partCount > 1 || threads > 1)) {
+  QString error =
+      EncodeInParts(request, file, split.parts, split.threads, progress, stop, threadsShort);
+  if (!error.isEmpty() && threadsShort && (split.parts > 1 || split.threads > 1)) {
     // Fewer threads to be had than the parts need: once more, in one part on one thread.
     error = EncodeInParts(request, file, 1, 1, progress, stop, threadsShort);
   }

@@ -41,11 +41,13 @@ Codec CodecOf(VideoFormat format) {
     case VideoFormat::Mkv:
       break;
   }
-  return {"ffv1", AV_PIX_FMT_BGR0};
+  return {"libx264rgb", AV_PIX_FMT_BGR0};
 }
 
 // Encoder options: H.264 and VP9 well above 35 dB on this drawing, at a speed that keeps a whole
-// run to seconds; FFV1 version 3 with slices, so that it codes on several threads.
+// run to seconds. The lossless one is H.264 on the RGB planes at quantiser 0: a third of FFV1's
+// time for fewer bytes, and FFV1 zeroes 148 bytes a pixel for its worst-case frame (353 MB at
+// 1892 x 1260), which no memory budget holds.
 void SetOptions(VideoFormat format, AVDictionary** options) {
   switch (format) {
     case VideoFormat::Mp4:
@@ -63,10 +65,8 @@ void SetOptions(VideoFormat format, AVDictionary** options) {
       av_dict_set(options, "b", "0", 0);
       break;
     case VideoFormat::Mkv:
-      av_dict_set(options, "level", "3", 0);
-      av_dict_set(options, "slices", "24", 0);
-      av_dict_set(options, "coder", "0", 0);
-      av_dict_set(options, "slicecrc", "0", 0);
+      av_dict_set(options, "preset", "ultrafast", 0);
+      av_dict_set(options, "qp", "0", 0);
       break;
     case VideoFormat::Gif:
       break;
@@ -223,6 +223,11 @@ VideoEncoder::VideoEncoder(const std::string& path, const VideoSettings& setting
   d.encoder->time_base = {1, settings.framesPerSecond};
   d.encoder->framerate = {settings.framesPerSecond, 1};
   d.encoder->thread_count = settings.threads;
+  if (d.codec.pixels == AV_PIX_FMT_BGR0) {
+    d.encoder->colorspace = AVCOL_SPC_RGB;
+    d.encoder->color_primaries = AVCOL_PRI_BT709;
+    d.encoder->color_trc = AVCOL_TRC_IEC61966_2_1;
+  }
   if (d.codec.pixels == AV_PIX_FMT_YUV420P) {
     // How the frames were converted, for players: sRGB pictures, BT.601 matrix in limited range,
     // chroma the average of each 2 x 2 block, so sited at its centre.

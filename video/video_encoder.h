@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Writing frames of 32-bit pixels into a video file with FFmpeg's libraries: lossless FFV1 in
-// Matroska, H.264 in MP4, VP9 in WebM, or an animated GIF with an exact palette. Knows no Qt.
+// Writing frames of 32-bit pixels into a video file with FFmpeg's libraries: lossless H.264 (RGB)
+// in Matroska, H.264 in MP4, VP9 in WebM, or an animated GIF with an exact palette. Knows no Qt.
 #pragma once
 
 #include <cstdint>
