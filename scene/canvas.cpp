@@ -24,6 +24,9 @@ namespace {
 // Room around a sprite's ellipse, in logical pixels, so that no outline pixel is cut off.
 constexpr int kSpriteMarginPx = 2;
 constexpr int kOpaque = 255;
+// Qt keeps glyphs up to this size, in device pixels, in its cache; larger ones it fills as
+// outlines.
+constexpr qreal kLargestCachedGlyphPx = 64;
 // More drawing than this between two whole fills is painted over by its bounds.
 constexpr size_t kMaxMarks = 1024;
 
@@ -311,14 +314,28 @@ void Canvas::textOut(QPoint at, const QString& text) {
     const QSize size(qRound(LayOut(layout).horizontalAdvance()), cache.labelMetrics->height());
     const qreal ratio = image_.devicePixelRatio();
     box = QImage((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
-    box.setDevicePixelRatio(ratio);
     box.fill(brush);
+    // Scaled glyphs that Qt fills as outlines come out smoothed, whatever the font asks: a sharp
+    // font that large is laid out at the picture's own size instead.
+    const qreal devicePx = QFontInfo(font).pixelSize() * ratio;
+    const bool atDeviceSize = ratio != 1 && devicePx > kLargestCachedGlyphPx &&
+                              (font.styleStrategy() & QFont::NoAntialias);
+    if (!atDeviceSize) box.setDevicePixelRatio(ratio);
     {
       const std::unique_ptr<QPainter> painter = PainterOn(box);
       painter->setPen(fontColor);
-      painter->setClipRect(QRect(QPoint(0, 0), size));
-      layout.draw(painter.get(), QPointF(0, 0));
+      if (!atDeviceSize) {
+        painter->setClipRect(QRect(QPoint(0, 0), size));
+        layout.draw(painter.get(), QPointF(0, 0));
+      } else {
+        QFont deviceFont = font;
+        deviceFont.setPixelSize(qRound(devicePx));
+        QTextLayout deviceLayout(text, deviceFont, &box);
+        LayOut(deviceLayout);
+        deviceLayout.draw(painter.get(), QPointF(0, 0));
+      }
     }
+    box.setDevicePixelRatio(ratio);
     cache.label.opaque = pixels::OpaqueRuns(box);
     cache.labelText = text;
   }

@@ -151,6 +151,37 @@ class CanvasTest : public QObject {
     }
   }
 
+  void sharpTextStaysSharpAtAnySize_data() {
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("20 px") << 20 << 1.0;
+    QTest::newRow("20 px x4") << 20 << 4.0;  // the label at the densest render
+    QTest::newRow("200 px") << 200 << 1.0;
+  }
+
+  // Regression: glyphs too large for the glyph cache are filled as outlines, and those took the
+  // painter's text smoothing, not the font's: a label at four device pixels a pixel came out
+  // smoothed, with colours a GIF's palette does not hold.
+  void sharpTextStaysSharpAtAnySize() {
+    QFETCH(int, pixelSize);
+    QFETCH(qreal, ratio);
+    Canvas canvas(QSize(pixelSize * 3, pixelSize * 2), ratio);
+    canvas.font.setPixelSize(pixelSize);
+    canvas.font.setStyleStrategy(QFont::NoAntialias);
+    canvas.fontColor = Qt::white;
+    canvas.brush = kBackground;
+    canvas.textOut({0, 0}, QStringLiteral("8.5 s"));
+    int glyphPixels = 0;
+    for (int y = 0; y < canvas.image().height(); ++y) {
+      for (int x = 0; x < canvas.image().width(); ++x) {
+        const QColor c = canvas.image().pixelColor(x, y);
+        QVERIFY2(c == kBackground || c == Qt::white, qPrintable(c.name()));
+        glyphPixels += c == Qt::white;
+      }
+    }
+    QVERIFY(glyphPixels > 0);
+  }
+
   void lineIsOnePixelWideFromThePenPosition() {
     Canvas canvas = FilledCanvas(QSize(40, 40));
     canvas.moveTo({30, 0});
