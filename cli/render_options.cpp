@@ -127,11 +127,11 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
                                             {QStringLiteral("seconds"), scene::TimeLabel::WithUnit},
                                             {QStringLiteral("none"), scene::TimeLabel::None}},
                                            request.style.label),
-        ReadChoiceOption<RenderView>(parser, "view",
-                                     {{QStringLiteral("end"), RenderView::End},
-                                      {QStringLiteral("top"), RenderView::Top},
-                                      {QStringLiteral("both"), RenderView::Both}},
-                                     request.view)}) {
+        ReadChoiceOption<scene::View>(parser, "view",
+                                      {{QStringLiteral("end"), scene::View::End},
+                                       {QStringLiteral("top"), scene::View::Top},
+                                       {QStringLiteral("both"), scene::View::Both}},
+                                      request.view)}) {
     if (!why.isEmpty()) return refuse(why);
   }
 

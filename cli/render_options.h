@@ -4,6 +4,7 @@
 
 #include "frame_grid.h"
 #include "scene.h"
+#include "view_frame.h"
 
 #include <QCommandLineParser>
 #include <QString>
@@ -14,8 +15,6 @@
 namespace veltaro::cli {
 
 enum class RenderOutput { Mkv, Mp4, WebM, Gif, Png, PngSequence };
-// End on, as the window shows the row; from above the beam; or both side by side.
-enum class RenderView { End, Top, Both };
 
 struct RenderRequest {
   int32_t count = 15;
@@ -25,7 +24,8 @@ struct RenderRequest {
   int64_t firstFrame = 0;
   int64_t lastFrame = 0;  // included
   int scale = 1;          // device pixels per pixel
-  RenderView view = RenderView::End;
+  QSize sizePx;           // the frame's size in pixels, if asked for; otherwise the view's at scale
+  scene::View view = scene::View::End;
   scene::FrameStyle style;  // label and swing
   QString output;
   RenderOutput kind = RenderOutput::Mkv;

@@ -291,7 +291,7 @@ RenderOutcome Render(const RenderRequest& request,
   PendingFile file(request.output);
   if (!file.error().isEmpty()) return outcome.error = file.error(), outcome;
 
-  const QSize frameSize = FrameSize(request) * request.scale;
+  const QSize frameSize = FrameSizePx(request);
   const Split split = SplitOf(request, total, frameSize);
   bool threadsShort = false;
   QString error =

@@ -2,9 +2,9 @@
 // The frames of a render: each drawn by the scene exactly as the window draws it during a run.
 #pragma once
 
-#include "canvas.h"
 #include "pendulum_model.h"
 #include "render_options.h"
+#include "view_frame.h"
 
 #include <QImage>
 
@@ -13,25 +13,22 @@
 
 namespace veltaro::cli {
 
-// The logical size of the request's frames: the drawing's, or two of them side by side.
-QSize FrameSize(const RenderRequest& request);
+// The size of the request's frames in pixels: as asked, or the view's at the request's scale.
+QSize FrameSizePx(const RenderRequest& request);
 
 // What the window shows during a run at frame `frame` of the request's grid, in the request's
-// view: end on, from above, or the two side by side.
+// view and size.
 class RunFrames {
  public:
   explicit RunFrames(const RenderRequest& request);
   // Whether the pictures could be made; drawing needs them.
-  bool ok() const;
+  bool ok() const { return frame_.ok(); }
   const QImage& draw(int64_t frame);
 
  private:
   const RenderRequest& request_;
   std::vector<model::TPendulum> row_;
-  double scale_;
-  scene::Canvas canvas_;     // end on, or from above for the top view
-  scene::Canvas topCanvas_;  // from above, beside the end view: used for both views only
-  QImage both_;              // the two side by side
+  scene::ViewFrame frame_;
 };
 
 }  // namespace veltaro::cli

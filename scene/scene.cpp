@@ -44,17 +44,18 @@ QRect WholePicture(const Canvas& canvas) {
 }
 
 // The background, then the time label as asked, at its place under the pivot.
-void FillAndLabel(Canvas& canvas, double tS, TimeLabel label) {
+void FillAndLabel(Canvas& canvas, double tS, const FrameStyle& style) {
   canvas.brush = kMaroon;
   canvas.fillRect(WholePicture(canvas));
   const QSize size = canvas.size();
   const QPoint at(size.width() / 2, size.height() - kLabelRaisePx);
-  switch (label) {
+  const QString paused = style.paused ? QStringLiteral(", paused") : QString();
+  switch (style.label) {
     case TimeLabel::Plain:
-      canvas.textOut(at, FormatTimeLabel(tS));
+      canvas.textOut(at, FormatTimeLabel(tS) + paused);
       break;
     case TimeLabel::WithUnit:
-      canvas.textOut(at, FormatTimeLabel(tS) + QStringLiteral(" s"));
+      canvas.textOut(at, FormatTimeLabel(tS) + QStringLiteral(" s") + paused);
       break;
     case TimeLabel::None:
       break;
@@ -92,7 +93,7 @@ void DrawStartPose(Canvas& canvas, std::vector<model::TPendulum>& pendulums, int
 void DrawRunFrame(Canvas& canvas, std::vector<model::TPendulum>& pendulums, int32_t pendulumCount,
                   int32_t pivotX, double scale, double tS, const FrameStyle& style) {
   const Canvas::Batch batch(canvas);
-  FillAndLabel(canvas, tS, style.label);
+  FillAndLabel(canvas, tS, style);
   canvas.brush = kWhite;
   canvas.pen = kYellow;
   for (size_t i = 0; i < pendulums.size(); ++i) {
@@ -121,7 +122,7 @@ void DrawRunFrameFromAbove(Canvas& canvas, std::vector<model::TPendulum>& pendul
                            int32_t pendulumCount, int32_t pivotX, double scale, double tS,
                            const FrameStyle& style) {
   const Canvas::Batch batch(canvas);
-  FillAndLabel(canvas, tS, style.label);
+  FillAndLabel(canvas, tS, style);
   const QSize size = canvas.size();
   canvas.brush = kWhite;
   canvas.pen = kYellow;

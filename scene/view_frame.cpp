@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+// A run frame in any of the views, drawn crisp at any size.
+#include "view_frame.h"
+
+#include "frame_grid.h"
+
+#include <algorithm>
+
+namespace veltaro::scene {
+namespace {
+
+constexpr QSize kDrawingSize(model::kDrawingWidthPx, model::kDrawingHeightPx);
+
+qreal RatioFor(View view, QSize sizePx) {
+  const QSize logical = ViewSize(view);
+  return std::min(static_cast<qreal>(sizePx.width()) / logical.width(),
+                  static_cast<qreal>(sizePx.height()) / logical.height());
+}
+
+// A drawing area's picture at `ratio`: its logical size times the ratio, as the canvas rounds it.
+QSize DrawingPx(qreal ratio) {
+  return (QSizeF(kDrawingSize) * ratio).toSize();
+}
+
+}  // namespace
+
+QSize ViewSize(View view) {
+  return view == View::Both ? QSize(2 * kDrawingSize.width(), kDrawingSize.height()) : kDrawingSize;
+}
+
+ViewFrame::ViewFrame(View view, QSize sizePx)
+    : view_(view),
+      sizePx_(sizePx),
+      ratio_(RatioFor(view, sizePx)),
+      first_(kDrawingSize, ratio_),
+      second_(view == View::Both ? kDrawingSize : QSize(), ratio_) {
+  const QSize drawing = DrawingPx(ratio_);
+  const QSize used(view == View::Both ? 2 * drawing.width() : drawing.width(), drawing.height());
+  origin_ = QPoint((sizePx.width() - used.width()) / 2, (sizePx.height() - used.height()) / 2);
+  if (!ok()) return;
+  ClearScene(first_);
+  if (view == View::Both) ClearScene(second_);
+  const auto report = [this](QPoint at) {
+    return [this, at](const QRect& area) {
+      if (changed) {
+        const QRectF device(QPointF(area.topLeft()) * ratio_, QSizeF(area.size()) * ratio_);
+        changed(device.toAlignedRect().translated(at));
+      }
+    };
+  };
+  first_.changed = report(origin_);
+  second_.changed = report(origin_ + QPoint(drawing.width(), 0));
+}
+
+bool ViewFrame::ok() const {
+  return !first_.image().isNull() && (view_ != View::Both || !second_.image().isNull());
+}
+
+QRect ViewFrame::drawingRect() const {
+  const QSize drawing = DrawingPx(ratio_);
+  return {origin_,
+          QSize(view_ == View::Both ? 2 * drawing.width() : drawing.width(), drawing.height())};
+}
+
+void ViewFrame::draw(std::vector<model::TPendulum>& row, int32_t count, int64_t frame, double stepS,
+                     const FrameStyle& style) {
+  const int32_t pivotX = model::PivotXFor(kDrawingSize.width());
+  const double scale = model::ScaleFor(kDrawingSize.height(), row.front().Len);
+  const double tS = model::FrameTimeS(frame, stepS);
+  if (view_ != View::Top) {
+    DrawRunFrameAt(first_, row, count, pivotX, scale, frame, stepS, style);
+  }
+  Canvas& above = view_ == View::Both ? second_ : first_;
+  if (view_ != View::End) DrawRunFrameFromAbove(above, row, count, pivotX, scale, tS, style);
+}
+
+void ViewFrame::paint(QPainter& painter, const QRect& areaPx) const {
+  const QRect drawings = drawingRect();
+  // The background around the drawings, in up to four bands.
+  const QRegion around = QRegion(areaPx) - QRegion(drawings);
+  for (const QRect& band : around) painter.fillRect(band, kMaroon);
+  const auto blit = [&](const Canvas& canvas, QPoint at) {
+    const QRect part = areaPx & QRect(at, canvas.image().size());
+    if (part.isEmpty()) return;
+    // Pixel for pixel, whatever the image's own ratio: both rectangles are in device pixels.
+    painter.drawImage(QRectF(part), canvas.image(), QRectF(part.translated(-at)));
+  };
+  blit(first_, origin_);
+  if (view_ == View::Both) blit(second_, origin_ + QPoint(first_.image().width(), 0));
+}
+
+const QImage& ViewFrame::picture() {
+  if (view_ != View::Both && first_.image().size() == sizePx_) {
+    return first_.image();
+  }
+  if (composed_.size() != sizePx_) composed_ = QImage(sizePx_, QImage::Format_RGB32);
+  QPainter painter(&composed_);
+  paint(painter, QRect(QPoint(0, 0), sizePx_));
+  return composed_;
+}
+
+}  // namespace veltaro::scene
