@@ -2,6 +2,7 @@
 // A view of a retained picture, shown pixel for pixel.
 #include "image_view.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace veltaro::app {
@@ -27,6 +28,11 @@ void ImageView::paintEvent(QPaintEvent* /*event*/) {
     return;
   }
   painter.drawImage(QPointF(0, 0), canvas_->image());
+}
+
+void ImageView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) emit doubleClicked();
+  QWidget::mouseDoubleClickEvent(event);
 }
 
 }  // namespace veltaro::app

@@ -22,8 +22,12 @@ class ImageView : public QWidget {
   scene::Canvas& canvas();
   bool hasPicture() const { return canvas_.has_value(); }
 
+ signals:
+  void doubleClicked();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   std::optional<scene::Canvas> canvas_;

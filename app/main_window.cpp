@@ -8,6 +8,7 @@
 #include "moments.h"
 #include "pacing.h"
 #include "photo_jpeg.h"
+#include "presenter_view.h"
 #include "scene.h"
 #include "text_limits.h"
 #include "ui_main_window.h"
@@ -71,6 +72,7 @@ TForm1::TForm1(RunClock& clock, UrlOpener& opener, QWidget* parent)
   ui->Memo3->setPlainText(DescriptionText());
   ui->Memo3->setFocus();
   SetUpRunActions();
+  SetUpPresenter();
 
   ShowPhoto();
 
@@ -213,8 +215,9 @@ void TForm1::RunFrames() {
 void TForm1::RunFramesOnce() {
   TimeStep = ui->HalfSpeedBtn->isChecked() ? model::kHalfSpeedTimeStepS : model::kTimeStepS;
   // Model time follows from the frame index, so the run ends after exactly this many frames.
-  const int64_t frameCount = model::FramesInRun(TimeStep);
+  int64_t frameCount = model::FramesInRun(TimeStep);
   SimTime = 0.0;
+  speedChanged_ = false;
   paused_ = false;
   pauseEnded_ = false;
   RunClock::Clock::time_point start = clock_.now();
@@ -224,8 +227,13 @@ void TForm1::RunFramesOnce() {
     QCoreApplication::processEvents();
     if (Tag != 0 || startOver_) return;
     if (paused_) {
-      frame = HoldPaused(frameCount) + 1;
+      frame = HoldPaused() + 1;
       if (Tag != 0 || startOver_) return;
+    }
+    if (std::exchange(speedChanged_, false)) {
+      frameCount = model::FramesInRun(TimeStep);
+      frame = shownFrame_ + 1;
+      pauseEnded_ = true;
     }
     if (std::exchange(pauseEnded_, false)) {
       // Paced from the moment it resumes: the next frame is due one period on.
@@ -237,25 +245,33 @@ void TForm1::RunFramesOnce() {
   }
 }
 
+// While the presenter view shows, only it is drawn; the window's picture catches up on return.
 void TForm1::DrawShown(int64_t frame) {
   shownFrame_ = frame;
-  scene::DrawRunFrameAt(ui->Image3->canvas(), Pendulums, PendulumCount, PivotX, Scale, frame,
-                        TimeStep);
+  runFrameShown_ = true;
+  if (Presenting()) {
+    presenter_->showFrame(Pendulums, PendulumCount, frame, TimeStep, paused_);
+    presenter_->setRunState(runInProgress_ && Tag == 0, paused_, frame,
+                            model::FramesInRun(TimeStep), ui->HalfSpeedBtn->isChecked());
+  } else {
+    scene::DrawRunFrameAt(ui->Image3->canvas(), Pendulums, PendulumCount, PivotX, Scale, frame,
+                          TimeStep);
+  }
   emit frameDrawn(model::FrameTimeS(frame, TimeStep));
 }
 
-int64_t TForm1::HoldPaused(int64_t frameCount) {
+int64_t TForm1::HoldPaused() {
   UpdateRunActions();
   while (paused_ && Tag == 0 && !startOver_) {
     if (seekTo_) {
-      DrawShown(std::clamp<int64_t>(*seekTo_, 0, frameCount - 1));
+      DrawShown(std::clamp<int64_t>(*seekTo_, 0, model::FramesInRun(TimeStep) - 1));
       SimTime = model::FrameTimeS(shownFrame_ + 1, TimeStep);
       seekTo_.reset();
     }
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   seekTo_.reset();
-  momentLabel_->hide();
+  HideNotes();
   UpdateRunActions();
   return shownFrame_;
 }
@@ -265,12 +281,50 @@ void TForm1::TogglePause() {
   paused_ = !paused_;
   if (!paused_) pauseEnded_ = true;
   UpdateRunActions();
+  // The presenter's label says whether the run is paused.
+  if (Presenting()) presenter_->showFrame(Pendulums, PendulumCount, shownFrame_, TimeStep, paused_);
+}
+
+void TForm1::PauseForSeek() {
+  if (runInProgress_ && Tag == 0 && !paused_) TogglePause();
+}
+
+void TForm1::ToggleSpeed() {
+  const bool half = !ui->HalfSpeedBtn->isChecked();
+  (half ? ui->HalfSpeedBtn : ui->FullSpeedBtn)->setChecked(true);
+  if (!runInProgress_ || Tag != 0) return;
+  // The frame shown, on the new grid: the same model time, or the frame before it, so that the
+  // run never skips ahead.
+  constexpr double kGridSlack = 1e-9;
+  const double shownS = model::FrameTimeS(shownFrame_, TimeStep);
+  TimeStep = half ? model::kHalfSpeedTimeStepS : model::kTimeStepS;
+  shownFrame_ = std::min(static_cast<int64_t>(std::floor(shownS / TimeStep + kGridSlack)),
+                         model::FramesInRun(TimeStep) - 1);
+  SimTime = model::FrameTimeS(shownFrame_ + 1, TimeStep);
+  speedChanged_ = true;
+  if (paused_) seekTo_ = shownFrame_;
 }
 
 void TForm1::SeekTo(int64_t frame) {
   if (!paused_) return;
   seekTo_ = frame;
+  HideNotes();
+}
+
+void TForm1::ShowNote(const QString& text) {
+  if (Presenting()) {
+    presenter_->showNote(text);
+    return;
+  }
+  momentLabel_->setText(text);
+  momentLabel_->adjustSize();
+  momentLabel_->show();
+  momentTimer_->start();
+}
+
+void TForm1::HideNotes() {
   momentLabel_->hide();
+  if (presenter_) presenter_->hideNote();
 }
 
 void TForm1::SeekToMoment(bool next) {
@@ -282,13 +336,9 @@ void TForm1::SeekToMoment(bool next) {
   if (!moment) return;
   SeekTo(std::llround(moment->timeS / TimeStep));
   const std::string_view name = model::MomentName(moment->groups);
-  momentLabel_->setText(
-      QStringLiteral("%1 s: %2")
-          .arg(QLocale().toString(moment->timeS, 'f', 1),
-               QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
-  momentLabel_->adjustSize();
-  momentLabel_->show();
-  momentTimer_->start();
+  ShowNote(QStringLiteral("%1 s: %2")
+               .arg(QLocale().toString(moment->timeS, 'f', 1),
+                    QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
 }
 
 void TForm1::AskForTime() {
@@ -352,9 +402,85 @@ void TForm1::UpdateRunActions() {
   pauseAction_->setEnabled(running);
   pauseAction_->setText(paused_ ? QStringLiteral("Resume") : QStringLiteral("Pause"));
   for (QAction* action : seekActions_) action->setEnabled(running && paused_);
+  if (Presenting()) {
+    presenter_->setRunState(running, paused_, shownFrame_, model::FramesInRun(TimeStep),
+                            ui->HalfSpeedBtn->isChecked());
+  }
+}
+
+void TForm1::SetUpPresenter() {
+  presentAction_ = new QAction(QStringLiteral("Full screen"), this);
+  presentAction_->setShortcut(QKeySequence(Qt::Key_F11));
+  presentAction_->setShortcutContext(Qt::WindowShortcut);
+  connect(presentAction_, &QAction::triggered, this, &TForm1::EnterPresenter);
+  addAction(presentAction_);
+  ui->Image3->addAction(presentAction_);
+  connect(ui->Image3, &ImageView::doubleClicked, this, &TForm1::EnterPresenter);
+}
+
+bool TForm1::Presenting() const {
+  return presenter_ && presenter_->isVisible();
+}
+
+void TForm1::EnterPresenter() {
+  if (Presenting()) return;
+  if (!presenter_) {
+    presenter_ = std::make_unique<PresenterView>(this);
+    PresenterView* view = presenter_.get();
+    view->addAction(pauseAction_);  // the pause keys work there too
+    connect(view, &PresenterView::pauseToggled, this, &TForm1::TogglePause);
+    connect(view, &PresenterView::framesStepped, this, [this](int64_t frames) {
+      PauseForSeek();
+      SeekBy(frames);
+    });
+    connect(view, &PresenterView::secondsStepped, this, [this](int seconds) {
+      PauseForSeek();
+      SeekBy(seconds * std::llround(1.0 / TimeStep));
+    });
+    connect(view, &PresenterView::momentAsked, this, [this](bool next) {
+      PauseForSeek();
+      SeekToMoment(next);
+    });
+    connect(view, &PresenterView::startAsked, this, [this] {
+      PauseForSeek();
+      SeekTo(0);
+    });
+    connect(view, &PresenterView::frameAsked, this, [this](int64_t frame) {
+      PauseForSeek();
+      SeekTo(frame);
+    });
+    connect(view, &PresenterView::startStopAsked, this, &TForm1::StartBtnClick);
+    connect(view, &PresenterView::speedToggled, this, &TForm1::ToggleSpeed);
+    connect(view, &PresenterView::leaveAsked, this, &TForm1::LeavePresenter);
+    connect(view, &PresenterView::redrawNeeded, this, [this] {
+      if (Presenting()) {
+        presenter_->showFrame(Pendulums, PendulumCount, shownFrame_, TimeStep, paused_);
+      }
+    });
+  }
+  momentLabel_->hide();
+  presenter_->setScreen(screen());
+  presenter_->setGeometry(screen()->geometry());
+  presenter_->showFullScreen();
+  presenter_->activateWindow();
+  presenter_->setFocus();
+  presenter_->showFrame(Pendulums, PendulumCount, shownFrame_, TimeStep, paused_);
+  UpdateRunActions();
+}
+
+void TForm1::LeavePresenter() {
+  if (!Presenting()) return;
+  presenter_->hide();
+  // The window's picture shows the frame the presenter showed.
+  if (runFrameShown_) {
+    scene::DrawRunFrameAt(ui->Image3->canvas(), Pendulums, PendulumCount, PivotX, Scale,
+                          shownFrame_, TimeStep);
+  }
+  activateWindow();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  if (presenter_) presenter_->hide();
   event->setAccepted(FormCloseQuery());
 }
 

@@ -28,6 +28,8 @@ namespace veltaro::app {
 // but it bounds the memory a window's picture takes (32 767 pixels square took 4.2 GB).
 inline constexpr QSize kMaxWindowSizePx{8192, 8192};
 
+class PresenterView;
+
 class TForm1 : public QWidget {
   Q_OBJECT
 
@@ -83,8 +85,19 @@ class TForm1 : public QWidget {
   void AskForTime();
   // Holds the run at the frame shown while paused, drawing each frame sought; returns the frame
   // shown when it resumes.
-  int64_t HoldPaused(int64_t frameCount);
+  int64_t HoldPaused();
   void DrawShown(int64_t frame);
+  // A step, jump or scrub from the presenter view pauses a running run first.
+  void PauseForSeek();
+  // Full or half speed; during a run, the run goes on from the same model time at the new speed.
+  void ToggleSpeed();
+  void ShowNote(const QString& text);
+  void HideNotes();
+  // The presenter view: the drawing alone, full screen, the run going on as it was.
+  void EnterPresenter();
+  void LeavePresenter();
+  bool Presenting() const;
+  void SetUpPresenter();
   void SetUpRunActions();
   void UpdateRunActions();
   // Whether the window may close: always, once a run in progress has been asked to stop.
@@ -104,12 +117,16 @@ class TForm1 : public QWidget {
   bool pauseEnded_ = false;        // resumed since the last frame: pace the run from now
   int64_t shownFrame_ = 0;         // the run's frame on the screen
   std::optional<int64_t> seekTo_;  // a frame asked for while paused
+  bool speedChanged_ = false;      // the step changed during the run: go on from the frame shown
+  bool runFrameShown_ = false;     // a run's frame, not the start pose, is the picture
 
   // The drawing's context menu, and the pause keys wherever the focus is.
   QAction* pauseAction_ = nullptr;
   std::vector<QAction*> seekActions_;  // only while paused
   QLabel* momentLabel_ = nullptr;      // a moment's name, shown briefly
   QTimer* momentTimer_ = nullptr;
+  QAction* presentAction_ = nullptr;
+  std::unique_ptr<PresenterView> presenter_;
 
   std::vector<model::TPendulum> Pendulums;
   int32_t PendulumCount = 0;  // as last read, even when out of range

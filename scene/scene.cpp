@@ -49,7 +49,7 @@ void FillAndLabel(Canvas& canvas, double tS, const FrameStyle& style) {
   canvas.fillRect(WholePicture(canvas));
   const QSize size = canvas.size();
   const QPoint at(size.width() / 2, size.height() - kLabelRaisePx);
-  const QString paused = style.paused ? QStringLiteral(", paused") : QString();
+  const QString paused = style.paused ? QStringLiteral(" – paused") : QString();
   switch (style.label) {
     case TimeLabel::Plain:
       canvas.textOut(at, FormatTimeLabel(tS) + paused);

@@ -29,7 +29,7 @@ enum class TimeLabel { Plain, WithUnit, None };
 struct FrameStyle {
   TimeLabel label = TimeLabel::Plain;
   model::Swing swing = model::Swing::DyingAway;
-  bool paused = false;  // the label says so after the time ("30.7 s, paused")
+  bool paused = false;  // the label says so after the time ("30.7 s – paused")
 };
 
 // Radius in pixels of the next bob drawn. Only a run frame of exactly 15 pendulums changes it,

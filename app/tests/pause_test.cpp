@@ -8,8 +8,6 @@
 #include <QTimer>
 
 #include <cmath>
-#include <deque>
-#include <functional>
 
 namespace {
 
@@ -19,29 +17,6 @@ QAction* RunAction(const TForm1& form, const QString& text) {
   }
   qFatal("no action %s", qPrintable(text));
 }
-
-// Steps a test takes while a run is paused, each once the window has drawn what the one before
-// asked for (or at once, for the first): the run loop draws between two of them.
-struct PausedSteps {
-  explicit PausedSteps(TestWindow& window) : window(window) {
-    QObject::connect(&window.form, &TForm1::frameDrawn, &window.form, [this] {
-      if (paused) next();
-    });
-  }
-  void start() {
-    paused = true;
-    next();
-  }
-  void next() {
-    if (steps.empty()) return;
-    std::function<void()> step = steps.front();
-    steps.pop_front();
-    QTimer::singleShot(0, &window.form, step);
-  }
-  TestWindow& window;
-  std::deque<std::function<void()>> steps;
-  bool paused = false;
-};
 
 // A key as the keyboard sends it, shortcuts first; QTest::keyClick knows no media keys.
 void PressKey(QWidget* w, int key) {

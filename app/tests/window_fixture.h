@@ -11,7 +11,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
+#include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -96,4 +99,27 @@ struct TestWindow {
   bool idle() const {
     return form.Tag == 1 && startBtn()->text() == "Start" && Control(form, "SpeedGrp")->isEnabled();
   }
+};
+
+// Steps a test takes while a run is paused, each once the window has drawn what the one before
+// asked for (or at once, for the first): the run loop draws between two of them.
+struct PausedSteps {
+  explicit PausedSteps(TestWindow& window) : window(window) {
+    QObject::connect(&window.form, &TForm1::frameDrawn, &window.form, [this] {
+      if (paused) next();
+    });
+  }
+  void start() {
+    paused = true;
+    next();
+  }
+  void next() {
+    if (steps.empty()) return;
+    std::function<void()> step = steps.front();
+    steps.pop_front();
+    QTimer::singleShot(0, &window.form, step);
+  }
+  TestWindow& window;
+  std::deque<std::function<void()>> steps;
+  bool paused = false;
 };

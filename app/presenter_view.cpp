@@ -1,0 +1,345 @@
+// SPDX-License-Identifier: MIT
+// The presenter view: the drawing alone, full screen, with keys and a control bar.
+#include "presenter_view.h"
+
+#include "scene.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QSlider>
+#include <QTimer>
+#include <QToolButton>
+
+#include <chrono>
+#include <cmath>
+
+namespace veltaro::app {
+namespace {
+
+// How long the bar stays after the mouse last moved, and a note over the drawing.
+constexpr std::chrono::milliseconds kBarShownFor{2000};
+constexpr std::chrono::milliseconds kNoteShownFor{2000};
+// Text on the bar and over the drawing, in pixels: to be read from the back of a room.
+constexpr int kBarFontPx = 20;
+constexpr int kNoteFontPx = 36;
+constexpr int kMarginPx = 12;
+
+const char* const kKeysHelp =
+    "<table cellpadding='4'>"
+    "<tr><td><b>Space</b>, a click</td><td>pause or resume</td></tr>"
+    "<tr><td><b>Right</b> / <b>Left</b></td><td>one frame on or back</td></tr>"
+    "<tr><td><b>Shift+Right</b> / <b>Shift+Left</b></td><td>one second on or back</td></tr>"
+    "<tr><td><b>Page Down</b> / <b>Page Up</b></td><td>the next or previous moment</td></tr>"
+    "<tr><td><b>Home</b></td><td>back to 0 s</td></tr>"
+    "<tr><td><b>S</b></td><td>Start or Stop</td></tr>"
+    "<tr><td><b>H</b></td><td>full or half speed</td></tr>"
+    "<tr><td><b>V</b></td><td>end on, from above, or both</td></tr>"
+    "<tr><td><b>F1</b> or <b>?</b></td><td>these keys</td></tr>"
+    "<tr><td><b>F11</b> or <b>Esc</b></td><td>back to the window</td></tr>"
+    "</table>";
+
+QString ViewName(scene::View view) {
+  switch (view) {
+    case scene::View::End:
+      return QStringLiteral("View: end on");
+    case scene::View::Top:
+      return QStringLiteral("View: from above");
+    case scene::View::Both:
+      return QStringLiteral("View: both");
+  }
+  return {};
+}
+
+scene::View NextView(scene::View view) {
+  switch (view) {
+    case scene::View::End:
+      return scene::View::Top;
+    case scene::View::Top:
+      return scene::View::Both;
+    case scene::View::Both:
+      return scene::View::End;
+  }
+  return scene::View::End;
+}
+
+QFont PixelFont(int pixels) {
+  QFont font;
+  font.setPixelSize(pixels);
+  return font;
+}
+
+// White text on a dark box, over the drawing.
+void MakeOverlay(QWidget* widget) {
+  widget->setAutoFillBackground(true);
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, QColor(0, 0, 0, 200));
+  palette.setColor(QPalette::WindowText, Qt::white);
+  palette.setColor(QPalette::Button, QColor(60, 60, 60));
+  palette.setColor(QPalette::ButtonText, Qt::white);
+  widget->setPalette(palette);
+}
+
+QToolButton* BarButton(QWidget* bar, const QString& text, const QString& tip) {
+  auto* button = new QToolButton(bar);
+  button->setText(text);
+  button->setToolTip(tip);
+  button->setAccessibleName(text);
+  button->setFocusPolicy(Qt::TabFocus);
+  return button;
+}
+
+}  // namespace
+
+PresenterView::PresenterView(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setWindowTitle(QStringLiteral("Veltaro"));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  QPalette background = palette();
+  background.setColor(QPalette::Window, scene::kMaroon);
+  setPalette(background);
+
+  bar_ = new QWidget(this);
+  bar_->setObjectName(QStringLiteral("ControlBar"));
+  bar_->setAccessibleName(QStringLiteral("Controls"));
+  bar_->setFont(PixelFont(kBarFontPx));
+  bar_->setMouseTracking(true);
+  MakeOverlay(bar_);
+  auto* layout = new QHBoxLayout(bar_);
+  layout->setContentsMargins(kMarginPx, kMarginPx / 2, kMarginPx, kMarginPx / 2);
+  playButton_ = BarButton(bar_, QStringLiteral("Pause"), QStringLiteral("Pause or resume (Space)"));
+  timeSlider_ = new QSlider(Qt::Horizontal, bar_);
+  timeSlider_->setAccessibleName(QStringLiteral("Model time"));
+  timeSlider_->setFocusPolicy(Qt::TabFocus);
+  speedButton_ =
+      BarButton(bar_, QStringLiteral("Half speed"), QStringLiteral("Full or half speed (H)"));
+  speedButton_->setCheckable(true);
+  viewButton_ = BarButton(bar_, ViewName(view_), QStringLiteral("End on, from above, or both (V)"));
+  exitButton_ = BarButton(bar_, QStringLiteral("Exit full screen"),
+                          QStringLiteral("Back to the window (Esc)"));
+  layout->addWidget(playButton_);
+  layout->addWidget(timeSlider_, 1);
+  layout->addWidget(speedButton_);
+  layout->addWidget(viewButton_);
+  layout->addWidget(exitButton_);
+  for (QWidget* child : bar_->findChildren<QWidget*>()) {
+    child->setMouseTracking(true);
+    child->installEventFilter(this);
+  }
+  connect(playButton_, &QToolButton::clicked, this, [this] {
+    if (playButton_->text() == QStringLiteral("Start")) {
+      emit startStopAsked();
+    } else {
+      emit pauseToggled();
+    }
+  });
+  connect(timeSlider_, &QSlider::valueChanged, this, [this](int value) {
+    if (!settingBar_) emit frameAsked(value);
+  });
+  connect(speedButton_, &QToolButton::clicked, this, &PresenterView::speedToggled);
+  connect(viewButton_, &QToolButton::clicked, this, [this] { setView(NextView(view_)); });
+  connect(exitButton_, &QToolButton::clicked, this, &PresenterView::leaveAsked);
+  barTimer_ = new QTimer(this);
+  barTimer_->setSingleShot(true);
+  barTimer_->setInterval(kBarShownFor);
+  connect(barTimer_, &QTimer::timeout, this, &PresenterView::hideBarUnlessInUse);
+  bar_->hide();
+
+  note_ = new QLabel(this);
+  note_->setObjectName(QStringLiteral("PresenterNote"));
+  note_->setFont(PixelFont(kNoteFontPx));
+  note_->setMargin(kMarginPx);
+  MakeOverlay(note_);
+  note_->move(kMarginPx, 6 * kMarginPx);  // below the bar
+  note_->hide();
+  noteTimer_ = new QTimer(this);
+  noteTimer_->setSingleShot(true);
+  noteTimer_->setInterval(kNoteShownFor);
+  connect(noteTimer_, &QTimer::timeout, note_, &QLabel::hide);
+
+  help_ = new QLabel(QString::fromLatin1(kKeysHelp), this);
+  help_->setObjectName(QStringLiteral("PresenterKeys"));
+  help_->setAccessibleName(QStringLiteral("Keys"));
+  help_->setFont(PixelFont(kBarFontPx));
+  help_->setMargin(2 * kMarginPx);
+  MakeOverlay(help_);
+  help_->hide();
+}
+
+PresenterView::~PresenterView() = default;
+
+void PresenterView::showFrame(std::vector<model::TPendulum>& row, int32_t count, int64_t frame,
+                              double stepS, bool paused) {
+  const QSize sizePx = (QSizeF(size()) * devicePixelRatioF()).toSize();
+  if (!frame_ || frame_->view() != view_ || frame_->sizePx() != sizePx) {
+    frame_.emplace(view_, sizePx);
+    frame_->changed = [this](const QRect& areaPx) { update(toWidget(areaPx)); };
+    update();
+  }
+  frame_->draw(
+      row, count, frame, stepS,
+      {.label = scene::TimeLabel::WithUnit, .swing = model::Swing::DyingAway, .paused = paused});
+}
+
+void PresenterView::setRunState(bool running, bool paused, int64_t frame, int64_t frameCount,
+                                bool halfSpeed) {
+  playButton_->setText(!running ? QStringLiteral("Start")
+                                : (paused ? QStringLiteral("Resume") : QStringLiteral("Pause")));
+  playButton_->setAccessibleName(playButton_->text());
+  timeSlider_->setEnabled(running);
+  speedButton_->setChecked(halfSpeed);
+  settingBar_ = true;
+  timeSlider_->setRange(0, static_cast<int>(frameCount - 1));
+  timeSlider_->setValue(static_cast<int>(frame));
+  settingBar_ = false;
+}
+
+void PresenterView::showNote(const QString& text) {
+  note_->setText(text);
+  note_->adjustSize();
+  note_->show();
+  note_->raise();
+  noteTimer_->start();
+}
+
+void PresenterView::hideNote() {
+  note_->hide();
+}
+
+void PresenterView::setView(scene::View view) {
+  view_ = view;
+  viewButton_->setText(ViewName(view));
+  viewButton_->setAccessibleName(ViewName(view));
+  emit redrawNeeded();
+}
+
+QRect PresenterView::toWidget(const QRect& areaPx) const {
+  const qreal ratio = devicePixelRatioF();
+  return QRectF(QPointF(areaPx.topLeft()) / ratio, QSizeF(areaPx.size()) / ratio).toAlignedRect();
+}
+
+QRect PresenterView::toPicture(const QRect& area) const {
+  const qreal ratio = devicePixelRatioF();
+  return QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect();
+}
+
+void PresenterView::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  if (!frame_) {
+    painter.fillRect(event->rect(), scene::kMaroon);
+    return;
+  }
+  // One unit a device pixel, so the picture lands pixel for pixel.
+  painter.scale(1 / devicePixelRatioF(), 1 / devicePixelRatioF());
+  frame_->paint(painter, toPicture(event->rect()));
+}
+
+void PresenterView::resizeEvent(QResizeEvent* /*event*/) {
+  bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
+  help_->adjustSize();
+  help_->move((width() - help_->width()) / 2, (height() - help_->height()) / 2);
+  emit redrawNeeded();
+}
+
+void PresenterView::keyPressEvent(QKeyEvent* event) {
+  const bool shift = event->modifiers() & Qt::ShiftModifier;
+  switch (event->key()) {
+    case Qt::Key_Space:
+      emit pauseToggled();
+      break;
+    case Qt::Key_Right:
+    case Qt::Key_Left: {
+      const int sign = event->key() == Qt::Key_Right ? 1 : -1;
+      if (shift) {
+        emit secondsStepped(sign);
+      } else {
+        emit framesStepped(sign);
+      }
+      break;
+    }
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+      emit momentAsked(event->key() == Qt::Key_PageDown);
+      break;
+    case Qt::Key_Home:
+      emit startAsked();
+      break;
+    case Qt::Key_S:
+      emit startStopAsked();
+      break;
+    case Qt::Key_H:
+      emit speedToggled();
+      break;
+    case Qt::Key_V:
+      setView(NextView(view_));
+      break;
+    case Qt::Key_F1:
+    case Qt::Key_Question:
+      help_->setVisible(!help_->isVisible());
+      help_->raise();
+      break;
+    case Qt::Key_Escape:
+      if (help_->isVisible()) {
+        help_->hide();
+      } else {
+        emit leaveAsked();
+      }
+      break;
+    case Qt::Key_F11:
+      emit leaveAsked();
+      break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      showBar();
+      QWidget::keyPressEvent(event);
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void PresenterView::mouseMoveEvent(QMouseEvent* event) {
+  showBar();
+  QWidget::mouseMoveEvent(event);
+}
+
+void PresenterView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) emit pauseToggled();
+  QWidget::mousePressEvent(event);
+}
+
+// Closed by the window manager: back to the window, as with Esc.
+void PresenterView::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  emit leaveAsked();
+}
+
+// The bar stays while the mouse moves over it or one of its controls has the keyboard.
+bool PresenterView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove || event->type() == QEvent::FocusIn) showBar();
+  return QWidget::eventFilter(watched, event);
+}
+
+void PresenterView::showBar() {
+  if (!bar_->isVisible()) {
+    // At the top, where it hides no more than the pivot: the time label is at the bottom.
+    bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
+    bar_->show();
+    bar_->raise();
+  }
+  barTimer_->start();
+}
+
+void PresenterView::hideBarUnlessInUse() {
+  const QWidget* focus = focusWidget();
+  if (bar_->underMouse() || (focus != nullptr && bar_->isAncestorOf(focus) && focus->hasFocus())) {
+    barTimer_->start();
+    return;
+  }
+  bar_->hide();
+}
+
+}  // namespace veltaro::app

@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: MIT
+// The presenter view: its picture, its keys and the way back, on the fake clock.
+#include "presenter_view.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QAction* FullScreenAction(const TForm1& form) {
+  for (QAction* action : Control(form, "Image3")->actions()) {
+    if (action->shortcut() == QKeySequence(Qt::Key_F11)) return action;
+  }
+  qFatal("no full-screen action");
+}
+
+PresenterView* Presenter(const TForm1& form) {
+  return form.findChild<PresenterView*>();
+}
+
+// Frame `frame` at full speed of the default row in `view` on a screen `sizePx`, label with its
+// unit: the scene's drawings at the largest whole-picture ratio that fits, centred on maroon.
+QImage ExpectedPresenterFrame(View view, QSize sizePx, int64_t frame, bool paused) {
+  const int drawings = view == View::Both ? 2 : 1;
+  const qreal ratio = std::min(sizePx.width() / (473.0 * drawings), sizePx.height() / 315.0);
+  std::vector<TPendulum> row = BuildRow(15, 51);
+  const double scale = ScaleFor(315, row.front().Len);
+  const FrameStyle style{.label = TimeLabel::WithUnit, .swing = Swing::DyingAway, .paused = paused};
+  Canvas end(QSize(473, 315), ratio);
+  Canvas top(QSize(473, 315), ratio);
+  ClearScene(end);
+  ClearScene(top);
+  DrawRunFrame(end, row, 15, kPivotX, scale, 0.02 * frame, style);
+  DrawRunFrameFromAbove(top, row, 15, kPivotX, scale, 0.02 * frame, style);
+  QImage expected(sizePx, QImage::Format_RGB32);
+  expected.fill(kMaroon);
+  const QSize drawing = end.image().size();
+  QPoint at((sizePx.width() - drawings * drawing.width()) / 2,
+            (sizePx.height() - drawing.height()) / 2);
+  QPainter painter(&expected);
+  for (const Canvas* canvas : {&end, &top}) {
+    if ((canvas == &end && view == View::Top) || (canvas == &top && view == View::End)) continue;
+    QImage picture = canvas->image();
+    picture.setDevicePixelRatio(1);
+    painter.drawImage(at, picture);
+    at.rx() += drawing.width();
+  }
+  return expected;
+}
+
+QImage Grabbed(QWidget* w) {
+  return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+bool Near(double a, double b) {
+  return std::abs(a - b) < 1e-9;
+}
+
+}  // namespace
+
+class PresenterTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { BobRadius = kInitialBobRadius; }
+
+  // Full screen, the drawing is the scene's own at the screen's size in each view: drawn there,
+  // not enlarged from the window's picture.
+  void showsTheScenesDrawingAtTheScreensSize_data() {
+    QTest::addColumn<int>("viewKeys");
+    QTest::addColumn<int>("view");
+    QTest::newRow("end on") << 0 << int(View::End);
+    QTest::newRow("from above") << 1 << int(View::Top);
+    QTest::newRow("both") << 2 << int(View::Both);
+  }
+
+  void showsTheScenesDrawingAtTheScreensSize() {
+    QFETCH(int, viewKeys);
+    QFETCH(int, view);
+    TestWindow window;
+    PausedSteps steps(window);
+    QImage shown;
+    QSize sizePx;
+    steps.steps = {[&] {
+                     for (int i = 0; i < viewKeys; ++i)
+                       QTest::keyClick(Presenter(window.form), Qt::Key_V);
+                     QTest::keyClick(Presenter(window.form), Qt::Key_Right);  // draws frame 10
+                   },
+                   [&] {
+                     shown = Grabbed(Presenter(window.form));
+                     sizePx = shown.size();
+                     window.clickStart();
+                   }};
+    QObject::connect(&window.form, &TForm1::frameDrawn, &window.form, [&] {
+      if (window.times.size() != 10) return;
+      FullScreenAction(window.form)->trigger();
+      QTest::keyClick(Presenter(window.form), Qt::Key_Space);
+      steps.start();
+    });
+    window.clickStart();
+
+    QVERIFY(window.idle());
+    QCOMPARE(sizePx, window.form.screen()->size());
+    QCOMPARE(shown, ExpectedPresenterFrame(View(view), sizePx, 10, /*paused=*/true));
+  }
+
+  // Each key lands on the frame it names, H changes the speed at the same model time, and Esc
+  // comes back to the window showing the frame the presenter showed.
+  void keysStepJumpAndChangeSpeed() {
+    TestWindow window;
+    PausedSteps steps(window);
+    std::vector<double> landed;
+    QString note;
+    const auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+      return [&, k, modifiers] { QTest::keyClick(Presenter(window.form), k, modifiers); };
+    };
+    steps.steps = {key(Qt::Key_Right),
+                   key(Qt::Key_Right, Qt::ShiftModifier),
+                   key(Qt::Key_Left),
+                   key(Qt::Key_PageDown),
+                   [&] {
+                     note = window.form.findChild<QLabel*>("PresenterNote")->text();
+                     QTest::keyClick(Presenter(window.form), Qt::Key_PageUp);
+                   },
+                   key(Qt::Key_Home),
+                   key(Qt::Key_H),
+                   key(Qt::Key_Right),
+                   [&] {
+                     steps.paused = false;
+                     QTest::keyClick(Presenter(window.form), Qt::Key_Space);
+                   }};
+    QObject::connect(&window.form, &TForm1::frameDrawn, &window.form, [&](double t) {
+      if (window.times.size() == 5) {
+        FullScreenAction(window.form)->trigger();
+        QTest::keyClick(Presenter(window.form), Qt::Key_Space);
+        steps.start();
+      } else if (window.times.size() > 5) {
+        landed.push_back(t);
+        if (landed.size() == 10) QTest::keyClick(Presenter(window.form), Qt::Key_H);
+        if (landed.size() == 12) QTest::keyClick(Presenter(window.form), Qt::Key_S);
+      }
+    });
+    window.clickStart();
+
+    // From 0.08 s: a frame on, a second on, a frame back, the next moment (15 s: four groups),
+    // the one before it (0 s), Home (0 s), half speed (0 s on the finer grid), a frame on at half
+    // speed; resumed, 0.01 s a frame, and back at full speed from 0.03 s on, 0.02 s a frame from
+    // the frame before it, until S stops the run.
+    const std::vector<double> expected = {0.10, 1.10, 1.08, 15.00, 0.00, 0.00,
+                                          0.00, 0.01, 0.02, 0.03,  0.04, 0.06};
+    QCOMPARE(landed.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+      QVERIFY2(Near(landed[i], expected[i]),
+               qPrintable(QStringLiteral("%1: %2").arg(i).arg(landed[i])));
+    }
+    QCOMPARE(note, QStringLiteral("15.0 s: four groups"));
+    QVERIFY(window.idle());
+    QVERIFY(Control<QWidget>(window.form, "FullSpeedBtn")->property("checked").toBool());
+
+    QTest::keyClick(Presenter(window.form), Qt::Key_Escape);
+    QTRY_VERIFY(!Presenter(window.form)->isVisible());
+    std::vector<TPendulum> row = BuildRow(15, 51);
+    Canvas canvas(QSize(473, 315));
+    ClearScene(canvas);
+    DrawRunFrame(canvas, row, 15, kPivotX, ScaleFor(315, row.front().Len), 0.06);
+    QCOMPARE(Shown(window.form), canvas.image());
+  }
+
+  // Closing the window while the presenter shows a paused run ends the run and both windows.
+  void closingTheWindowWhilePresentingEndsTheRun() {
+    TestWindow window;
+    QObject::connect(&window.form, &TForm1::frameDrawn, &window.form, [&] {
+      if (window.times.size() != 3) return;
+      FullScreenAction(window.form)->trigger();
+      QTest::keyClick(Presenter(window.form), Qt::Key_Space);
+      QTimer::singleShot(0, &window.form, [&] { window.form.close(); });
+    });
+    window.clickStart();
+    QCOMPARE(window.times.size(), 3u);
+    QVERIFY(window.idle());
+    QVERIFY(!window.form.isVisible());
+    QVERIFY(!Presenter(window.form)->isVisible());
+  }
+};
+
+QTEST_MAIN(PresenterTest)
+#include "presenter_test.moc"
