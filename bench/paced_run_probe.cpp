@@ -4,16 +4,20 @@
 // the floor of a paced Qt window: one of the drawing's size that only fills its picture and
 // repaints it at 50 frames a second. Prints the processor time per frame of both and their ratio,
 // round by round, the two taking turns so that a change in the machine's load touches both, and
-// the median ratio.
+// the median ratio. Then the same, full screen: the presenter view in each of its three views
+// against a floor window of the screen's size.
 // Usage: bench-paced-run [SECONDS [ROUNDS]]   (10 s, 1 round by default; run it on the display
 // to be measured)
 #include "frame_grid.h"
 #include "main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -51,7 +55,7 @@ double Percentile(std::vector<double> values, double fraction) {
 // The floor: a widget that shows a retained picture, filled anew each frame.
 class FloorWindow : public QWidget {
  public:
-  FloorWindow() : picture_(QSize(kDrawingWidthPx, kDrawingHeightPx), QImage::Format_RGB32) {
+  explicit FloorWindow(QSize size) : picture_(size, QImage::Format_RGB32) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(picture_.size());
   }
@@ -68,9 +72,14 @@ class FloorWindow : public QWidget {
 };
 
 // Processor milliseconds per frame of `frames` frames of the floor, paced as a run is.
-double FloorMsPerFrame(int frames) {
-  FloorWindow floor;
-  floor.show();
+double FloorMsPerFrame(int frames, bool fullScreen) {
+  FloorWindow floor(fullScreen ? QGuiApplication::primaryScreen()->size()
+                               : QSize(kDrawingWidthPx, kDrawingHeightPx));
+  if (fullScreen) {
+    floor.showFullScreen();
+  } else {
+    floor.show();
+  }
   QCoreApplication::processEvents();
   const double cpuBefore = CpuSeconds();
   const Clock::time_point start = Clock::now();
@@ -127,15 +136,41 @@ int main(int argc, char** argv) {
 
   TForm1 form;
   form.show();
-  std::vector<double> ratios;
-  for (int round = 1; round <= rounds; ++round) {
-    if (rounds > 1) std::printf("round %d\n", round);
-    const auto [runMs, frames] = RunMsPerFrame(form, probeS);
-    const double floorMs = FloorMsPerFrame(frames);
-    std::printf("cpu per frame: run %.3f ms, floor %.3f ms, ratio %.2f\n", runMs, floorMs,
-                runMs / floorMs);
-    ratios.push_back(runMs / floorMs);
+  const auto measure = [&](const char* what, bool fullScreen) {
+    std::printf("== %s\n", what);
+    std::vector<double> ratios;
+    for (int round = 1; round <= rounds; ++round) {
+      if (rounds > 1) std::printf("round %d\n", round);
+      const auto [runMs, frames] = RunMsPerFrame(form, probeS);
+      const double floorMs = FloorMsPerFrame(frames, fullScreen);
+      std::printf("cpu per frame: run %.3f ms, floor %.3f ms, ratio %.2f\n", runMs, floorMs,
+                  runMs / floorMs);
+      ratios.push_back(runMs / floorMs);
+    }
+    if (rounds > 1) std::printf("median ratio %.2f\n", Percentile(ratios, 0.5));
+  };
+  measure("the window", false);
+
+  // The presenter view, entered as F11 enters it, in each view in turn (V).
+  for (QAction* action : form.actions()) {
+    if (action->shortcut() == QKeySequence(Qt::Key_F11)) action->trigger();
   }
-  if (rounds > 1) std::printf("median ratio %.2f\n", Percentile(ratios, 0.5));
+  QWidget* presenter = QApplication::activePopupWidget();
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w != &form && w->isVisible() && w->isFullScreen()) presenter = w;
+  }
+  if (presenter == nullptr) {
+    std::fprintf(stderr, "no presenter view\n");
+    return 1;
+  }
+  const QSize screen = presenter->screen()->size();
+  for (const char* view : {"end on", "from above", "both"}) {
+    char what[96];
+    std::snprintf(what, sizeof what, "full screen %dx%d, %s", screen.width(), screen.height(),
+                  view);
+    measure(what, true);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::NoModifier, QStringLiteral("v"));
+    QCoreApplication::sendEvent(presenter, &press);
+  }
   return 0;
 }
