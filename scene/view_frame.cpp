@@ -5,16 +5,23 @@
 #include "frame_grid.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace veltaro::scene {
 namespace {
 
 constexpr QSize kDrawingSize(model::kDrawingWidthPx, model::kDrawingHeightPx);
 
+// A whole ratio a little smaller than the largest that fits is taken in its place: the canvas
+// then writes pixels directly instead of through the painter.
+constexpr qreal kWholeRatioShare = 0.95;
+
 qreal RatioFor(View view, QSize sizePx) {
   const QSize logical = ViewSize(view);
-  return std::min(static_cast<qreal>(sizePx.width()) / logical.width(),
-                  static_cast<qreal>(sizePx.height()) / logical.height());
+  const qreal fits = std::min(static_cast<qreal>(sizePx.width()) / logical.width(),
+                              static_cast<qreal>(sizePx.height()) / logical.height());
+  const qreal whole = std::floor(fits);
+  return whole >= 1 && whole >= kWholeRatioShare * fits ? whole : fits;
 }
 
 // A drawing area's picture at `ratio`: its logical size times the ratio, as the canvas rounds it.
