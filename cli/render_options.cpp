@@ -16,6 +16,9 @@ namespace veltaro::cli {
 namespace {
 
 constexpr int kMaxScale = 4;
+// Frames from a thumbnail to 4K UHD.
+constexpr QSize kMinSizePx(16, 16);
+constexpr QSize kMaxSizePx(3840, 2160);
 constexpr int kMaxFramesPerSecond = 60;
 // A GIF's frames cost far more than a video's, and 25 a second move as smoothly on a page.
 constexpr int kGifFramesPerSecond = 25;
@@ -95,6 +98,14 @@ void AddRenderOptions(QCommandLineParser& parser) {
        QStringLiteral("time (the window's label), seconds (the label with its unit, \"30.7 "
                       "s\") or none (default time)."),
        QStringLiteral("LABEL")},
+      {QStringLiteral("size"),
+       QStringLiteral("The frame's size in pixels, WIDTHxHEIGHT from 16x16 to 3840x2160 (even for "
+                      ".mp4 and .webm), such as 1920x1080: the drawing at that size, crisp, as "
+                      "large as its aspect allows and centred. Not with --scale."),
+       QStringLiteral("WxH")},
+      {QStringLiteral("title"),
+       QStringLiteral("A line of text across the top of every frame, in the label's colour."),
+       QStringLiteral("TEXT")},
       {QStringLiteral("steady"),
        QStringLiteral("The swing keeps its starting amplitude instead of dying away, so that one "
                       "whole cycle (--to 59.98) loops seamlessly.")},
@@ -133,6 +144,31 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
                                        {QStringLiteral("both"), scene::View::Both}},
                                       request.view)}) {
     if (!why.isEmpty()) return refuse(why);
+  }
+
+  if (parser.isSet(QStringLiteral("size"))) {
+    static const QRegularExpression kSize(
+        QRegularExpression::anchoredPattern(QStringLiteral("([0-9]{1,5})x([0-9]{1,5})")));
+    const QRegularExpressionMatch match = kSize.match(parser.value(QStringLiteral("size")));
+    const QSize size =
+        match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
+    if (size.width() < kMinSizePx.width() || size.height() < kMinSizePx.height() ||
+        size.width() > kMaxSizePx.width() || size.height() > kMaxSizePx.height()) {
+      return refuse(QStringLiteral("--size must be WIDTHxHEIGHT, from 16x16 to 3840x2160"));
+    }
+    if (parser.isSet(QStringLiteral("scale"))) {
+      return refuse(QStringLiteral("--size and --scale cannot both be given"));
+    }
+    request.sizePx = size;
+  }
+  if (parser.isSet(QStringLiteral("title"))) {
+    // One line, drawn as it stands: controls such as line breaks become blanks.
+    QString title = parser.value(QStringLiteral("title"));
+    for (QChar& c : title) {
+      if (c.category() == QChar::Other_Control) c = ' ';
+    }
+    request.title = title.trimmed();
+    if (request.title.isEmpty()) return refuse(QStringLiteral("--title must not be empty"));
   }
 
   const bool gif =
@@ -211,6 +247,12 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
                        "its name (frame-%05d.png) for a range"));
   }
   if (request.kind == RenderOutput::Png) request.lastFrame = request.firstFrame;
+  const bool subsampled = request.kind == RenderOutput::Mp4 || request.kind == RenderOutput::WebM;
+  if (subsampled && !request.sizePx.isEmpty() &&
+      (request.sizePx.width() % 2 != 0 || request.sizePx.height() % 2 != 0)) {
+    return refuse(QStringLiteral("--size %1: .mp4 and .webm need an even width and height")
+                      .arg(parser.value(QStringLiteral("size"))));
+  }
   return {request, QString()};
 }
 

@@ -26,6 +26,7 @@ struct RenderRequest {
   int scale = 1;          // device pixels per pixel
   QSize sizePx;           // the frame's size in pixels, if asked for; otherwise the view's at scale
   scene::View view = scene::View::End;
+  QString title;            // a line across the top, or none
   scene::FrameStyle style;  // label and swing
   QString output;
   RenderOutput kind = RenderOutput::Mkv;

@@ -11,7 +11,7 @@ QSize FrameSizePx(const RenderRequest& request) {
 RunFrames::RunFrames(const RenderRequest& request)
     : request_(request),
       row_(model::BuildRow(request.count, request.longest)),
-      frame_(request.view, FrameSizePx(request)) {}
+      frame_(request.view, FrameSizePx(request), request.title) {}
 
 const QImage& RunFrames::draw(int64_t frame) {
   frame_.draw(row_, request_.count, frame, request_.stepS, request_.style);

@@ -38,9 +38,9 @@ std::unique_ptr<QPainter> PainterOn(QImage& image) {
 }
 
 // The canvas's pen and brush: the pen one logical pixel wide and cosmetic, since that is the
-// raster engine's fast path.
+// raster engine's fast path; never thinner than a device pixel, which Qt would draw faded.
 void UseColours(QPainter& painter, const QColor& pen, const QColor& brush, qreal ratio) {
-  QPen thin(pen, ratio);
+  QPen thin(pen, std::max<qreal>(ratio, 1));
   thin.setCosmetic(true);
   painter.setPen(thin);
   painter.setBrush(brush);

@@ -4,6 +4,8 @@
 
 #include "frame_grid.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +17,11 @@ constexpr QSize kDrawingSize(model::kDrawingWidthPx, model::kDrawingHeightPx);
 // A whole ratio a little smaller than the largest that fits is taken in its place: the canvas
 // then writes pixels directly instead of through the painter.
 constexpr qreal kWholeRatioShare = 0.95;
+
+// The title's letters, as a share of its band's height.
+constexpr qreal kTitleFontShare = 0.6;
+constexpr int kMinTitleBandPx = 12;
+constexpr int kTitleBandShare = 10;  // a tenth of the picture
 
 qreal RatioFor(View view, QSize sizePx) {
   const QSize logical = ViewSize(view);
@@ -35,17 +42,36 @@ QSize ViewSize(View view) {
   return view == View::Both ? QSize(2 * kDrawingSize.width(), kDrawingSize.height()) : kDrawingSize;
 }
 
-ViewFrame::ViewFrame(View view, QSize sizePx)
+int ViewFrame::TitleBandPx(int heightPx) {
+  return std::max(kMinTitleBandPx, heightPx / kTitleBandShare);
+}
+
+ViewFrame::ViewFrame(View view, QSize sizePx, const QString& title)
     : view_(view),
       sizePx_(sizePx),
-      ratio_(RatioFor(view, sizePx)),
+      ratio_(RatioFor(view,
+                      title.isEmpty() ? sizePx : sizePx - QSize(0, TitleBandPx(sizePx.height())))),
       first_(kDrawingSize, ratio_),
       second_(view == View::Both ? kDrawingSize : QSize(), ratio_) {
+  const int band = title.isEmpty() ? 0 : TitleBandPx(sizePx.height());
   const QSize drawing = DrawingPx(ratio_);
   const QSize used(view == View::Both ? 2 * drawing.width() : drawing.width(), drawing.height());
-  origin_ = QPoint((sizePx.width() - used.width()) / 2, (sizePx.height() - used.height()) / 2);
+  origin_ = QPoint((sizePx.width() - used.width()) / 2,
+                   band + (sizePx.height() - band - used.height()) / 2);
   if (!ok()) return;
   ClearScene(first_);
+  if (band > 0) {
+    // Sharp letters at the picture's own size, as the time label: a GIF's palette holds them.
+    title_ = QImage(sizePx.width(), band, QImage::Format_RGB32);
+    title_.fill(kMaroon);
+    QFont font = first_.font;
+    font.setPixelSize(std::max(1, qRound(band * kTitleFontShare)));
+    QPainter painter(&title_);
+    painter.setFont(font);
+    painter.setPen(kWhite);
+    const QString line = QFontMetrics(font).elidedText(title, Qt::ElideRight, sizePx.width());
+    painter.drawText(title_.rect(), Qt::AlignCenter | Qt::TextSingleLine, line);
+  }
   if (view == View::Both) ClearScene(second_);
   const auto report = [this](QPoint at) {
     return [this, at](const QRect& area) {
@@ -83,8 +109,9 @@ void ViewFrame::draw(std::vector<model::TPendulum>& row, int32_t count, int64_t 
 
 void ViewFrame::paint(QPainter& painter, const QRect& areaPx) const {
   const QRect drawings = drawingRect();
-  // The background around the drawings, in up to four bands.
-  const QRegion around = QRegion(areaPx) - QRegion(drawings);
+  const QRect titleRect(QPoint(0, 0), title_.size());
+  // The background around the drawings and the title, in a few bands.
+  const QRegion around = QRegion(areaPx) - QRegion(drawings) - QRegion(titleRect);
   for (const QRect& band : around) painter.fillRect(band, kMaroon);
   const auto blit = [&](const Canvas& canvas, QPoint at) {
     const QRect part = areaPx & QRect(at, canvas.image().size());
@@ -92,12 +119,15 @@ void ViewFrame::paint(QPainter& painter, const QRect& areaPx) const {
     // Pixel for pixel, whatever the image's own ratio: both rectangles are in device pixels.
     painter.drawImage(QRectF(part), canvas.image(), QRectF(part.translated(-at)));
   };
+  if (const QRect part = areaPx & titleRect; !part.isEmpty()) {
+    painter.drawImage(QRectF(part), title_, QRectF(part));
+  }
   blit(first_, origin_);
   if (view_ == View::Both) blit(second_, origin_ + QPoint(first_.image().width(), 0));
 }
 
 const QImage& ViewFrame::picture() {
-  if (view_ != View::Both && first_.image().size() == sizePx_) {
+  if (view_ != View::Both && title_.isNull() && first_.image().size() == sizePx_) {
     return first_.image();
   }
   if (composed_.size() != sizePx_) composed_ = QImage(sizePx_, QImage::Format_RGB32);

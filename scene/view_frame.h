@@ -25,8 +25,12 @@ class ViewFrame {
  public:
   // Pictures for `view` filling `sizePx` device pixels as far as the view's aspect allows: each
   // drawing area at ratio min(width / view width, height / view height), so drawn at the
-  // picture's own resolution, never enlarged.
-  ViewFrame(View view, QSize sizePx);
+  // picture's own resolution, never enlarged. A title, if any, stands on a band across the top,
+  // white on the background, and the drawings fill the rest.
+  ViewFrame(View view, QSize sizePx, const QString& title = {});
+
+  // The title band's height in a picture `heightPx` high: a tenth of it, at least 12 pixels.
+  static int TitleBandPx(int heightPx);
 
   // Whether the pictures could be made; drawing needs them.
   bool ok() const;
@@ -54,6 +58,7 @@ class ViewFrame {
   View view_;
   QSize sizePx_;
   qreal ratio_;
+  QImage title_;   // the band across the top, or none
   QPoint origin_;  // the first drawing's top-left corner, device pixels
   Canvas first_;   // end on, or from above in the top view
   Canvas second_;  // from above, beside the end view: for both views only

@@ -279,6 +279,106 @@ class RenderTest : public QObject {
     QCOMPARE(mismatches, 0);
   }
 
+  // A frame size draws the view at that size: the scene's drawing at the largest ratio that fits
+  // (a whole one where it loses at most 5 %), centred on the background, the file as asked.
+  void aSizeDrawsTheViewCrispAtThatSize_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("fps");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<QString>("view");  // compared pixel for pixel when lossless
+    QTest::newRow("1080p slide") << QStringList{"--size", "1920x1080", "--from", "1", "--to", "2"}
+                                 << "run.mp4" << QSize(1920, 1080) << 50.0 << 51 << QString();
+    QTest::newRow("square, both, 25 fps")
+        << QStringList{"--size", "640x640", "--view", "both", "--fps", "25", "--to", "1"}
+        << "run.mkv" << QSize(640, 640) << 25.0 << 26 << "both";
+    QTest::newRow("4K from above")
+        << QStringList{"--size", "3840x2160", "--view", "top", "--from", "30", "--to", "30.02"}
+        << "run.mkv" << QSize(3840, 2160) << 50.0 << 2 << "top";
+    QTest::newRow("odd size, end on") << QStringList{"--size", "1001x333", "--to", "0.1"}
+                                      << "run.mkv" << QSize(1001, 333) << 50.0 << 6 << "end";
+    QTest::newRow("small GIF") << QStringList{"--size", "320x240", "--to", "1"} << "run.gif"
+                               << QSize(320, 240) << 25.0 << 26 << QString();
+  }
+
+  void aSizeDrawsTheViewCrispAtThatSize() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    QFETCH(double, fps);
+    QFETCH(int, frames);
+    QFETCH(QString, view);
+    QTemporaryDir dir;
+    const Run run = Render(args + QStringList{"-o", dir.filePath(file)});
+    QCOMPARE(run.status, 0);
+    const double firstS = args.contains("30") ? 30 : 0;
+    int mismatches = 0;
+    const Stream stream = Decode(dir.filePath(file), [&](int i, const QImage& image) {
+      if (view.isEmpty()) return;
+      const int drawings = view == "both" ? 2 : 1;
+      const qreal fits = std::min(size.width() / (473.0 * drawings), size.height() / 315.0);
+      const qreal ratio = std::floor(fits) >= 0.95 * fits && fits >= 1 ? std::floor(fits) : fits;
+      const double tS = firstS + i / fps;
+      std::vector<TPendulum> row = BuildRow(15, 51);
+      const double scale = ScaleFor(315, row.front().Len);
+      Canvas end(QSize(473, 315), ratio);
+      Canvas top(QSize(473, 315), ratio);
+      ClearScene(end);
+      ClearScene(top);
+      DrawRunFrame(end, row, 15, 236, scale, tS);
+      DrawRunFrameFromAbove(top, row, 15, 236, scale, tS);
+      QImage expected(size, QImage::Format_RGB32);
+      expected.fill(kMaroon);
+      QPainter painter(&expected);
+      const QSize drawing = end.image().size();
+      QPoint at((size.width() - drawings * drawing.width()) / 2,
+                (size.height() - drawing.height()) / 2);
+      for (const Canvas* canvas : {&end, &top}) {
+        if ((canvas == &end && view == "top") || (canvas == &top && view == "end")) continue;
+        QImage picture = canvas->image();
+        picture.setDevicePixelRatio(1);
+        painter.drawImage(at, picture);
+        at.rx() += drawing.width();
+      }
+      painter.end();
+      if (image != expected) ++mismatches;
+    });
+    QCOMPARE(QSize(stream.width, stream.height), size);
+    QCOMPARE(stream.framesPerSecond, fps);
+    QCOMPARE(stream.frames, frames);
+    QCOMPARE(mismatches, 0);
+  }
+
+  // A title stands in a band across the top, in the label's white, and the drawing below it.
+  void aTitleStandsAboveTheDrawing() {
+    QTemporaryDir dir;
+    const QString titled = dir.filePath("titled.png");
+    const QString plain = dir.filePath("plain.png");
+    const QStringList common{"--size", "1280x720", "--from", "30"};
+    QCOMPARE(
+        Render(common + QStringList{"--title", "Pendulum wave: two rows", "-o", titled}).status, 0);
+    QCOMPARE(Render(common + QStringList{"-o", plain}).status, 0);
+    const auto whiteIn = [](const QImage& image, int top, int bottom) {
+      int white = 0;
+      for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < image.width(); ++x) white += image.pixelColor(x, y) == kWhite;
+      }
+      return white;
+    };
+    const QImage withTitle(titled);
+    const QImage without(plain);
+    QCOMPARE(withTitle.size(), QSize(1280, 720));
+    constexpr int kBand = 72;  // a tenth of the height
+    QVERIFY(whiteIn(withTitle, 0, kBand) > 500);
+    QCOMPARE(whiteIn(without, 0, kBand), 0);
+    // A GIF's palette holds the title's colours too.
+    QCOMPARE(Render({"--size", "320x240", "--title", "Wave", "--to", "0.2", "-o",
+                     dir.filePath("titled.gif")})
+                 .status,
+             0);
+  }
+
   // Another frame rate keeps every frame the window's picture of its model time, at speed over
   // the rate, and stamps each at its index over the rate.
   void aFrameRateSetsTheGrid_data() {
@@ -472,6 +572,18 @@ class RenderTest : public QObject {
     QTest::newRow("off a 25 fps grid")
         << QStringList{"--fps", "25", "--to", "10.98", "-o", "x.mkv"}
         << "--to must be a model time on the frame grid: a multiple of 0.04 s from 0 to 239.96";
+    for (const char* size : {"1920", "1920x", "0x0", "15x100", "3841x2160", "1920x2161", "-2x2"}) {
+      QTest::addRow("size %s", size) << QStringList{"--size", size, "-o", "x.mkv"}
+                                     << "--size must be WIDTHxHEIGHT, from 16x16 to 3840x2160";
+    }
+    QTest::newRow("odd size for 4:2:0") << QStringList{"--size", "1919x1080", "-o", "x.webm"}
+                                        << "--size 1919x1080: .mp4 and .webm need an even width "
+                                           "and height";
+    QTest::newRow("size and scale")
+        << QStringList{"--size", "640x480", "--scale", "2", "-o", "x.mkv"}
+        << "--size and --scale cannot both be given";
+    QTest::newRow("empty title") << QStringList{"--title", " \n", "-o", "x.mkv"}
+                                 << "--title must not be empty";
     QTest::newRow("unknown label") << QStringList{"--label", "minutes", "-o", "x.mkv"}
                                    << "--label must be time, seconds or none";
     // Regression: a repeated flag was taken, and a repeated -o reported as "--o".

@@ -138,13 +138,22 @@ class CanvasTest : public QObject {
     }
   }
 
+  void drawsOnlyItsOwnColoursWithoutAntialiasing_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("x1") << 1.0;
+    QTest::newRow("x1.7") << 1.7;
+    // Regression: a pen thinner than a device pixel was drawn faded, in colours a GIF lacks.
+    QTest::newRow("x0.68") << 0.68;
+  }
+
   void drawsOnlyItsOwnColoursWithoutAntialiasing() {
-    Canvas canvas = FilledCanvas(QSize(40, 40));
+    QFETCH(qreal, ratio);
+    Canvas canvas = FilledCanvas(QSize(40, 40), ratio);
     canvas.moveTo({20, 0});
     canvas.lineTo({7, 29});
     canvas.ellipse(1, 23, 13, 35);
-    for (int y = 0; y < 40; ++y) {
-      for (int x = 0; x < 40; ++x) {
+    for (int y = 0; y < canvas.image().height(); ++y) {
+      for (int x = 0; x < canvas.image().width(); ++x) {
         const QColor c = canvas.image().pixelColor(x, y);
         QVERIFY2(c == kBackground || c == kPen || c == kFill, qPrintable(c.name()));
       }
