@@ -16,13 +16,21 @@ namespace {
 constexpr int kMaxCount = 60;
 constexpr int kMaxLongest = 1000;
 constexpr double kMaxCycleS = 3600;
-constexpr double kMaxGravityMPerS2 = 100;
+// From below the Moon's 1.62 to above Jupiter's 24.8.
+constexpr double kMinGravityMPerS2 = 1;
+constexpr double kMaxGravityMPerS2 = 30;
 constexpr double kMaxLatitudeDeg = 90;
 constexpr double kMinAltitudeM = -500;
 constexpr double kMaxAltitudeM = 9000;
 constexpr double kMaxReleaseDeg = 90;  // exclusive
 constexpr double kMaxVSpreadMm = 10000;
-constexpr double kMaxDriftDeg = 180;
+// A drift that a stopwatch can see, and at most a quarter swing: beyond it the tolerance is no
+// longer small against the length.
+constexpr double kMinDriftDeg = 0.1;
+constexpr double kMaxDriftDeg = 90;
+// Pendulums a workshop can make: a bob on 10 mm of string to one from a 100 m hall's ceiling.
+constexpr double kMinLengthMm = 10;
+constexpr double kMaxLengthMm = 100e3;
 
 QString Option(const char* name) {
   return QString::fromLatin1(name);
@@ -121,8 +129,7 @@ void AddLengthsOptions(QCommandLineParser& parser) {
        QStringLiteral("Seconds after which the row lines up again, above 0 and at most 3600 "
                       "(default 60)."),
        QStringLiteral("S")},
-      {QStringLiteral("g"),
-       QStringLiteral("--g: gravity in m/s^2, above 0 and at most 100 (default 9.81)."),
+      {QStringLiteral("g"), QStringLiteral("--g: gravity in m/s^2, 1 to 30 (default 9.81)."),
        QStringLiteral("G")},
       {QStringLiteral("latitude"),
        QStringLiteral("Use the normal gravity (WGS-84) at this latitude instead of --g, -90 to "
@@ -144,8 +151,8 @@ void AddLengthsOptions(QCommandLineParser& parser) {
                       "10000 (default 0: one string)."),
        QStringLiteral("MM")},
       {QStringLiteral("drift"),
-       QStringLiteral("Phase error allowed over one cycle, for the tolerance, above 0 and at most "
-                      "180 degrees (default 10)."),
+       QStringLiteral("Phase error allowed over one cycle, for the tolerance, 0.1 to 90 degrees "
+                      "(default 10)."),
        QStringLiteral("DEG")},
       {QStringLiteral("units"),
        QStringLiteral("mm, cm or in, for every length printed (default mm)."), QStringLiteral("U")},
@@ -163,8 +170,8 @@ LengthsReading ReadLengthsOptions(const QCommandLineParser& parser) {
   read.whole("longest", 1, kMaxLongest, in.longest);
   read.decimal("cycle", 0, false, kMaxCycleS, true, QStringLiteral("above 0 and at most 3600"),
                in.cycleS);
-  read.decimal("g", 0, false, kMaxGravityMPerS2, true, QStringLiteral("above 0 and at most 100"),
-               in.gravityMPerS2);
+  read.decimal("g", kMinGravityMPerS2, true, kMaxGravityMPerS2, true,
+               QStringLiteral("from 1 to 30"), in.gravityMPerS2);
   if (read.isSet("latitude")) {
     LatitudeGravity place{0, 0};
     read.decimal("latitude", -kMaxLatitudeDeg, true, kMaxLatitudeDeg, true,
@@ -183,7 +190,7 @@ LengthsReading ReadLengthsOptions(const QCommandLineParser& parser) {
                in.bobDiameterMm);
   read.decimal("v-spread", 0, true, kMaxVSpreadMm, true, QStringLiteral("from 0 to 10000"),
                in.vSpreadMm);
-  read.decimal("drift", 0, false, kMaxDriftDeg, true, QStringLiteral("above 0 and at most 180"),
+  read.decimal("drift", kMinDriftDeg, true, kMaxDriftDeg, true, QStringLiteral("from 0.1 to 90"),
                in.driftDeg);
   read.choice<LengthUnit>("units",
                           {{QStringLiteral("mm"), LengthUnit::Mm},
@@ -206,6 +213,21 @@ LengthsReading ReadLengthsOptions(const QCommandLineParser& parser) {
                 .arg(*tooShort)
                 .arg(in.longest + *tooShort - 1)
                 .arg(RoundedDown(model::BobDiameterLimitMm(in)))};
+  }
+  for (const model::SheetRow& row : model::BuildSheet(in)) {
+    if (row.lengthMm < kMinLengthMm || row.lengthMm > kMaxLengthMm) {
+      constexpr double kMmPerKm = 1e6;
+      const QString length =
+          row.lengthMm >= kMmPerKm ? QString::number(row.lengthMm / kMmPerKm, 'f', 0) + " km"
+          : row.lengthMm >= 1000   ? QString::number(row.lengthMm / 1000, 'f', 1) + " m"
+                                   : QString::number(row.lengthMm, 'g', 3) + " mm";
+      return {std::nullopt,
+              QStringLiteral("pendulum %1 (%2 swing%3 in %4 s) would be %5 long; every pendulum "
+                             "must be from 10 mm to 100 m")
+                  .arg(row.index)
+                  .arg(row.swings)
+                  .arg(row.swings == 1 ? "" : "s", QString::number(in.cycleS, 'g', 10), length)};
+    }
   }
   return {request, QString()};
 }

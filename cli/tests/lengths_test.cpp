@@ -200,8 +200,10 @@ class LengthsTest : public QObject {
                              << "--cycle must be a decimal number above 0 and at most 3600";
     QTest::newRow("cycle exponent") << QStringList{"--cycle", "6e1"}
                                     << "--cycle must be a decimal number above 0 and at most 3600";
-    QTest::newRow("g too large") << QStringList{"--g", "100.01"}
-                                 << "--g must be a decimal number above 0 and at most 100";
+    QTest::newRow("g too large") << QStringList{"--g", "30.01"}
+                                 << "--g must be a decimal number from 1 to 30";
+    QTest::newRow("g next to none") << QStringList{"--g", "0.000000000000000000000000000001"}
+                                    << "--g must be a decimal number from 1 to 30";
     QTest::newRow("g and latitude") << QStringList{"--g", "9.8", "--latitude", "52"}
                                     << "--g and --latitude cannot be used together";
     QTest::newRow("latitude 91") << QStringList{"--latitude", "91"}
@@ -235,7 +237,24 @@ class LengthsTest : public QObject {
     QTest::newRow("v-spread 10001") << QStringList{"--v-spread", "10001"}
                                     << "--v-spread must be a decimal number from 0 to 10000";
     QTest::newRow("drift 0") << QStringList{"--drift", "0"}
-                             << "--drift must be a decimal number above 0 and at most 180";
+                             << "--drift must be a decimal number from 0.1 to 90";
+    // Regression: sheets nobody can build were printed: lengths of 0.00 mm, a tolerance of
+    // 0.00 mm or of the whole length, a pendulum kilometres long.
+    QTest::newRow("drift too fine")
+        << QStringList{"--drift", "0.0000001"} << "--drift must be a decimal number from 0.1 to 90";
+    QTest::newRow("drift of the whole length")
+        << QStringList{"--longest", "1", "--count", "1", "--drift", "180"}
+        << "--drift must be a decimal number from 0.1 to 90";
+    // g T^2 / 4 pi^2: 9.81 m/s^2 (0.0001 s / 51)^2 / 4 pi^2 = 9.55e-13 m; 9.81 (3600 s)^2 / 4 pi^2
+    // = 3 220 433 m.
+    QTest::newRow("pendulums of nothing")
+        << QStringList{"--cycle", "0.0001", "--count", "2"}
+        << "pendulum 1 (51 swings in 0.0001 s) would be 9.55e-10 mm long; every pendulum must be "
+           "from 10 mm to 100 m";
+    QTest::newRow("a pendulum from the sky")
+        << QStringList{"--longest", "1", "--cycle", "3600"}
+        << "pendulum 1 (1 swing in 3600 s) would be 3220 km long; every pendulum must be from "
+           "10 mm to 100 m";
     QTest::newRow("units ft") << QStringList{"--units", "ft"} << "--units must be mm, cm or in";
     QTest::newRow("format xml") << QStringList{"--format", "xml"}
                                 << "--format must be text, csv or json";
