@@ -24,6 +24,8 @@ constexpr double kMinAltitudeM = -500;
 constexpr double kMaxAltitudeM = 9000;
 constexpr double kMaxReleaseDeg = 90;  // exclusive
 constexpr double kMaxVSpreadMm = 10000;
+constexpr double kMaxEyeMm = 1000;
+constexpr double kMaxSpacingMm = 10000;
 // A drift that a stopwatch can see, and at most a quarter swing: beyond it the tolerance is no
 // longer small against the length.
 constexpr double kMinDriftDeg = 0.1;
@@ -110,10 +112,16 @@ void AddLengthsOptions(QCommandLineParser& parser) {
       "Prints the lengths for building a real pendulum wave: one row per pendulum, 1 the\n"
       "longest, each making one swing more per cycle than the one before it.\n"
       "\n"
+      "10 swings  the time for ten swings, there and back, to check with a stopwatch\n"
       "length     vertical distance from the pivot line to the bob's centre\n"
-      "string     each string of the V, from the beam to the bob's centre\n"
-      "tolerance  how far a length may be off (plus or minus) before that pendulum drifts\n"
-      "           by --drift degrees of its swing over one cycle\n"
+      "string     each string of the V, from the beam to where it is tied to the ball\n"
+      "tolerance  how far a length (and a string) may be off, plus or minus, before that\n"
+      "           pendulum drifts by --drift degrees of its swing over one cycle\n"
+      "place      the pivot's place along the beam, from pendulum 1's\n"
+      "\n"
+      "A ball on flexible strings hinges where they are tied: ball and strings swing as two\n"
+      "linked bodies, with the period of the slower of their two ways of swinging (--rigid\n"
+      "for a ball fixed to stiff strings).\n"
       "\n"
       "A swing from --release degrees takes longer than a small one; the lengths undo that\n"
       "at the release angle. The swing of a real pendulum dies away, so this is the\n"
@@ -149,6 +157,17 @@ void AddLengthsOptions(QCommandLineParser& parser) {
       {QStringLiteral("v-spread"),
        QStringLiteral("Distance along the beam between the two strings of each V in mm, 0 to "
                       "10000 (default 0: one string)."),
+       QStringLiteral("MM")},
+      {QStringLiteral("eye"),
+       QStringLiteral("From the top of the ball to where the strings are tied (an eye or a hook), "
+                      "in mm, 0 to 1000 (default 0)."),
+       QStringLiteral("MM")},
+      {QStringLiteral("rigid"),
+       QStringLiteral("The ball is fixed to stiff strings or a rod and swings as one body, not "
+                      "hinged at its tie point.")},
+      {QStringLiteral("spacing"),
+       QStringLiteral("Between neighbouring pivots along the beam in mm, more than the bob's "
+                      "diameter (default the diameter and 10 mm; 25 mm for a point)."),
        QStringLiteral("MM")},
       {QStringLiteral("drift"),
        QStringLiteral("Phase error allowed over one cycle, for the tolerance, 0.1 to 90 degrees "
@@ -190,6 +209,10 @@ LengthsReading ReadLengthsOptions(const QCommandLineParser& parser) {
                in.bobDiameterMm);
   read.decimal("v-spread", 0, true, kMaxVSpreadMm, true, QStringLiteral("from 0 to 10000"),
                in.vSpreadMm);
+  read.decimal("eye", 0, true, kMaxEyeMm, true, QStringLiteral("from 0 to 1000"), in.eyeMm);
+  read.decimal("spacing", 0, false, kMaxSpacingMm, true,
+               QStringLiteral("above 0 and at most 10000"), in.spacingMm);
+  in.rigid = read.isSet("rigid");
   read.decimal("drift", kMinDriftDeg, true, kMaxDriftDeg, true, QStringLiteral("from 0.1 to 90"),
                in.driftDeg);
   read.choice<LengthUnit>("units",
@@ -205,6 +228,13 @@ LengthsReading ReadLengthsOptions(const QCommandLineParser& parser) {
   if (const QString stray = StrayArgument(parser); !stray.isEmpty()) read.fail(stray);
   if (!read.error().isEmpty()) return {std::nullopt, read.error()};
 
+  if (in.spacingMm > 0 && in.spacingMm <= in.bobDiameterMm) {
+    return {std::nullopt,
+            QStringLiteral("--spacing %1 mm is not more than the bob's diameter, %2 mm: "
+                           "neighbouring balls would touch")
+                .arg(parser.value(QStringLiteral("spacing")),
+                     QString::number(in.bobDiameterMm, 'g', 10))};
+  }
   if (const std::optional<int> tooShort = model::FirstTooShortForBob(in)) {
     return {std::nullopt,
             QStringLiteral("--bob-diameter %1 mm does not fit pendulum %2 (%3 swings); every "

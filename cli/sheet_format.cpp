@@ -14,6 +14,8 @@ namespace veltaro::cli {
 namespace {
 
 constexpr int kPeriodDecimals = 6;
+constexpr int kStopwatchDecimals = 3;  // a stopwatch's milliseconds
+constexpr int kFullDecimals = 9;       // for machines: far below any length's tolerance
 
 struct Unit {
   QString name;
@@ -48,6 +50,11 @@ QString GravitySource(const LengthsRequest& request) {
       .arg(Plain(request.fromLatitude->latitudeDeg), Plain(request.fromLatitude->altitudeM));
 }
 
+QString ModelName(const model::SheetInputs& in) {
+  if (in.bobDiameterMm == 0) return QStringLiteral("point bob");
+  return in.rigid ? QStringLiteral("rigid ball") : QStringLiteral("ball hinged at its tie point");
+}
+
 QString Text(const LengthsRequest& request, const std::vector<model::SheetRow>& rows,
              const Unit& unit) {
   const model::SheetInputs& in = request.inputs;
@@ -58,21 +65,26 @@ QString Text(const LengthsRequest& request, const std::vector<model::SheetRow>& 
   QString out =
       QStringLiteral(
           "%1, longest %2 per %3 s cycle, g %4 m/s^2 (%5), release %6 deg, bob diameter "
-          "%7 %8, V spread %9 %8, drift %10 deg\n")
+          "%7 %8, eye %9 %8, V spread %10 %8, spacing %11 %8, drift %12 deg, %13\n")
           .arg(count(in.count, "pendulum", "pendulums"), count(in.longest, "swing", "swings"),
                Plain(in.cycleS), Plain(in.gravityMPerS2), GravitySource(request),
                Plain(in.releaseDeg), Plain(in.bobDiameterMm / unit.mmPer), unit.name,
-               Plain(in.vSpreadMm / unit.mmPer), Plain(in.driftDeg));
+               Plain(in.eyeMm / unit.mmPer))
+          .arg(Plain(in.vSpreadMm / unit.mmPer), Plain(model::SpacingMm(in) / unit.mmPer),
+               Plain(in.driftDeg), ModelName(in));
 
   const QString u = QStringLiteral(" (%1)").arg(unit.name);
-  std::vector<QStringList> cells = {{QStringLiteral("index"), QStringLiteral("swings"),
-                                     QStringLiteral("period (s)"), QStringLiteral("length") + u,
-                                     QStringLiteral("string") + u,
-                                     QStringLiteral("tolerance") + u}};
+  std::vector<QStringList> cells = {
+      {QStringLiteral("index"), QStringLiteral("swings"), QStringLiteral("period (s)"),
+       QStringLiteral("10 swings (s)"), QStringLiteral("length") + u,
+       QStringLiteral("tolerance") + u, QStringLiteral("string") + u,
+       QStringLiteral("string tol.") + u, QStringLiteral("place") + u}};
   for (const model::SheetRow& row : rows) {
     cells.push_back({QString::number(row.index), QString::number(row.swings),
-                     Fixed(row.periodS, kPeriodDecimals), length(row.lengthMm),
-                     length(row.stringMm), QStringLiteral("\u00b1") + length(row.toleranceMm)});
+                     Fixed(row.periodS, kPeriodDecimals), Fixed(row.tenSwingsS, kStopwatchDecimals),
+                     length(row.lengthMm), QStringLiteral("\u00b1") + length(row.toleranceMm),
+                     length(row.stringMm), QStringLiteral("\u00b1") + length(row.stringToleranceMm),
+                     length(row.placeMm)});
   }
   std::vector<qsizetype> widths(cells.front().size(), 0);
   for (const QStringList& line : cells) {
@@ -83,23 +95,38 @@ QString Text(const LengthsRequest& request, const std::vector<model::SheetRow>& 
     for (qsizetype c = 0; c < line.size(); ++c) padded << line[c].rightJustified(widths[c]);
     out += padded.join(QStringLiteral("  ")) + '\n';
   }
+  const model::SheetRow& front = rows.front();
   out += QStringLiteral(
-             "length: vertical, pivot line to bob centre; string: each string of the V, beam to "
-             "bob centre; tolerance: the error in length that moves a pendulum by %1 deg in one "
-             "cycle\n")
-             .arg(Plain(in.driftDeg));
+             "length: vertical, from the pivot line to the ball's centre; string: each string of "
+             "the V, from the beam to where it is tied; tolerance: the error that moves a "
+             "pendulum by %1 deg in one cycle; place: along the beam from pendulum 1's pivot\n"
+             "beam: %2 %3 between the end pivots; height: %4 %3 from the beam to the bottom of "
+             "the longest ball\n")
+             .arg(Plain(in.driftDeg), length(rows.back().placeMm), unit.name,
+                  length(front.lengthMm + in.bobDiameterMm / 2));
   return out;
 }
 
 QString Csv(const std::vector<model::SheetRow>& rows, const Unit& unit) {
-  QString out = QStringLiteral("index,swings,period_s,length,string,tolerance\n");
+  const QString u = '_' + unit.name;
+  QString out = QStringList{QStringLiteral("index"),      QStringLiteral("swings"),
+                            QStringLiteral("period_s"),   QStringLiteral("ten_swings_s"),
+                            QStringLiteral("length") + u, QStringLiteral("tolerance") + u,
+                            QStringLiteral("string") + u, QStringLiteral("string_tolerance") + u,
+                            QStringLiteral("place") + u}
+                    .join(',') +
+                '\n';
+  const auto full = [&](double mm) { return Fixed(mm / unit.mmPer, kFullDecimals); };
   for (const model::SheetRow& row : rows) {
     out += QStringList{QString::number(row.index),
                        QString::number(row.swings),
-                       Fixed(row.periodS, kPeriodDecimals),
-                       Fixed(row.lengthMm / unit.mmPer, unit.decimals),
-                       Fixed(row.stringMm / unit.mmPer, unit.decimals),
-                       Fixed(row.toleranceMm / unit.mmPer, unit.decimals)}
+                       Fixed(row.periodS, kFullDecimals),
+                       Fixed(row.tenSwingsS, kFullDecimals),
+                       full(row.lengthMm),
+                       full(row.toleranceMm),
+                       full(row.stringMm),
+                       full(row.stringToleranceMm),
+                       full(row.placeMm)}
                .join(',') +
            '\n';
   }
@@ -116,8 +143,11 @@ QString Json(const LengthsRequest& request, const std::vector<model::SheetRow>& 
       {QStringLiteral("g_m_per_s2"), in.gravityMPerS2},
       {QStringLiteral("release_deg"), in.releaseDeg},
       {QStringLiteral("bob_diameter"), in.bobDiameterMm / unit.mmPer},
+      {QStringLiteral("eye"), in.eyeMm / unit.mmPer},
       {QStringLiteral("v_spread"), in.vSpreadMm / unit.mmPer},
+      {QStringLiteral("spacing"), model::SpacingMm(in) / unit.mmPer},
       {QStringLiteral("drift_deg"), in.driftDeg},
+      {QStringLiteral("model"), ModelName(in)},
       {QStringLiteral("units"), unit.name},
   };
   if (request.fromLatitude) {
@@ -130,13 +160,20 @@ QString Json(const LengthsRequest& request, const std::vector<model::SheetRow>& 
         {QStringLiteral("index"), row.index},
         {QStringLiteral("swings"), row.swings},
         {QStringLiteral("period_s"), row.periodS},
+        {QStringLiteral("ten_swings_s"), row.tenSwingsS},
         {QStringLiteral("length"), row.lengthMm / unit.mmPer},
-        {QStringLiteral("string"), row.stringMm / unit.mmPer},
         {QStringLiteral("tolerance"), row.toleranceMm / unit.mmPer},
+        {QStringLiteral("string"), row.stringMm / unit.mmPer},
+        {QStringLiteral("string_tolerance"), row.stringToleranceMm / unit.mmPer},
+        {QStringLiteral("place"), row.placeMm / unit.mmPer},
     });
   }
-  const QJsonObject sheet{{QStringLiteral("inputs"), inputs},
-                          {QStringLiteral("pendulums"), pendulums}};
+  const model::SheetRow& front = rows.front();
+  const QJsonObject sheet{
+      {QStringLiteral("inputs"), inputs},
+      {QStringLiteral("pendulums"), pendulums},
+      {QStringLiteral("beam_length"), rows.back().placeMm / unit.mmPer},
+      {QStringLiteral("height"), (front.lengthMm + in.bobDiameterMm / 2) / unit.mmPer}};
   return QString::fromUtf8(QJsonDocument(sheet).toJson(QJsonDocument::Indented));
 }
 

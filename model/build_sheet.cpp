@@ -2,6 +2,7 @@
 // The build sheet for a real pendulum wave: how long to make each pendulum, and how exactly.
 #include "build_sheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -22,23 +23,76 @@ double Radians(double degrees) {
   return degrees * std::numbers::pi / 180;
 }
 
-// A solid sphere of radius r swinging with the period of a point pendulum of length l0 has its
-// centre at h below the pivot: h^2 - l0 h + 2 r^2 / 5 = 0, the larger root.
-double CentreDepthMm(double l0Mm, double radiusMm) {
-  return (l0Mm + std::sqrt(l0Mm * l0Mm - 8 * radiusMm * radiusMm / 5)) / 2;
+// A solid sphere's radius of gyration about its centre, squared, over its radius squared.
+constexpr double kSphereGyrationShare = 2.0 / 5;
+// Pivots of point bobs stand this far apart; a ball's pivots, this much more than its diameter.
+constexpr double kPointSpacingMm = 25;
+constexpr double kBallClearanceMm = 10;
+
+// The period of a swing of amplitude a over that of a small one: 1 / AGM(1, cos(a / 2)).
+double LargeSwingFactor(const SheetInputs& inputs) {
+  return 1 / ArithmeticGeometricMean(1, std::cos(Radians(inputs.releaseDeg) / 2));
 }
 
-// The point pendulum whose swing from releaseDeg takes periodS: the period of a swing of
-// amplitude a is 2 pi sqrt(L / g) / AGM(1, cos(a / 2)).
+// The point pendulum whose swing from releaseDeg takes periodS: its length in mm.
 double PointLengthMm(double periodS, const SheetInputs& inputs) {
-  const double smallSwingS =
-      periodS * ArithmeticGeometricMean(1, std::cos(Radians(inputs.releaseDeg) / 2));
+  const double smallSwingS = periodS / LargeSwingFactor(inputs);
   return inputs.gravityMPerS2 * smallSwingS * smallSwingS /
          (4 * std::numbers::pi * std::numbers::pi) * kMmPerM;
 }
 
+// From the tie point down to the ball's centre, mm.
+double HingeDepthMm(const SheetInputs& inputs) {
+  return inputs.bobDiameterMm / 2 + inputs.eyeMm;
+}
+
+// omega^2 of a small swing, per second squared, for a centre h mm below the pivot line.
+//  - Stiff: a compound pendulum, omega^2 = g h / (h^2 + k^2), k the sphere's radius of gyration.
+//  - Hinged: a massless string of length l to the tie point and the sphere hinged there, its
+//    centre d below it. With the two angles as coordinates the mass matrix is
+//    m [[l^2, l d], [l d, d^2 + k^2]] and the stiffness m g [[l, 0], [0, d]]; their
+//    characteristic equation l k^2 w^2 - g (d^2 + k^2 + l d) w + g^2 d = 0 (w = omega^2) has the
+//    slow mode as its smaller root, written so that it holds for a point (k = 0) too.
+double OmegaSquared(double hMm, const SheetInputs& inputs) {
+  const double g = inputs.gravityMPerS2;
+  const double h = hMm / kMmPerM;
+  const double r = inputs.bobDiameterMm / 2 / kMmPerM;
+  const double k2 = kSphereGyrationShare * r * r;
+  if (inputs.rigid) return g * h / (h * h + k2);
+  const double d = HingeDepthMm(inputs) / kMmPerM;
+  if (d == 0) return g / h;  // a point on its string
+  const double l = h - d;
+  const double sum = d * d + k2 + l * d;
+  return 2 * g * d / (sum + std::sqrt(sum * sum - 4 * l * k2 * d));
+}
+
 double PeriodS(const SheetInputs& inputs, int i) {
   return inputs.cycleS / (inputs.longest + i);
+}
+
+// The centre's depth in mm whose period is periodS: the period grows with the depth below the
+// tie point, so bisection from there finds it to the last bits.
+double CentreDepthMm(double periodS, const SheetInputs& inputs) {
+  double low = HingeDepthMm(inputs);
+  double high = std::max(2 * low, 2 * PointLengthMm(periodS, inputs)) + 1;
+  while (ModelPeriodS(high, inputs) < periodS) high *= 2;
+  constexpr int kMaxHalvings = 200;
+  for (int step = 0; step < kMaxHalvings; ++step) {
+    const double middle = (low + high) / 2;
+    if (middle <= low || middle >= high) break;
+    (ModelPeriodS(middle, inputs) < periodS ? low : high) = middle;
+  }
+  return (low + high) / 2;
+}
+
+// The change in length that changes the period by `fraction` of itself, from the slope of the
+// model's period.
+double LengthChangeMm(double lengthMm, double fraction, const SheetInputs& inputs) {
+  constexpr double kRelativeStep = 1e-6;
+  const double step = lengthMm * kRelativeStep;
+  const double slope =
+      (ModelPeriodS(lengthMm + step, inputs) - ModelPeriodS(lengthMm - step, inputs)) / (2 * step);
+  return fraction * ModelPeriodS(lengthMm, inputs) / slope;
 }
 
 }  // namespace
@@ -63,19 +117,35 @@ double ArithmeticGeometricMean(double a, double b) {
   return a;
 }
 
+double SpacingMm(const SheetInputs& inputs) {
+  if (inputs.spacingMm > 0) return inputs.spacingMm;
+  return inputs.bobDiameterMm > 0 ? inputs.bobDiameterMm + kBallClearanceMm : kPointSpacingMm;
+}
+
+double ModelPeriodS(double lengthMm, const SheetInputs& inputs) {
+  return 2 * std::numbers::pi / std::sqrt(OmegaSquared(lengthMm, inputs)) *
+         LargeSwingFactor(inputs);
+}
+
 std::optional<int> FirstTooShortForBob(const SheetInputs& inputs) {
-  const double radiusMm = inputs.bobDiameterMm / 2;
-  if (radiusMm == 0) return std::nullopt;
-  // Lengths fall with the index, so the first that fails is the longest that does.
+  if (HingeDepthMm(inputs) == 0) return std::nullopt;
+  // With the tie point on the pivot line the ball swings about it, stiff or hinged alike; the
+  // lengths fall with the index, so the first that fails is the longest that does.
   for (int i = 0; i < inputs.count; ++i) {
-    // h > r exactly when r < 5 l0 / 7, and then the root is real.
-    if (7 * radiusMm >= 5 * PointLengthMm(PeriodS(inputs, i), inputs)) return i + 1;
+    if (PeriodS(inputs, i) <= ModelPeriodS(HingeDepthMm(inputs), inputs)) return i + 1;
   }
   return std::nullopt;
 }
 
 double BobDiameterLimitMm(const SheetInputs& inputs) {
-  return 2 * 5 * PointLengthMm(PeriodS(inputs, inputs.count - 1), inputs) / 7;
+  // The ball about its tie point has the period of a point pendulum l0 long when
+  // (r + E)^2 + 2 r^2 / 5 = l0 (r + E): 7 r^2 / 5 + (2 E - l0) r + E^2 - l0 E = 0.
+  const double l0 = PointLengthMm(PeriodS(inputs, inputs.count - 1), inputs);
+  const double e = inputs.eyeMm;
+  const double a = 1 + kSphereGyrationShare;
+  const double b = 2 * e - l0;
+  const double c = e * e - l0 * e;
+  return 2 * (-b + std::sqrt(b * b - 4 * a * c)) / (2 * a);
 }
 
 std::vector<SheetRow> BuildSheet(const SheetInputs& inputs) {
@@ -84,16 +154,23 @@ std::vector<SheetRow> BuildSheet(const SheetInputs& inputs) {
   for (int i = 0; i < inputs.count; ++i) {
     const int swings = inputs.longest + i;
     const double periodS = PeriodS(inputs, i);
-    const double lengthMm = CentreDepthMm(PointLengthMm(periodS, inputs), inputs.bobDiameterMm / 2);
-    const double halfSpreadMm = inputs.vSpreadMm / 2;
+    const double lengthMm = CentreDepthMm(periodS, inputs);
+    const double dropMm = lengthMm - HingeDepthMm(inputs);  // beam to tie point, vertically
+    const double stringMm = std::hypot(dropMm, inputs.vSpreadMm / 2);
+    // The phase over a cycle is 360 swings degrees: a drift of driftDeg is a period that much
+    // off in proportion.
+    const double toleranceMm =
+        LengthChangeMm(lengthMm, inputs.driftDeg / (kDegreesPerTurn * swings), inputs);
     rows.push_back({
         .index = i + 1,
         .swings = swings,
         .periodS = periodS,
+        .tenSwingsS = 10 * periodS,
         .lengthMm = lengthMm,
-        .stringMm = std::hypot(lengthMm, halfSpreadMm),
-        // The phase over a cycle is 360 swings degrees and goes as 1 / sqrt(length).
-        .toleranceMm = 2 * lengthMm * (inputs.driftDeg / kDegreesPerTurn) / swings,
+        .stringMm = stringMm,
+        .toleranceMm = toleranceMm,
+        .stringToleranceMm = stringMm > 0 ? toleranceMm * dropMm / stringMm : 0,
+        .placeMm = i * SpacingMm(inputs),
     });
   }
   return rows;

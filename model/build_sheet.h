@@ -18,16 +18,31 @@ struct SheetInputs {
   double bobDiameterMm = 0;  // a solid sphere; 0 for a point
   double vSpreadMm = 0;      // between the two strings of a V along the beam; 0 for one string
   double driftDeg = 10;      // phase error allowed over one cycle
+  double eyeMm = 0;          // from the top of the ball to where the strings are tied
+  // The ball fixed to stiff strings, swinging as one body; otherwise it hinges at its tie point.
+  bool rigid = false;
+  double spacingMm = 0;  // between neighbouring pivots along the beam; 0 for the default
 };
 
 struct SheetRow {
   int index;   // 1 the longest
   int swings;  // in one cycle
   double periodS;
-  double lengthMm;     // vertically from the pivot line to the bob's centre
-  double stringMm;     // each string of the V, from the beam to the bob's centre
-  double toleranceMm;  // +/- this moves the pendulum by driftDeg over one cycle
+  double tenSwingsS;         // what a stopwatch shows for ten swings, there and back
+  double lengthMm;           // vertically from the pivot line to the bob's centre
+  double stringMm;           // each string of the V, from the beam to the tie point
+  double toleranceMm;        // +/- this in length moves the pendulum by driftDeg over one cycle
+  double stringToleranceMm;  // the same as a change of each string
+  double placeMm;            // the pivot's place along the beam from pendulum 1's
 };
+
+// The spacing of the pivots: as given, or the bob's diameter and 10 mm (25 mm for a point).
+double SpacingMm(const SheetInputs& inputs);
+
+// The period of a swing from inputs.releaseDeg for a bob whose centre hangs lengthMm below the
+// pivot line, in the model the inputs ask for: a point, a ball fixed to stiff strings, or a ball
+// hinged at its tie point, whose period is that of the slow normal mode of string and ball.
+double ModelPeriodS(double lengthMm, const SheetInputs& inputs);
 
 // WGS-84 normal gravity at a geodetic latitude (Somigliana's formula), less the free-air
 // gradient for the altitude above sea level.
@@ -36,11 +51,13 @@ double NormalGravity(double latitudeDeg, double altitudeM);
 // The arithmetic-geometric mean of a and b (both positive).
 double ArithmeticGeometricMean(double a, double b);
 
-// Index (1 the longest) of the first pendulum too short for the bob: the bob's centre must hang
-// further below the pivot line than its radius. None when the bob fits every pendulum.
+// Index (1 the longest) of the first pendulum too short for the bob: the tie point, the bob's
+// radius and the eye above its centre, must hang below the pivot line. None when the bob fits
+// every pendulum.
 std::optional<int> FirstTooShortForBob(const SheetInputs& inputs);
 
-// The diameter below which a bob fits every pendulum: 10/7 of the shortest's point length.
+// The diameter below which a bob fits every pendulum (without an eye, 10/7 of the shortest's
+// point length).
 double BobDiameterLimitMm(const SheetInputs& inputs);
 
 // One row per pendulum, the longest first: pendulum i (from 0) makes longest + i swings a cycle.

@@ -37,8 +37,8 @@ QList<QList<double>> Measures(const QString& format, const QString& unit) {
   const QStringList lines = Lines(run.out).mid(csv ? 1 : 2, 3);
   for (const QString& line : lines) {
     QStringList fields = csv ? line.split(',') : line.simplified().split(' ');
-    fields.last().remove(QChar(0x00b1));
-    rows.append({fields[3].toDouble(), fields[4].toDouble(), fields[5].toDouble()});
+    for (QString& field : fields) field.remove(QChar(0x00b1));
+    rows.append({fields[4].toDouble(), fields[6].toDouble(), fields[5].toDouble()});
   }
   return rows;
 }
@@ -54,23 +54,34 @@ class LengthsTest : public QObject {
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
     const QStringList lines = Lines(run.out);
-    QCOMPARE(lines.size(), 1 + 1 + 15 + 1);  // inputs, header, rows, what the columns measure
+    // Inputs, header, rows, what the columns measure, the beam and the frame's height.
+    QCOMPARE(lines.size(), 1 + 1 + 15 + 2);
     for (const char* input :
          {"15 pendulums", "longest 51 swings per 60 s cycle", "g 9.81 m/s^2 (given)",
-          "release 0 deg", "bob diameter 0 mm", "V spread 0 mm", "drift 10 deg"}) {
+          "release 0 deg", "bob diameter 0 mm", "eye 0 mm", "V spread 0 mm", "spacing 25 mm",
+          "drift 10 deg", "point bob"}) {
       QVERIFY2(lines[0].contains(QLatin1String(input)), input);
     }
-    QVERIFY(lines.last().startsWith(QStringLiteral("length: ")));
+    QVERIFY(
+        lines[lines.size() - 2].startsWith(QStringLiteral("length: vertical, from the pivot "
+                                                          "line to the ball's centre")));
+    // 14 spaces of 25 mm; the longest's centre 343.93 mm down, a point bob.
+    QCOMPARE(lines.last(), QStringLiteral("beam: 350.00 mm between the end pivots; height: 343.93 "
+                                          "mm from the beam to the bottom of the longest ball"));
 
     const QStringList table = lines.mid(1, 16);
     const QString& header = table.front();
-    QCOMPARE(header.simplified(), QStringLiteral("index swings period (s) length (mm) string (mm) "
-                                                 "tolerance (mm)"));
+    QCOMPARE(header.simplified(),
+             QStringLiteral("index swings period (s) 10 swings (s) length (mm) tolerance (mm) "
+                            "string (mm) string tol. (mm) place (mm)"));
     // Right-aligned: every row ends its length where the header ends "length (mm)".
     const qsizetype lengthEnd = header.indexOf(QStringLiteral("length (mm)")) + 11;
     for (const QString& line : table) QCOMPARE(line.size(), header.size());
-    QCOMPARE(table[1].simplified(), QStringLiteral("1 51 1.176471 343.93 343.93 \u00b10.37"));
-    QCOMPARE(table[15].simplified(), QStringLiteral("15 65 0.923077 211.73 211.73 \u00b10.18"));
+    // Ten swings of 60/51 s and of 60/65 s, to the millisecond.
+    QCOMPARE(table[1].simplified(),
+             QStringLiteral("1 51 1.176471 11.765 343.93 \u00b10.37 343.93 \u00b10.37 0.00"));
+    QCOMPARE(table[15].simplified(),
+             QStringLiteral("15 65 0.923077 9.231 211.73 \u00b10.18 211.73 \u00b10.18 350.00"));
     QCOMPARE(table[1].mid(lengthEnd - 6, 6), QStringLiteral("343.93"));
     QCOMPARE(table[15].mid(lengthEnd - 6, 6), QStringLiteral("211.73"));
   }
@@ -83,39 +94,47 @@ class LengthsTest : public QObject {
                  "1 pendulum, longest 51 swings per 60 s cycle, g 9.812474078 m/s^2 (WGS-84 at "
                  "latitude 52 deg, altitude 0 m)")),
              qPrintable(lines[0]));
-    QCOMPARE(lines[2].simplified(), QStringLiteral("1 51 1.176471 344.02 344.02 \u00b10.37"));
+    QCOMPARE(lines[2].simplified(),
+             QStringLiteral("1 51 1.176471 11.765 344.02 \u00b10.37 344.02 \u00b10.37 0.00"));
   }
 
-  void csvHasItsHeaderAndTheChosenUnit_data() {
+  // Machines get the units in the header and the values in full: an inch ball hinged at its top,
+  // against figures worked out independently (the two-body slow mode): length 343.740680 mm,
+  // tolerance 0.374863 mm, string 331.040680 mm.
+  void csvHasItsUnitsAndFullPrecision_data() {
     QTest::addColumn<QString>("unit");
-    QTest::addColumn<QString>("first");  // length, string, tolerance of pendulum 1
-    QTest::newRow("mm") << "mm"
-                        << "342.16,347.38,0.37";
-    QTest::newRow("cm") << "cm"
-                        << "34.216,34.738,0.037";
-    QTest::newRow("in") << "in"
-                        << "13.4707,13.6762,0.0147";
+    QTest::addColumn<double>("mmPer");
+    QTest::newRow("mm") << "mm" << 1.0;
+    QTest::newRow("cm") << "cm" << 10.0;
+    QTest::newRow("in") << "in" << 25.4;
   }
 
-  void csvHasItsHeaderAndTheChosenUnit() {
+  void csvHasItsUnitsAndFullPrecision() {
     QFETCH(QString, unit);
-    QFETCH(QString, first);
-    const Run run = Lengths({"--format", "csv", "--units", unit, "--release", "10",
-                             "--bob-diameter", "40", "--v-spread", "120"});
+    QFETCH(double, mmPer);
+    const Run run = Lengths({"--format", "csv", "--units", unit, "--bob-diameter", "25.4"});
     QCOMPARE(run.status, 0);
     const QStringList lines = Lines(run.out);
     QCOMPARE(lines.size(), 16);
-    QCOMPARE(lines[0], QStringLiteral("index,swings,period_s,length,string,tolerance"));
+    QCOMPARE(lines[0], QStringLiteral("index,swings,period_s,ten_swings_s,length_%1,tolerance_%1,"
+                                      "string_%1,string_tolerance_%1,place_%1")
+                           .arg(unit));
     for (const QString& line : lines.mid(1)) {
       const QStringList fields = line.split(',');
-      QCOMPARE(fields.size(), 6);
+      QCOMPARE(fields.size(), 9);
       for (const QString& field : fields) {
         bool ok = false;
         field.toDouble(&ok);
         QVERIFY2(ok, qPrintable(line));
       }
     }
-    QCOMPARE(lines[1], QStringLiteral("1,51,1.176471,") + first);
+    const QStringList first = lines[1].split(',');
+    QVERIFY(std::abs(first[4].toDouble() * mmPer - 343.740680) < 1e-6);
+    QVERIFY(std::abs(first[5].toDouble() * mmPer - 0.374863) < 1e-6);
+    QVERIFY(std::abs(first[6].toDouble() * mmPer - 331.040680) < 1e-6);
+    QCOMPARE(first[3], QStringLiteral("11.764705882"));
+    // Pivots 35.4 mm apart: the ball and 10 mm.
+    QVERIFY(std::abs(lines[2].split(',')[8].toDouble() * mmPer - 35.4) < 1e-6);
   }
 
   void everyFormatGivesEveryMeasureInTheChosenUnit_data() {
@@ -255,6 +274,20 @@ class LengthsTest : public QObject {
         << QStringList{"--longest", "1", "--cycle", "3600"}
         << "pendulum 1 (1 swing in 3600 s) would be 3220 km long; every pendulum must be from "
            "10 mm to 100 m";
+    QTest::newRow("balls that touch")
+        << QStringList{"--bob-diameter", "25.4", "--spacing", "25.4"}
+        << "--spacing 25.4 mm is not more than the bob's diameter, 25.4 mm: neighbouring balls "
+           "would touch";
+    QTest::newRow("eye 1001") << QStringList{"--eye", "1001"}
+                              << "--eye must be a decimal number from 0 to 1000";
+    // Hung from a tie point on the beam, a ball whose centre is d = r + E below it swings as a
+    // point pendulum (d^2 + 2 r^2 / 5) / d long: 213.00 mm for r = 12.7, E = 200, longer than
+    // the 15th's 211.73 mm and shorter than the 14th's 218.40 mm; it fits all when
+    // 7 r^2 / 5 + (2 E - 211.73) r + E^2 - 211.73 E = 0, r = 11.48.
+    QTest::newRow("an eye too long for the shortest")
+        << QStringList{"--bob-diameter", "25.4", "--eye", "200"}
+        << "--bob-diameter 25.4 mm does not fit pendulum 15 (65 swings); every pendulum takes a "
+           "bob below 22.96 mm";
     QTest::newRow("units ft") << QStringList{"--units", "ft"} << "--units must be mm, cm or in";
     QTest::newRow("format xml") << QStringList{"--format", "xml"}
                                 << "--format must be text, csv or json";

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The build sheet's lengths, strings and tolerances against values worked out independently
-// (a separate calculation in double precision from the same physics), and the bob-size limit.
+// (a separate calculation from first principles: the two-body Lagrangian's slow normal mode,
+// cross-checked by timing the linearised motion started in that mode), and the bob-size limit.
 #include "build_sheet.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +18,9 @@ constexpr double kLengthTolMm = 0.005;  // the sheet prints lengths to 0.01 mm
 struct SheetCase {
   const char* name;
   SheetInputs inputs;
-  // Pendulum 1 (the longest) and the last: length, string, tolerance in mm.
-  double firstLength, firstString, firstTolerance;
-  double lastLength, lastString, lastTolerance;
+  // Pendulum 1 (the longest) and the last: length, string, tolerance, string tolerance in mm.
+  double firstLength, firstString, firstTolerance, firstStringTolerance;
+  double lastLength, lastString, lastTolerance, lastStringTolerance;
 };
 
 void PrintTo(const SheetCase& c, std::ostream* os) {
@@ -44,34 +45,120 @@ TEST_P(BuildSheetCase, MatchesTheIndependentFigures) {
   EXPECT_NEAR(first.lengthMm, c.firstLength, kLengthTolMm);
   EXPECT_NEAR(first.stringMm, c.firstString, kLengthTolMm);
   EXPECT_NEAR(first.toleranceMm, c.firstTolerance, kLengthTolMm);
+  EXPECT_NEAR(first.stringToleranceMm, c.firstStringTolerance, kLengthTolMm);
   EXPECT_NEAR(last.lengthMm, c.lastLength, kLengthTolMm);
   EXPECT_NEAR(last.stringMm, c.lastString, kLengthTolMm);
   EXPECT_NEAR(last.toleranceMm, c.lastTolerance, kLengthTolMm);
+  EXPECT_NEAR(last.stringToleranceMm, c.lastStringTolerance, kLengthTolMm);
   for (const SheetRow& row : rows) {
     EXPECT_EQ(row.swings, c.inputs.longest + row.index - 1);
     EXPECT_DOUBLE_EQ(row.periodS, c.inputs.cycleS / row.swings);
+    EXPECT_DOUBLE_EQ(row.tenSwingsS, 10 * c.inputs.cycleS / row.swings);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BuildSheetCase,
     testing::Values(
-        SheetCase{"defaults", {}, 343.93108, 343.93108, 0.37465, 211.73130, 211.73130, 0.18097},
+        SheetCase{"defaults",
+                  {},
+                  343.93108,
+                  343.93108,
+                  0.37465,
+                  0.37465,
+                  211.73130,
+                  211.73130,
+                  0.18097,
+                  0.18097},
         SheetCase{"release30", With([](SheetInputs& s) { s.releaseDeg = 30; }), 332.26182,
-                  332.26182, 0.36194, 204.54746, 204.54746, 0.17483},
-        SheetCase{"bobAndV", With([](SheetInputs& s) {
-                    s.bobDiameterMm = 25.4;
-                    s.vSpreadMm = 100;
-                  }),
-                  343.74339, 347.36079, 0.37445, 211.42615, 217.25795, 0.18071},
+                  332.26182, 0.36194, 0.36194, 204.54746, 204.54746, 0.17483, 0.17483},
         SheetCase{"cycle30s", With([](SheetInputs& s) { s.cycleS = 30; }), 85.98277, 85.98277,
-                  0.09366, 52.93282, 52.93282, 0.04524},
+                  0.09366, 0.09366, 52.93282, 52.93282, 0.04524, 0.04524},
         SheetCase{"latitude52",
                   With([](SheetInputs& s) { s.gravityMPerS2 = NormalGravity(52, 0); }), 344.01782,
-                  344.01782, 0.37475, 211.78470, 211.78470, 0.18101},
+                  344.01782, 0.37475, 0.37475, 211.78470, 211.78470, 0.18101, 0.18101},
         SheetCase{"equator", With([](SheetInputs& s) { s.gravityMPerS2 = NormalGravity(0, 0); }),
-                  342.89071, 342.89071, 0.37352, 211.09082, 211.09082, 0.18042}),
+                  342.89071, 342.89071, 0.37352, 0.37352, 211.09082, 211.09082, 0.18042, 0.18042},
+        // An inch ball hinged at its top.
+        SheetCase{"inchBall", With([](SheetInputs& s) { s.bobDiameterMm = 25.4; }), 343.740680,
+                  331.040680, 0.374863, 0.374863, 211.419100, 198.719100, 0.181240, 0.181240},
+        SheetCase{"inchBallRigid", With([](SheetInputs& s) {
+                    s.bobDiameterMm = 25.4;
+                    s.rigid = true;
+                  }),
+                  343.743390, 331.043390, 0.374857, 0.374857, 211.426150, 198.726150, 0.181228,
+                  0.181228},
+        SheetCase{"inchBallRelease20", With([](SheetInputs& s) {
+                    s.bobDiameterMm = 25.4;
+                    s.releaseDeg = 20;
+                  }),
+                  338.522541, 325.822541, 0.369185, 0.369185, 208.203607, 195.503607, 0.178501,
+                  0.178501},
+        SheetCase{"inchBallOnAnEyeAndAV", With([](SheetInputs& s) {
+                    s.bobDiameterMm = 25.4;
+                    s.vSpreadMm = 100;
+                    s.eyeMm = 5;
+                  }),
+                  343.741483, 329.853072, 0.374861, 0.370530, 211.421253, 200.069797, 0.181237,
+                  0.175486},
+        // A bocce ball on a V.
+        SheetCase{"bocceOnAV", With([](SheetInputs& s) {
+                    s.bobDiameterMm = 107;
+                    s.vSpreadMm = 300;
+                  }),
+                  340.381341, 323.729677, 0.378776, 0.335662, 205.715996, 213.704725, 0.186686,
+                  0.132971},
+        SheetCase{"bocceOnAVRigid", With([](SheetInputs& s) {
+                    s.bobDiameterMm = 107;
+                    s.vSpreadMm = 300;
+                    s.rigid = true;
+                  }),
+                  340.569353, 323.896301, 0.378388, 0.335365, 206.178337, 214.034284, 0.185976,
+                  0.132663},
+        SheetCase{"fiftyOnAVRigid", With([](SheetInputs& s) {
+                    s.bobDiameterMm = 50;
+                    s.vSpreadMm = 300;
+                    s.rigid = true;
+                  }),
+                  343.202644, 351.785336, 0.375449, 0.339608, 210.543896, 238.592828, 0.181993,
+                  0.141529}),
     [](const testing::TestParamInfo<SheetCase>& info) { return info.param.name; });
+
+// A ball on flexible strings hinges at its tie point and swings slower than a stiff one: on the
+// shortest of 16 pendulums a 107 mm ball's centre sits 0.488 mm higher.
+TEST(BuildSheet, AHingedBallHangsHigherThanAStiffOne) {
+  SheetInputs hinged;
+  hinged.count = 16;
+  hinged.bobDiameterMm = 107;
+  hinged.vSpreadMm = 300;
+  SheetInputs stiff = hinged;
+  stiff.rigid = true;
+  EXPECT_NEAR(BuildSheet(hinged).back().lengthMm, 199.140297, 1e-5);
+  EXPECT_NEAR(BuildSheet(stiff).back().lengthMm - BuildSheet(hinged).back().lengthMm, 0.488358,
+              1e-5);
+}
+
+// Each length off by its tolerance drifts by nearly --drift over one cycle, in the model in use:
+// never more, and not much less.
+TEST(BuildSheet, AToleranceDriftsByTheDriftAllowed) {
+  for (const bool rigid : {false, true}) {
+    for (const double diameterMm : {0.0, 25.4, 107.0}) {
+      SheetInputs inputs;
+      inputs.bobDiameterMm = diameterMm;
+      inputs.rigid = rigid;
+      inputs.releaseDeg = 10;
+      for (const SheetRow& row : BuildSheet(inputs)) {
+        for (const double sign : {-1.0, 1.0}) {
+          const double periodS = ModelPeriodS(row.lengthMm + sign * row.toleranceMm, inputs);
+          const double driftDeg =
+              360.0 * row.swings * std::abs(periodS - row.periodS) / row.periodS;
+          EXPECT_GE(driftDeg, 0.9 * inputs.driftDeg) << diameterMm << " " << row.index;
+          EXPECT_LE(driftDeg, 1.0 * inputs.driftDeg * (1 + 1e-3)) << diameterMm << " " << row.index;
+        }
+      }
+    }
+  }
+}
 
 TEST(NormalGravity, FollowsSomiglianaAndTheFreeAirGradient) {
   EXPECT_NEAR(NormalGravity(0, 0), 9.7803253359, 1e-10);
