@@ -208,8 +208,12 @@ void TForm1::RunFrames() {
     RunFramesOnce();
   } while (startOver_ && Tag == 0);
   runInProgress_ = false;
-  paused_ = false;
+  const bool wasPaused = std::exchange(paused_, false);
   UpdateRunActions();
+  // The presenter's label no longer says "paused".
+  if (wasPaused && Presenting()) {
+    presenter_->showFrame(Pendulums, PendulumCount, shownFrame_, TimeStep, paused_);
+  }
 }
 
 void TForm1::RunFramesOnce() {
@@ -253,7 +257,9 @@ void TForm1::DrawShown(int64_t frame) {
     presenter_->showFrame(Pendulums, PendulumCount, frame, TimeStep, paused_);
     presenter_->setRunState(runInProgress_ && Tag == 0, paused_, frame,
                             model::FramesInRun(TimeStep), ui->HalfSpeedBtn->isChecked());
-  } else {
+  }
+  // The window's own picture too when it is not hidden behind the presenter view.
+  if (!Presenting() || isActiveWindow()) {
     scene::DrawRunFrameAt(ui->Image3->canvas(), Pendulums, PendulumCount, PivotX, Scale, frame,
                           TimeStep);
   }
@@ -277,7 +283,10 @@ int64_t TForm1::HoldPaused() {
 }
 
 void TForm1::TogglePause() {
-  if (!runInProgress_ || Tag != 0) return;
+  if (!runInProgress_ || Tag != 0) {
+    if (Presenting()) ShowNote(QStringLiteral("No run: S starts one"));
+    return;
+  }
   paused_ = !paused_;
   if (!paused_) pauseEnded_ = true;
   UpdateRunActions();
@@ -292,6 +301,7 @@ void TForm1::PauseForSeek() {
 void TForm1::ToggleSpeed() {
   const bool half = !ui->HalfSpeedBtn->isChecked();
   (half ? ui->HalfSpeedBtn : ui->FullSpeedBtn)->setChecked(true);
+  UpdateRunActions();
   if (!runInProgress_ || Tag != 0) return;
   // The frame shown, on the new grid: the same model time, or the frame before it, so that the
   // run never skips ahead.
@@ -423,7 +433,12 @@ bool TForm1::Presenting() const {
 }
 
 void TForm1::EnterPresenter() {
-  if (Presenting()) return;
+  if (Presenting()) {
+    // Behind the window, as after Alt+Tab: brought to the front again.
+    presenter_->raise();
+    presenter_->activateWindow();
+    return;
+  }
   if (!presenter_) {
     presenter_ = std::make_unique<PresenterView>(this);
     PresenterView* view = presenter_.get();

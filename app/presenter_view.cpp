@@ -9,10 +9,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QSlider>
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -65,6 +67,17 @@ scene::View NextView(scene::View view) {
   return scene::View::End;
 }
 
+// A click anywhere on the slider puts the handle there and drags it from there, as in a video
+// player: the handle of a running run moves away from under the pointer.
+class JumpingSliderStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == QStyle::SH_Slider_AbsoluteSetButtons) return Qt::LeftButton;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
 QFont PixelFont(int pixels) {
   QFont font;
   font.setPixelSize(pixels);
@@ -114,17 +127,34 @@ PresenterView::PresenterView(QWidget* parent) : QWidget(parent, Qt::Window) {
   timeSlider_ = new QSlider(Qt::Horizontal, bar_);
   timeSlider_->setAccessibleName(QStringLiteral("Model time"));
   timeSlider_->setFocusPolicy(Qt::TabFocus);
+  auto* sliderStyle = new JumpingSliderStyle;
+  sliderStyle->setParent(timeSlider_);
+  timeSlider_->setStyle(sliderStyle);
   speedButton_ =
       BarButton(bar_, QStringLiteral("Half speed"), QStringLiteral("Full or half speed (H)"));
   speedButton_->setCheckable(true);
   viewButton_ = BarButton(bar_, ViewName(view_), QStringLiteral("End on, from above, or both (V)"));
   exitButton_ = BarButton(bar_, QStringLiteral("Exit full screen"),
                           QStringLiteral("Back to the window (Esc)"));
+  // As wide as their widest text, so that a change of text moves nothing under the mouse.
+  const auto widest = [](QToolButton* button, const QStringList& texts) {
+    int width = 0;
+    for (const QString& text : texts) {
+      button->setText(text);
+      width = std::max(width, button->sizeHint().width());
+    }
+    button->setMinimumWidth(width);
+  };
+  widest(playButton_, {QStringLiteral("Start"), QStringLiteral("Resume"), QStringLiteral("Pause")});
+  widest(speedButton_, {QStringLiteral("Speed: half"), QStringLiteral("Speed: full")});
+  widest(viewButton_,
+         {ViewName(scene::View::Top), ViewName(scene::View::Both), ViewName(scene::View::End)});
   layout->addWidget(playButton_);
   layout->addWidget(timeSlider_, 1);
   layout->addWidget(speedButton_);
   layout->addWidget(viewButton_);
   layout->addWidget(exitButton_);
+  bar_->installEventFilter(this);
   for (QWidget* child : bar_->findChildren<QWidget*>()) {
     child->setMouseTracking(true);
     child->installEventFilter(this);
@@ -190,7 +220,10 @@ void PresenterView::setRunState(bool running, bool paused, int64_t frame, int64_
                                 : (paused ? QStringLiteral("Resume") : QStringLiteral("Pause")));
   playButton_->setAccessibleName(playButton_->text());
   timeSlider_->setEnabled(running);
-  speedButton_->setChecked(halfSpeed);
+  speedButton_->setText(halfSpeed ? QStringLiteral("Speed: half") : QStringLiteral("Speed: full"));
+  speedButton_->setAccessibleName(speedButton_->text());
+  // While the user drags the slider, it is theirs.
+  if (timeSlider_->isSliderDown()) return;
   settingBar_ = true;
   timeSlider_->setRange(0, static_cast<int>(frameCount - 1));
   timeSlider_->setValue(static_cast<int>(frame));
@@ -311,6 +344,13 @@ void PresenterView::mousePressEvent(QMouseEvent* event) {
   QWidget::mousePressEvent(event);
 }
 
+// A double-click leaves, as one came in; its first click's pause is undone.
+void PresenterView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mouseDoubleClickEvent(event);
+  emit pauseToggled();
+  emit leaveAsked();
+}
+
 // Closed by the window manager: back to the window, as with Esc.
 void PresenterView::closeEvent(QCloseEvent* event) {
   event->ignore();
@@ -318,8 +358,22 @@ void PresenterView::closeEvent(QCloseEvent* event) {
 }
 
 // The bar stays while the mouse moves over it or one of its controls has the keyboard.
+// The keys of a presenter's remote keep their meaning on the slider, and a click on the bar
+// between its controls is not a click on the drawing.
 bool PresenterView::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseMove || event->type() == QEvent::FocusIn) showBar();
+  if (watched == bar_ &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+    return true;
+  }
+  if (watched == timeSlider_ && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown ||
+        key->key() == Qt::Key_Home || key->key() == Qt::Key_End) {
+      keyPressEvent(key);
+      return true;
+    }
+  }
   return QWidget::eventFilter(watched, event);
 }
 

@@ -3,6 +3,8 @@
 // frame of a run.
 #include "scene.h"
 
+#include <QFontMetrics>
+
 #include <cmath>
 #include <optional>
 
@@ -48,7 +50,10 @@ void FillAndLabel(Canvas& canvas, double tS, const FrameStyle& style) {
   canvas.brush = kMaroon;
   canvas.fillRect(WholePicture(canvas));
   const QSize size = canvas.size();
-  const QPoint at(size.width() / 2, size.height() - kLabelRaisePx);
+  // A paused label is raised to show the descenders of "paused" whole; the time's digits have
+  // none and keep the window's place.
+  const int raise = style.paused ? QFontMetrics(canvas.font).height() : kLabelRaisePx;
+  const QPoint at(size.width() / 2, size.height() - std::max(raise, kLabelRaisePx));
   const QString paused = style.paused ? QStringLiteral(" – paused") : QString();
   switch (style.label) {
     case TimeLabel::Plain:

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QPainter>
+#include <QSlider>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -169,6 +171,51 @@ class PresenterTest : public QObject {
     ClearScene(canvas);
     DrawRunFrame(canvas, row, 15, kPivotX, ScaleFor(315, row.front().Len), 0.06);
     QCOMPARE(Shown(window.form), canvas.image());
+  }
+
+  // Regression: the slider took Page Down as its own page step, the bar's speed button kept its
+  // look when H changed the speed between runs, and a run stopped while paused kept "paused" in
+  // its label.
+  void theBarAndTheRemoteStayInStepWithTheRun() {
+    TestWindow window;
+    PausedSteps steps(window);
+    std::vector<double> landed;
+    QImage afterStop;
+    const auto slider = [&] { return Presenter(window.form)->findChild<QSlider*>(); };
+    steps.steps = {[&] {
+                     slider()->setFocus();
+                     QTest::keyClick(slider(), Qt::Key_PageDown);
+                   },
+                   [&] {
+                     steps.paused = false;
+                     QTest::keyClick(Presenter(window.form), Qt::Key_S);  // stopped while paused
+                   }};
+    QObject::connect(&window.form, &TForm1::frameDrawn, &window.form, [&](double t) {
+      if (window.times.size() == 5) {
+        FullScreenAction(window.form)->trigger();
+        QTest::keyClick(Presenter(window.form), Qt::Key_Space);
+        steps.start();
+      } else if (window.times.size() > 5) {
+        landed.push_back(t);
+      }
+    });
+    window.clickStart();
+    QVERIFY(window.idle());
+    QCOMPARE(landed, std::vector<double>{15.0});
+    QCOMPARE(Grabbed(Presenter(window.form)),
+             ExpectedPresenterFrame(View::End, Grabbed(Presenter(window.form)).size(), 750,
+                                    /*paused=*/false));
+
+    const auto speed = [&] {
+      for (auto* button : Presenter(window.form)->findChildren<QToolButton*>()) {
+        if (button->text().startsWith("Speed")) return button->text();
+      }
+      return QString();
+    };
+    QCOMPARE(speed(), QStringLiteral("Speed: full"));
+    QTest::keyClick(Presenter(window.form), Qt::Key_H);
+    QCOMPARE(speed(), QStringLiteral("Speed: half"));
+    QVERIFY(Control<QWidget>(window.form, "HalfSpeedBtn")->property("checked").toBool());
   }
 
   // Closing the window while the presenter shows a paused run ends the run and both windows.
