@@ -31,8 +31,11 @@ int main(int argc, char* argv[]) {
   if (!reading.request) return Refuse(kProgram, reading.error);
 
   // The whole sheet is made before any of it is written.
+  const LengthsRequest& request = *reading.request;
   const QByteArray out =
-      FormatSheet(*reading.request, BuildSheet(reading.request->inputs)).toUtf8();
+      (request.measured.empty() ? FormatSheet(request, BuildSheet(request.inputs))
+                                : FormatTuning(request))
+          .toUtf8();
   const bool written = std::fwrite(out.constData(), 1, static_cast<size_t>(out.size()), stdout) ==
                            static_cast<size_t>(out.size()) &&
                        std::fflush(stdout) == 0;

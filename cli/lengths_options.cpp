@@ -4,6 +4,7 @@
 
 #include "command_line.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -88,6 +89,68 @@ class Reader {
 
 // A limit shown with three significant digits or to 0.01, rounded down so that the figure fits;
 // below a millionth of a millionth, as a power of ten, and as 0 when it is too small to hold.
+// The timings of --tune, line by line: index,swings,seconds. Refuses a line that is not one,
+// names a pendulum the sheet does not have or again, or times it far from its period.
+QString ReadTimings(const QString& name, const model::SheetInputs& in,
+                    std::vector<Measured>& measured) {
+  constexpr int kMaxSwingsTimed = 10000;
+  constexpr double kFarFromPeriod = 1.5;  // a timing this far off is a slip, not a build
+  QFile file;
+  const bool opened = name == QLatin1String("-")
+                          ? file.open(stdin, QIODevice::ReadOnly)
+                          : (file.setFileName(name), file.open(QIODevice::ReadOnly));
+  if (!opened) {
+    return QStringLiteral("--tune %1: cannot read it: %2").arg(name, file.errorString());
+  }
+  static const QRegularExpression kLine(QRegularExpression::anchoredPattern(
+      QStringLiteral(" *([0-9]{1,4}) *, *([0-9]{1,5}) *, *([0-9]{1,6}(?:\\.[0-9]{0,9})?) *")));
+  std::vector<bool> seen(static_cast<size_t>(in.count), false);
+  int number = 0;
+  while (!file.atEnd()) {
+    const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    ++number;
+    if (line.isEmpty()) continue;
+    const QRegularExpressionMatch match = kLine.match(line);
+    if (!match.hasMatch()) {
+      if (number == 1 && measured.empty()) continue;  // a header
+      return QStringLiteral(
+                 "--tune %1, line %2: expected index,swings,seconds, such as "
+                 "1,10,11.765")
+          .arg(name)
+          .arg(number);
+    }
+    const int index = match.captured(1).toInt();
+    const int swings = match.captured(2).toInt();
+    const double seconds = match.captured(3).toDouble();
+    const QString where = QStringLiteral("--tune %1, line %2: ").arg(name).arg(number);
+    if (index < 1 || index > in.count) {
+      return where + QStringLiteral("there is no pendulum %1 (1 to %2)").arg(index).arg(in.count);
+    }
+    if (seen[static_cast<size_t>(index - 1)]) {
+      return where + QStringLiteral("pendulum %1 is timed twice").arg(index);
+    }
+    if (swings < 1 || swings > kMaxSwingsTimed || !(seconds > 0)) {
+      return where + QStringLiteral("swings must be 1 to 10000 and seconds above 0");
+    }
+    const double targetS = in.cycleS / (in.longest + index - 1);
+    const double periodS = seconds / swings;
+    if (periodS > targetS * kFarFromPeriod || periodS < targetS / kFarFromPeriod ||
+        periodS <= model::ModelPeriodS(model::MinimumLengthMm(in), in)) {
+      return where + QStringLiteral(
+                         "%1 swings in %2 s is %3 s a swing, far from pendulum %4's "
+                         "%5 s: check the count")
+                         .arg(swings)
+                         .arg(match.captured(3), QString::number(periodS, 'f', 3))
+                         .arg(index)
+                         .arg(QString::number(targetS, 'f', 3));
+    }
+    seen[static_cast<size_t>(index - 1)] = true;
+    measured.push_back({index, swings, seconds});
+  }
+  if (measured.empty()) return QStringLiteral("--tune %1: no timings in it").arg(name);
+  return {};
+}
+
 QString RoundedDown(double limit) {
   constexpr int kMinDecimals = 2;
   constexpr int kDigits = 3;
@@ -169,6 +232,11 @@ void AddLengthsOptions(QCommandLineParser& parser) {
        QStringLiteral("Between neighbouring pivots along the beam in mm, more than the bob's "
                       "diameter (default the diameter and 10 mm; 25 mm for a point)."),
        QStringLiteral("MM")},
+      {QStringLiteral("tune"),
+       QStringLiteral("Timings of the build as CSV lines index,swings,seconds (a header line "
+                      "allowed; - for standard input): prints, for each pendulum timed, the "
+                      "change to make and its drift now and after."),
+       QStringLiteral("FILE")},
       {QStringLiteral("drift"),
        QStringLiteral("Phase error allowed over one cycle, for the tolerance, 0.1 to 90 degrees "
                       "(default 10)."),
@@ -257,6 +325,12 @@ LengthsReading ReadLengthsOptions(const QCommandLineParser& parser) {
                   .arg(row.index)
                   .arg(row.swings)
                   .arg(row.swings == 1 ? "" : "s", QString::number(in.cycleS, 'g', 10), length)};
+    }
+  }
+  if (read.isSet("tune")) {
+    if (const QString why = ReadTimings(parser.value(QStringLiteral("tune")), in, request.measured);
+        !why.isEmpty()) {
+      return {std::nullopt, why};
     }
   }
   return {request, QString()};

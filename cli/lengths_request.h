@@ -6,6 +6,7 @@
 #include "build_sheet.h"
 
 #include <optional>
+#include <vector>
 
 namespace veltaro::cli {
 
@@ -17,8 +18,16 @@ struct LatitudeGravity {
   double altitudeM;
 };
 
+// A pendulum of the build timed with a stopwatch: `swings` swings in `seconds`.
+struct Measured {
+  int index;
+  int swings;
+  double seconds;
+};
+
 struct LengthsRequest {
   model::SheetInputs inputs;
+  std::vector<Measured> measured;               // with --tune: what to change, instead of the sheet
   std::optional<LatitudeGravity> fromLatitude;  // how inputs.gravityMPerS2 was found, if not given
   LengthUnit unit = LengthUnit::Mm;
   SheetFormat format = SheetFormat::Text;

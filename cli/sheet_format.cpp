@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace veltaro::cli {
 
@@ -177,7 +178,86 @@ QString Json(const LengthsRequest& request, const std::vector<model::SheetRow>& 
   return QString::fromUtf8(QJsonDocument(sheet).toJson(QJsonDocument::Indented));
 }
 
+// "lower the bob 2.41 mm", "raise the bob 1.20 mm", or "leave it" when the change would not show.
+QString Change(double mm, const Unit& unit, const char* lower, const char* raise,
+               const char* none) {
+  const QString amount = Fixed(std::abs(mm) / unit.mmPer, unit.decimals);
+  if (amount.toDouble() == 0) return QLatin1String(none);
+  return QStringLiteral("%1 %2 %3").arg(QLatin1String(mm > 0 ? lower : raise), amount, unit.name);
+}
+
+QString Degrees(double deg) {
+  constexpr double kShown = 0.05;  // what rounds to 0.0
+  return std::abs(deg) < kShown ? QStringLiteral("0.0 deg") : QString::asprintf("%+.1f deg", deg);
+}
+
 }  // namespace
+
+QString FormatTuning(const LengthsRequest& request) {
+  const Unit unit = UnitOf(request.unit);
+  std::vector<model::Tuning> rows;
+  for (const Measured& m : request.measured) {
+    rows.push_back(model::Tune(request.inputs, m.index, m.seconds / m.swings,
+                               unit.mmPer * std::pow(10.0, -unit.decimals)));
+  }
+  if (request.format == SheetFormat::Csv || request.format == SheetFormat::Json) {
+    const QString u = '_' + unit.name;
+    QString out = QStringList{QStringLiteral("index"),
+                              QStringLiteral("swings"),
+                              QStringLiteral("measured_period_s"),
+                              QStringLiteral("target_period_s"),
+                              QStringLiteral("lower_bob_by") + u,
+                              QStringLiteral("lengthen_string_by") + u,
+                              QStringLiteral("drift_now_deg"),
+                              QStringLiteral("drift_after_deg")}
+                      .join(',') +
+                  '\n';
+    for (const model::Tuning& t : rows) {
+      out += QStringList{QString::number(t.index),
+                         QString::number(t.swings),
+                         Fixed(t.measuredS, kFullDecimals),
+                         Fixed(t.targetS, kFullDecimals),
+                         Fixed(t.lengthChangeMm / unit.mmPer, kFullDecimals),
+                         Fixed(t.stringChangeMm / unit.mmPer, kFullDecimals),
+                         Fixed(t.driftNowDeg, kFullDecimals),
+                         Fixed(t.driftAfterDeg, kFullDecimals)}
+                 .join(',') +
+             '\n';
+    }
+    return out;
+  }
+  std::vector<QStringList> cells = {{QStringLiteral("index"), QStringLiteral("swings"),
+                                     QStringLiteral("measured (s)"), QStringLiteral("target (s)"),
+                                     QStringLiteral("change"), QStringLiteral("each string"),
+                                     QStringLiteral("drift now"), QStringLiteral("after")}};
+  for (const model::Tuning& t : rows) {
+    cells.push_back({QString::number(t.index), QString::number(t.swings),
+                     Fixed(t.measuredS, kPeriodDecimals), Fixed(t.targetS, kPeriodDecimals),
+                     Change(t.lengthChangeMm, unit, "lower the bob", "raise the bob", "leave it"),
+                     Change(t.stringChangeMm, unit, "longer by", "shorter by", "as it is"),
+                     Degrees(t.driftNowDeg), Degrees(t.driftAfterDeg)});
+  }
+  std::vector<qsizetype> widths(cells.front().size(), 0);
+  for (const QStringList& line : cells) {
+    for (qsizetype c = 0; c < line.size(); ++c) widths[c] = std::max(widths[c], line[c].size());
+  }
+  QString out;
+  for (const QStringList& line : cells) {
+    QStringList padded;
+    for (qsizetype c = 0; c < line.size(); ++c) {
+      // Numbers to the right, words to the left.
+      padded << (c >= 4 && c <= 5 ? line[c].leftJustified(widths[c])
+                                  : line[c].rightJustified(widths[c]));
+    }
+    QString joined = padded.join(QStringLiteral("  "));
+    while (joined.endsWith(' ')) joined.chop(1);
+    out += joined + '\n';
+  }
+  out += QStringLiteral(
+      "change: to the length, pivot line to ball centre; drift: degrees of its swing a cycle "
+      "against the row, + ahead (too fast), - behind; after: once the change is made as printed\n");
+  return out;
+}
 
 QString FormatSheet(const LengthsRequest& request, const std::vector<model::SheetRow>& rows) {
   const Unit unit = UnitOf(request.unit);

@@ -13,4 +13,7 @@ namespace veltaro::cli {
 // The whole output, ending in a line break.
 QString FormatSheet(const LengthsRequest& request, const std::vector<model::SheetRow>& rows);
 
+// With timings of the build: for each pendulum timed, the change to make and its drift.
+QString FormatTuning(const LengthsRequest& request);
+
 }  // namespace veltaro::cli

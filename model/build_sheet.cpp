@@ -176,4 +176,32 @@ std::vector<SheetRow> BuildSheet(const SheetInputs& inputs) {
   return rows;
 }
 
+double MinimumLengthMm(const SheetInputs& inputs) {
+  return HingeDepthMm(inputs);
+}
+
+Tuning Tune(const SheetInputs& inputs, int index, double periodS, double roundToMm) {
+  const double targetS = PeriodS(inputs, index - 1);
+  const int swings = inputs.longest + index - 1;
+  const double nowMm = CentreDepthMm(periodS, inputs);
+  const double wantedMm = CentreDepthMm(targetS, inputs);
+  const double changeMm = wantedMm - nowMm;
+  const auto stringOf = [&](double lengthMm) {
+    return std::hypot(lengthMm - HingeDepthMm(inputs), inputs.vSpreadMm / 2);
+  };
+  // A pendulum too fast by a share f of its period gains 360 swings f degrees a cycle.
+  const auto drift = [&](double s) { return kDegreesPerTurn * swings * (targetS - s) / s; };
+  const double madeMm = nowMm + std::round(changeMm / roundToMm) * roundToMm;
+  return {
+      .index = index,
+      .swings = swings,
+      .measuredS = periodS,
+      .targetS = targetS,
+      .lengthChangeMm = changeMm,
+      .stringChangeMm = stringOf(wantedMm) - stringOf(nowMm),
+      .driftNowDeg = drift(periodS),
+      .driftAfterDeg = drift(ModelPeriodS(madeMm, inputs)),
+  };
+}
+
 }  // namespace veltaro::model

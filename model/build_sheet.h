@@ -44,6 +44,25 @@ double SpacingMm(const SheetInputs& inputs);
 // hinged at its tie point, whose period is that of the slow normal mode of string and ball.
 double ModelPeriodS(double lengthMm, const SheetInputs& inputs);
 
+// A pendulum of the build as measured, and what to do to it.
+struct Tuning {
+  int index;
+  int swings;        // in one cycle
+  double measuredS;  // period
+  double targetS;
+  double lengthChangeMm;  // to make, in the length: + lowers the bob, - raises it
+  double stringChangeMm;  // the same, as a change of each string
+  double driftNowDeg;     // over one cycle: + ahead of the row (too fast), - behind
+  double driftAfterDeg;   // once the change, rounded to roundToMm, is made
+};
+
+// The shortest length the bob allows: its tie point on the pivot line.
+double MinimumLengthMm(const SheetInputs& inputs);
+
+// Pendulum `index` (1 the longest) measured at `periodS`: the length the model gives for that
+// period, against the sheet's. Expects a period the model can reach.
+Tuning Tune(const SheetInputs& inputs, int index, double periodS, double roundToMm);
+
 // WGS-84 normal gravity at a geodetic latitude (Somigliana's formula), less the free-air
 // gradient for the altitude above sea level.
 double NormalGravity(double latitudeDeg, double altitudeM);

@@ -2,9 +2,11 @@
 // veltaro-lengths as a user runs it: its table, CSV and JSON, the units, and every refusal.
 #include "run_program.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -186,6 +188,77 @@ class LengthsTest : public QObject {
     // Full precision: g (60 / 65)^2 / 4 pi^2 in cm, to far better than the table's 0.001 cm.
     const double expectedCm = g * (60.0 / 65) * (60.0 / 65) / (4 * M_PI * M_PI) * 100;
     QVERIFY(std::abs(last[QStringLiteral("length")].toDouble() - expectedCm) < 1e-9);
+  }
+
+  // Stopwatch times made from lengths with known errors (a point bob: T = 2 pi sqrt(L / g)) give
+  // back those errors, to the printed 0.01 mm and to far better in CSV.
+  void tuningGivesBackTheErrorsOfTheBuild() {
+    const auto timeOf10 = [](int index, double errorMm) {
+      const double periodS = 60.0 / (50 + index);
+      const double lengthM = 9.81 * periodS * periodS / (4 * M_PI * M_PI) + errorMm / 1000;
+      return 10 * 2 * M_PI * std::sqrt(lengthM / 9.81);
+    };
+    QTemporaryDir dir;
+    QFile timings(dir.filePath("timings.csv"));
+    QVERIFY(timings.open(QIODevice::WriteOnly));
+    timings.write(QStringLiteral("index,swings,seconds\n1,10,%1\n5,10,%2\n9,10,%3\n")
+                      .arg(timeOf10(1, 1.0), 0, 'f', 9)
+                      .arg(timeOf10(5, -0.84), 0, 'f', 9)
+                      .arg(timeOf10(9, 0), 0, 'f', 9)
+                      .toUtf8());
+    timings.close();
+    const Run text = Lengths({"--tune", timings.fileName()});
+    QCOMPARE(text.status, 0);
+    const QStringList lines = Lines(text.out);
+    QCOMPARE(lines.size(), 5);
+    QVERIFY2(lines[1].contains("raise the bob 1.00 mm"), qPrintable(lines[1]));
+    QVERIFY2(lines[2].contains("lower the bob 0.84 mm"), qPrintable(lines[2]));
+    QVERIFY2(lines[3].contains("leave it"), qPrintable(lines[3]));
+    // 1 mm in 343.93 mm makes the period 1/688 longer: 360 x 51 / 688 = 26.7 deg a cycle behind
+    // to first order, 26.6 exactly.
+    QVERIFY2(lines[1].contains("-26.6 deg"), qPrintable(lines[1]));
+
+    const Run csv = Lengths({"--tune", timings.fileName(), "--format", "csv"});
+    QCOMPARE(csv.status, 0);
+    const QStringList rows = Lines(csv.out);
+    QCOMPARE(rows.size(), 4);
+    const std::vector<double> errorsMm{1.0, -0.84, 0};
+    for (size_t i = 0; i < errorsMm.size(); ++i) {
+      const QStringList fields = rows[static_cast<qsizetype>(i) + 1].split(',');
+      QVERIFY2(std::abs(fields[4].toDouble() + errorsMm[i]) < 1e-6, qPrintable(rows[i + 1]));
+      QVERIFY2(std::abs(fields[7].toDouble()) < 0.2, qPrintable(rows[i + 1]));
+    }
+  }
+
+  void refusesBadTimings_data() {
+    QTest::addColumn<QByteArray>("timings");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not a timing") << QByteArray("index,swings,seconds\n1,10,11.8\n2;10;11.5\n")
+                                  << "line 3: expected index,swings,seconds, such as 1,10,11.765";
+    QTest::newRow("no such pendulum")
+        << QByteArray("16,10,9.1\n") << "line 1: there is no pendulum 16 (1 to 15)";
+    QTest::newRow("twice") << QByteArray("1,10,11.8\n\n1,10,11.7\n")
+                           << "line 3: pendulum 1 is timed twice";
+    QTest::newRow("miscounted") << QByteArray("1,20,11.765\n")
+                                << "line 1: 20 swings in 11.765 s is 0.588 s a swing, far from "
+                                   "pendulum 1's 1.176 s: check the count";
+    QTest::newRow("empty") << QByteArray("index,swings,seconds\n") << "no timings in it";
+  }
+
+  void refusesBadTimings() {
+    QFETCH(QByteArray, timings);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QFile file(dir.filePath("t.csv"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(timings);
+    file.close();
+    const Run run = Lengths({"--tune", file.fileName()});
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.out, QString());
+    const QString separator = message.startsWith("line") ? ", " : ": ";
+    QCOMPARE(run.err, QStringLiteral("veltaro-lengths: --tune ") + file.fileName() + separator +
+                          message + '\n');
   }
 
   void refusesBadInputWithOneLineAndNothingOnStandardOutput_data() {
