@@ -106,6 +106,10 @@ void AddRenderOptions(QCommandLineParser& parser) {
       {QStringLiteral("title"),
        QStringLiteral("A line of text across the top of every frame, in the label's colour."),
        QStringLiteral("TEXT")},
+      {QStringLiteral("quality"),
+       QStringLiteral("draft (fast), good or best (smaller files for the same quality, slower) "
+                      "for .mp4 and .webm (default good)."),
+       QStringLiteral("Q")},
       {QStringLiteral("steady"),
        QStringLiteral("The swing keeps its starting amplitude instead of dying away, so that one "
                       "whole cycle (--to 59.98) loops seamlessly.")},
@@ -138,6 +142,11 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
                                             {QStringLiteral("seconds"), scene::TimeLabel::WithUnit},
                                             {QStringLiteral("none"), scene::TimeLabel::None}},
                                            request.style.label),
+        ReadChoiceOption<video::Quality>(parser, "quality",
+                                         {{QStringLiteral("draft"), video::Quality::Draft},
+                                          {QStringLiteral("good"), video::Quality::Good},
+                                          {QStringLiteral("best"), video::Quality::Best}},
+                                         request.quality),
         ReadChoiceOption<scene::View>(parser, "view",
                                       {{QStringLiteral("end"), scene::View::End},
                                        {QStringLiteral("top"), scene::View::Top},

@@ -4,6 +4,7 @@
 
 #include "frame_grid.h"
 #include "scene.h"
+#include "video_encoder.h"
 #include "view_frame.h"
 
 #include <QCommandLineParser>
@@ -26,7 +27,8 @@ struct RenderRequest {
   int scale = 1;          // device pixels per pixel
   QSize sizePx;           // the frame's size in pixels, if asked for; otherwise the view's at scale
   scene::View view = scene::View::End;
-  QString title;            // a line across the top, or none
+  QString title;  // a line across the top, or none
+  video::Quality quality = video::Quality::Good;
   scene::FrameStyle style;  // label and swing
   QString output;
   RenderOutput kind = RenderOutput::Mkv;

@@ -73,21 +73,22 @@ constexpr double kBaseBytes = 50e6;
 constexpr double kPartBaseBytes = 8e6;  // a part's frames, stacks and tables, at any size
 
 // What a part's encoder holds per pixel of its frames, on one thread and for each thread more, and
-// the threads it may have. Measured at 946 x 630 and 1892 x 1260 in one part on 1 to 4 threads.
+// the threads it may have. Measured at 946 x 630 and 1892 x 1260 in one part on 1 to 4 threads:
+// H.264 at draft 64, good 88, best 93; VP9 at any quality 89 and 3 to 10 a thread more.
 struct EncoderNeeds {
   double bytesPerPixel;
   double bytesPerPixelPerThread;
   int maxThreads;
 };
 
-EncoderNeeds EncoderNeedsOf(VideoFormat format) {
+EncoderNeeds EncoderNeedsOf(VideoFormat format, video::Quality quality) {
   // x264 leaves the threads it started running when it cannot start them all, each holding one of
   // the process's thread slots until it exits, so its parts run on one thread each.
   switch (format) {
     case VideoFormat::Mkv:
       return {45, 0, 1};
     case VideoFormat::Mp4:
-      return {65, 0, 1};
+      return {quality == video::Quality::Draft ? 65.0 : 95.0, 0, 1};
     case VideoFormat::WebM:
       return {95, 10, kMaxThreadsPerPart};  // VP9 keeps more reference frames
     case VideoFormat::Gif:
@@ -116,7 +117,7 @@ Split SplitOf(const RenderRequest& request, int64_t frames, QSize frameSize) {
   // A GIF's frames depend on the ones before them, so it is made in one part.
   if (request.kind == RenderOutput::Gif) return {};
   const double pixels = static_cast<double>(frameSize.width()) * frameSize.height();
-  const EncoderNeeds needs = EncoderNeedsOf(FormatOf(request.kind));
+  const EncoderNeeds needs = EncoderNeedsOf(FormatOf(request.kind), request.quality);
   const int cores = CoresAvailable();
   const auto maxParts = static_cast<int>(
       std::clamp<int64_t>(std::min<int64_t>(frames / kMinFramesPerPart, kMaxParts), 1, cores));
@@ -162,6 +163,7 @@ void EncodePart(const RenderRequest& request, Part& part, int threads, std::atom
           .background = Word(scene::kMaroon),
           .palette = {Word(scene::kMaroon), Word(scene::kWhite), Word(scene::kYellow)},
           .threads = threads,
+          .quality = request.quality,
       });
   for (int64_t k = part.first; k <= part.last && encoder.ok() && !stop && !failed; ++k) {
     encoder.write(ViewOf(k == part.first ? first : frames.draw(k)));

@@ -44,24 +44,38 @@ Codec CodecOf(VideoFormat format) {
   return {"libx264rgb", AV_PIX_FMT_BGR0};
 }
 
-// Encoder options: H.264 and VP9 well above 35 dB on this drawing, at a speed that keeps a whole
-// run to seconds. The lossless one is H.264 on the RGB planes at quantiser 0: a third of FFV1's
-// time for fewer bytes, and FFV1 zeroes 148 bytes a pixel for its worst-case frame (353 MB at
+// Encoder options: H.264 and VP9 well above 35 dB on this drawing (the worst frame's luma). Draft
+// keeps a whole run to seconds; good gives H.264 at x264's medium and VP9 smaller still at a
+// higher quality (6 s at 473 x 315: H.264 1.55 MB draft, 0.84 MB good; VP9 2.6 MB draft, 0.63 MB
+// good). The lossless one is H.264 on the RGB planes at quantiser 0: a third of FFV1's time for
+// fewer bytes, and FFV1 zeroes 148 bytes a pixel for its worst-case frame (353 MB at
 // 1892 x 1260), which no memory budget holds.
-void SetOptions(VideoFormat format, AVDictionary** options) {
+void SetOptions(VideoFormat format, Quality quality, AVDictionary** options) {
   switch (format) {
-    case VideoFormat::Mp4:
-      av_dict_set(options, "preset", "superfast", 0);
+    case VideoFormat::Mp4: {
+      const char* preset = quality == Quality::Draft  ? "superfast"
+                           : quality == Quality::Good ? "medium"
+                                                      : "slow";
+      av_dict_set(options, "preset", preset, 0);
       av_dict_set(options, "crf", "20", 0);
+      // x264 looks 40 frames ahead at medium, 186 bytes a pixel of them; 10 make the same bytes
+      // in 85.
+      if (quality != Quality::Draft) av_dict_set(options, "rc-lookahead", "10", 0);
       break;
+    }
     case VideoFormat::WebM:
-      av_dict_set(options, "deadline", "realtime", 0);
-      av_dict_set(options, "cpu-used", "8", 0);
+      if (quality == Quality::Draft) {
+        av_dict_set(options, "deadline", "realtime", 0);
+        av_dict_set(options, "cpu-used", "8", 0);
+        av_dict_set(options, "crf", "24", 0);
+      } else {
+        av_dict_set(options, "deadline", "good", 0);
+        av_dict_set(options, "cpu-used", quality == Quality::Good ? "1" : "0", 0);
+        av_dict_set(options, "crf", "40", 0);
+      }
       av_dict_set(options, "row-mt", "1", 0);
-      // Real-time coding looks at no frame ahead, but libvpx holds room for 25 unless told:
-      // 130 MB at 1892 x 1260, for the same bytes.
+      // libvpx holds room for 25 frames ahead unless told: 130 MB at 1892 x 1260.
       av_dict_set(options, "lag-in-frames", "0", 0);
-      av_dict_set(options, "crf", "24", 0);
       av_dict_set(options, "b", "0", 0);
       break;
     case VideoFormat::Mkv:
@@ -246,7 +260,7 @@ VideoEncoder::VideoEncoder(const std::string& path, const VideoSettings& setting
     return;
   }
   AVDictionary* options = nullptr;
-  SetOptions(settings.format, &options);
+  SetOptions(settings.format, settings.quality, &options);
   const int opened = avcodec_open2(d.encoder.get(), codec, &options);
   av_dict_free(&options);
   if (opened < 0) {

@@ -12,6 +12,9 @@
 namespace veltaro::video {
 
 enum class VideoFormat { Mkv, Mp4, WebM, Gif };
+// The lossy encoders' effort: fast, or smaller files for the same quality. The lossless ones
+// take none.
+enum class Quality { Draft, Good, Best };
 
 // One picture as 0xffRRGGBB words (in memory B, G, R, 0xff on little-endian machines), rows
 // `stride` words apart.
@@ -33,6 +36,7 @@ struct VideoSettings {
   std::vector<uint32_t> palette;
   // Threads the encoder may use; 0 for as many as the machine has.
   int threads = 0;
+  Quality quality = Quality::Good;
 };
 
 class VideoEncoder {

@@ -19,6 +19,7 @@ extern "C" {
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -467,6 +468,30 @@ class RenderTest : public QObject {
     QVERIFY2(worst >= 35, qPrintable(QString::number(worst)));
   }
 
+  // Good quality (the default) makes smaller files than draft for as good a picture, and VP9 no
+  // larger than H.264.
+  void qualityTradesTimeForBytes() {
+    QTemporaryDir dir;
+    const auto render = [&](const QString& name, const QString& quality) {
+      const QString file = dir.filePath(name);
+      const Run run = Render({"--to", "5.98", "--quality", quality, "-o", file});
+      if (run.status != 0) qFatal("render failed: %s", qPrintable(run.err));
+      double worst = 99;
+      Decode(file, [&](int i, const QImage& image) {
+        worst = std::min(worst, LumaPsnr(image, Expected(i * 0.02, 1)));
+      });
+      return std::pair{QFileInfo(file).size(), worst};
+    };
+    const auto [draft, draftPsnr] = render("draft.mp4", "draft");
+    const auto [good, goodPsnr] = render("good.mp4", "good");
+    const auto [vp9, vp9Psnr] = render("good.webm", "good");
+    QVERIFY2(good < draft * 3 / 4, qPrintable(QStringLiteral("%1 %2").arg(good).arg(draft)));
+    QVERIFY2(vp9 <= good, qPrintable(QStringLiteral("%1 %2").arg(vp9).arg(good)));
+    for (const double psnr : {draftPsnr, goodPsnr, vp9Psnr}) QVERIFY(psnr >= 35);
+    QVERIFY(goodPsnr >= draftPsnr - 0.5);
+    QVERIFY(vp9Psnr >= goodPsnr - 0.5);
+  }
+
   void gifHasEveryFrameInTheDrawingsOwnColours() {
     QTemporaryDir dir;
     const QString file = dir.filePath("run.gif");
@@ -584,6 +609,8 @@ class RenderTest : public QObject {
         << "--size and --scale cannot both be given";
     QTest::newRow("empty title") << QStringList{"--title", " \n", "-o", "x.mkv"}
                                  << "--title must not be empty";
+    QTest::newRow("unknown quality") << QStringList{"--quality", "high", "-o", "x.mp4"}
+                                     << "--quality must be draft, good or best";
     QTest::newRow("unknown label") << QStringList{"--label", "minutes", "-o", "x.mkv"}
                                    << "--label must be time, seconds or none";
     // Regression: a repeated flag was taken, and a repeated -o reported as "--o".
