@@ -196,6 +196,7 @@ QString Degrees(double deg) {
 QString FormatTuning(const LengthsRequest& request) {
   const Unit unit = UnitOf(request.unit);
   std::vector<model::Tuning> rows;
+  rows.reserve(request.measured.size());
   for (const Measured& m : request.measured) {
     rows.push_back(model::Tune(request.inputs, m.index, m.seconds / m.swings,
                                unit.mmPer * std::pow(10.0, -unit.decimals)));
