@@ -80,7 +80,8 @@ class TForm1 : public QWidget {
   void TogglePause();
   // Shows frame `frame` of the run while it is paused, clamped to the run.
   void SeekTo(int64_t frame);
-  void SeekBy(int64_t frames) { SeekTo(shownFrame_ + frames); }
+  // From the frame last asked for, so that steps faster than drawing all count.
+  void SeekBy(int64_t frames) { SeekTo(seekTo_.value_or(shownFrame_) + frames); }
   void SeekToMoment(bool next);
   void AskForTime();
   // Holds the run at the frame shown while paused, drawing each frame sought; returns the frame

@@ -51,8 +51,9 @@ ViewFrame::ViewFrame(View view, QSize sizePx, const QString& title)
       sizePx_(sizePx),
       ratio_(RatioFor(view,
                       title.isEmpty() ? sizePx : sizePx - QSize(0, TitleBandPx(sizePx.height())))),
-      first_(kDrawingSize, ratio_),
-      second_(view == View::Both ? kDrawingSize : QSize(), ratio_) {
+      canvasRatio_(std::max<qreal>(ratio_, 1)),
+      first_(kDrawingSize, canvasRatio_),
+      second_(view == View::Both ? kDrawingSize : QSize(), canvasRatio_) {
   const int band = title.isEmpty() ? 0 : TitleBandPx(sizePx.height());
   const QSize drawing = DrawingPx(ratio_);
   const QSize used(view == View::Both ? 2 * drawing.width() : drawing.width(), drawing.height());
@@ -73,6 +74,7 @@ ViewFrame::ViewFrame(View view, QSize sizePx, const QString& title)
     painter.drawText(title_.rect(), Qt::AlignCenter | Qt::TextSingleLine, line);
   }
   if (view == View::Both) ClearScene(second_);
+  // Whatever the canvases' own ratio, their logical areas land at ratio_ in the picture.
   const auto report = [this](QPoint at) {
     return [this, at](const QRect& area) {
       if (changed) {
@@ -113,17 +115,23 @@ void ViewFrame::paint(QPainter& painter, const QRect& areaPx) const {
   // The background around the drawings and the title, in a few bands.
   const QRegion around = QRegion(areaPx) - QRegion(drawings) - QRegion(titleRect);
   for (const QRect& band : around) painter.fillRect(band, kMaroon);
+  const QSize drawing = DrawingPx(ratio_);
   const auto blit = [&](const Canvas& canvas, QPoint at) {
-    const QRect part = areaPx & QRect(at, canvas.image().size());
+    const QRect part = areaPx & QRect(at, drawing);
     if (part.isEmpty()) return;
-    // Pixel for pixel, whatever the image's own ratio: both rectangles are in device pixels.
-    painter.drawImage(QRectF(part), canvas.image(), QRectF(part.translated(-at)));
+    // Canvas pixels a picture pixel: 1 where the ratios agree, so pixel for pixel whatever the
+    // image's own ratio. The target is in device pixels, the source in the image's.
+    const qreal sx = static_cast<qreal>(canvas.image().width()) / drawing.width();
+    const qreal sy = static_cast<qreal>(canvas.image().height()) / drawing.height();
+    const QPoint offset = part.topLeft() - at;
+    const QRectF source(offset.x() * sx, offset.y() * sy, part.width() * sx, part.height() * sy);
+    painter.drawImage(QRectF(part), canvas.image(), source);
   };
   if (const QRect part = areaPx & titleRect; !part.isEmpty()) {
     painter.drawImage(QRectF(part), title_, QRectF(part));
   }
   blit(first_, origin_);
-  if (view_ == View::Both) blit(second_, origin_ + QPoint(first_.image().width(), 0));
+  if (view_ == View::Both) blit(second_, origin_ + QPoint(drawing.width(), 0));
 }
 
 const QImage& ViewFrame::picture() {

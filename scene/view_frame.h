@@ -58,6 +58,9 @@ class ViewFrame {
   View view_;
   QSize sizePx_;
   qreal ratio_;
+  // The canvases' own: never below 1, which Qt's painter does not draw at; a smaller picture is
+  // taken from them pixel by pixel, nearest first, so that it keeps the drawing's colours.
+  qreal canvasRatio_;
   QImage title_;   // the band across the top, or none
   QPoint origin_;  // the first drawing's top-left corner, device pixels
   Canvas first_;   // end on, or from above in the top view

@@ -33,15 +33,16 @@ QImage ExpectedPresenterFrame(View view, QSize sizePx, int64_t frame, bool pause
   std::vector<TPendulum> row = BuildRow(15, 51);
   const double scale = ScaleFor(315, row.front().Len);
   const FrameStyle style{.label = TimeLabel::WithUnit, .swing = Swing::DyingAway, .paused = paused};
-  Canvas end(QSize(473, 315), ratio);
-  Canvas top(QSize(473, 315), ratio);
+  // Drawn at a ratio of 1 at least, and taken pixel by pixel to a smaller picture.
+  Canvas end(QSize(473, 315), std::max<qreal>(ratio, 1));
+  Canvas top(QSize(473, 315), std::max<qreal>(ratio, 1));
   ClearScene(end);
   ClearScene(top);
   DrawRunFrame(end, row, 15, kPivotX, scale, 0.02 * frame, style);
   DrawRunFrameFromAbove(top, row, 15, kPivotX, scale, 0.02 * frame, style);
   QImage expected(sizePx, QImage::Format_RGB32);
   expected.fill(kMaroon);
-  const QSize drawing = end.image().size();
+  const QSize drawing = (QSizeF(473, 315) * ratio).toSize();
   QPoint at((sizePx.width() - drawings * drawing.width()) / 2,
             (sizePx.height() - drawing.height()) / 2);
   QPainter painter(&expected);
@@ -49,7 +50,7 @@ QImage ExpectedPresenterFrame(View view, QSize sizePx, int64_t frame, bool pause
     if ((canvas == &end && view == View::Top) || (canvas == &top && view == View::End)) continue;
     QImage picture = canvas->image();
     picture.setDevicePixelRatio(1);
-    painter.drawImage(at, picture);
+    painter.drawImage(QRectF(QRect(at, drawing)), picture, QRectF(picture.rect()));
     at.rx() += drawing.width();
   }
   return expected;
@@ -109,6 +110,18 @@ class PresenterTest : public QObject {
     QVERIFY(window.idle());
     QCOMPARE(sizePx, window.form.screen()->size());
     QCOMPARE(shown, ExpectedPresenterFrame(View(view), sizePx, 10, /*paused=*/true));
+    // Regression: a drawing smaller than the design's (both views on a narrow screen) came out
+    // unscaled and cut off below, its label gone. The label's white stands in the drawing's
+    // lowest tenth.
+    const int drawingHeight =
+        std::min(sizePx.height(),
+                 view == int(View::Both) ? sizePx.width() * 315 / 946 : sizePx.width() * 315 / 473);
+    const int bottom = (sizePx.height() + drawingHeight) / 2;
+    int white = 0;
+    for (int y = bottom - drawingHeight / 10; y < bottom; ++y) {
+      for (int x = 0; x < sizePx.width(); ++x) white += shown.pixelColor(x, y) == kWhite;
+    }
+    QVERIFY(white > 20);
   }
 
   // Each key lands on the frame it names, H changes the speed at the same model time, and Esc
@@ -121,7 +134,11 @@ class PresenterTest : public QObject {
     const auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
       return [&, k, modifiers] { QTest::keyClick(Presenter(window.form), k, modifiers); };
     };
-    steps.steps = {key(Qt::Key_Right),
+    steps.steps = {[&] {
+                     // Regression: two steps before the frame was drawn counted as one.
+                     QTest::keyClick(Presenter(window.form), Qt::Key_Right);
+                     QTest::keyClick(Presenter(window.form), Qt::Key_Right);
+                   },
                    key(Qt::Key_Right, Qt::ShiftModifier),
                    key(Qt::Key_Left),
                    key(Qt::Key_PageDown),
@@ -149,11 +166,11 @@ class PresenterTest : public QObject {
     });
     window.clickStart();
 
-    // From 0.08 s: a frame on, a second on, a frame back, the next moment (15 s: four groups),
+    // From 0.08 s: two frames on, a second on, a frame back, the next moment (15 s: four groups),
     // the one before it (0 s), Home (0 s), half speed (0 s on the finer grid), a frame on at half
     // speed; resumed, 0.01 s a frame, and back at full speed from 0.03 s on, 0.02 s a frame from
     // the frame before it, until S stops the run.
-    const std::vector<double> expected = {0.10, 1.10, 1.08, 15.00, 0.00, 0.00,
+    const std::vector<double> expected = {0.12, 1.12, 1.10, 15.00, 0.00, 0.00,
                                           0.00, 0.01, 0.02, 0.03,  0.04, 0.06};
     QCOMPARE(landed.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {

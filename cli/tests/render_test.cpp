@@ -315,7 +315,18 @@ class RenderTest : public QObject {
     QCOMPARE(run.status, 0);
     const double firstS = args.contains("30") ? 30 : 0;
     int mismatches = 0;
+    int labelPixels = 0;
+    const int across = args.contains("both") ? 946 : 473;
+    const int drawingHeight = std::min(size.height(), size.width() * 315 / across);
+    const int drawingBottom = (size.height() + drawingHeight) / 2;
     const Stream stream = Decode(dir.filePath(file), [&](int i, const QImage& image) {
+      // The label, near white, in the lowest eighth of the drawing.
+      for (int y = drawingBottom - drawingHeight / 8; i == 0 && y < drawingBottom; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+          const QColor c = image.pixelColor(x, y);
+          labelPixels += c.red() > 200 && c.green() > 200 && c.blue() > 200;
+        }
+      }
       if (view.isEmpty()) return;
       const int drawings = view == "both" ? 2 : 1;
       const qreal fits = std::min(size.width() / (473.0 * drawings), size.height() / 315.0);
@@ -323,8 +334,9 @@ class RenderTest : public QObject {
       const double tS = firstS + i / fps;
       std::vector<TPendulum> row = BuildRow(15, 51);
       const double scale = ScaleFor(315, row.front().Len);
-      Canvas end(QSize(473, 315), ratio);
-      Canvas top(QSize(473, 315), ratio);
+      // Drawn at a ratio of 1 at least, and taken pixel by pixel to a smaller picture.
+      Canvas end(QSize(473, 315), std::max<qreal>(ratio, 1));
+      Canvas top(QSize(473, 315), std::max<qreal>(ratio, 1));
       ClearScene(end);
       ClearScene(top);
       DrawRunFrame(end, row, 15, 236, scale, tS);
@@ -332,14 +344,14 @@ class RenderTest : public QObject {
       QImage expected(size, QImage::Format_RGB32);
       expected.fill(kMaroon);
       QPainter painter(&expected);
-      const QSize drawing = end.image().size();
+      const QSize drawing = (QSizeF(473, 315) * ratio).toSize();
       QPoint at((size.width() - drawings * drawing.width()) / 2,
                 (size.height() - drawing.height()) / 2);
       for (const Canvas* canvas : {&end, &top}) {
         if ((canvas == &end && view == "top") || (canvas == &top && view == "end")) continue;
         QImage picture = canvas->image();
         picture.setDevicePixelRatio(1);
-        painter.drawImage(at, picture);
+        painter.drawImage(QRectF(QRect(at, drawing)), picture, QRectF(picture.rect()));
         at.rx() += drawing.width();
       }
       painter.end();
@@ -349,6 +361,8 @@ class RenderTest : public QObject {
     QCOMPARE(stream.framesPerSecond, fps);
     QCOMPARE(stream.frames, frames);
     QCOMPARE(mismatches, 0);
+    // Regression: below the design's size the drawing came out unscaled, its label cut off.
+    QVERIFY2(labelPixels > 10, qPrintable(QString::number(labelPixels)));
   }
 
   // A title stands in a band across the top, in the label's white, and the drawing below it.
