@@ -106,13 +106,19 @@ QString ReadTimings(const QString& name, const model::SheetInputs& in,
       QStringLiteral(" *([0-9]{1,4}) *, *([0-9]{1,5}) *, *([0-9]{1,6}(?:\\.[0-9]{0,9})?) *")));
   std::vector<bool> seen(static_cast<size_t>(in.count), false);
   int number = 0;
+  bool headerSeen = false;
   while (!file.atEnd()) {
     const QString line = QString::fromUtf8(file.readLine()).trimmed();
     ++number;
     if (line.isEmpty()) continue;
     const QRegularExpressionMatch match = kLine.match(line);
     if (!match.hasMatch()) {
-      if (number == 1 && measured.empty()) continue;  // a header
+      // A header: the first line with words and no figures.
+      static const QRegularExpression kDigit(QStringLiteral("[0-9]"));
+      if (!headerSeen && measured.empty() && !line.contains(kDigit)) {
+        headerSeen = true;
+        continue;
+      }
       return QStringLiteral(
                  "--tune %1, line %2: expected index,swings,seconds, such as "
                  "1,10,11.765")
@@ -302,6 +308,16 @@ LengthsReading ReadLengthsOptions(const QCommandLineParser& parser) {
                            "neighbouring balls would touch")
                 .arg(parser.value(QStringLiteral("spacing")),
                      QString::number(in.bobDiameterMm, 'g', 10))};
+  }
+  if (const std::optional<int> tooShort = model::FirstTooShortForBob(in);
+      tooShort && in.eyeMm > 0 && (in.bobDiameterMm == 0 || model::BobDiameterLimitMm(in) <= 0)) {
+    // No ball would fit: the eye alone puts the tie point above the beam.
+    return {std::nullopt,
+            QStringLiteral("--eye %1 mm is too long for pendulum %2 (%3 swings): its tie point "
+                           "would be above the beam")
+                .arg(QString::number(in.eyeMm, 'g', 10))
+                .arg(*tooShort)
+                .arg(in.longest + *tooShort - 1)};
   }
   if (const std::optional<int> tooShort = model::FirstTooShortForBob(in)) {
     return {std::nullopt,

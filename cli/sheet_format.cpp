@@ -201,7 +201,25 @@ QString FormatTuning(const LengthsRequest& request) {
     rows.push_back(model::Tune(request.inputs, m.index, m.seconds / m.swings,
                                unit.mmPer * std::pow(10.0, -unit.decimals)));
   }
-  if (request.format == SheetFormat::Csv || request.format == SheetFormat::Json) {
+  if (request.format == SheetFormat::Json) {
+    QJsonArray tuned;
+    for (const model::Tuning& t : rows) {
+      tuned.append(QJsonObject{
+          {QStringLiteral("index"), t.index},
+          {QStringLiteral("swings"), t.swings},
+          {QStringLiteral("measured_period_s"), t.measuredS},
+          {QStringLiteral("target_period_s"), t.targetS},
+          {QStringLiteral("lower_bob_by"), t.lengthChangeMm / unit.mmPer},
+          {QStringLiteral("lengthen_string_by"), t.stringChangeMm / unit.mmPer},
+          {QStringLiteral("drift_now_deg"), t.driftNowDeg},
+          {QStringLiteral("drift_after_deg"), t.driftAfterDeg},
+      });
+    }
+    return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("units"), unit.name},
+                                                       {QStringLiteral("tuning"), tuned}})
+                                 .toJson(QJsonDocument::Indented));
+  }
+  if (request.format == SheetFormat::Csv) {
     const QString u = '_' + unit.name;
     QString out = QStringList{QStringLiteral("index"),
                               QStringLiteral("swings"),

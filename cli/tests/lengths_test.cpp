@@ -243,6 +243,10 @@ class LengthsTest : public QObject {
                                 << "line 1: 20 swings in 11.765 s is 0.588 s a swing, far from "
                                    "pendulum 1's 1.176 s: check the count";
     QTest::newRow("empty") << QByteArray("index,swings,seconds\n") << "no timings in it";
+    // Regression: a first line that was a mistyped timing was taken as a header and dropped.
+    QTest::newRow("mistyped first line") << QByteArray("1,10,11,80\n2,10,11.50\n")
+                                         << "line 1: expected index,swings,seconds, such as "
+                                            "1,10,11.765";
   }
 
   void refusesBadTimings() {
@@ -361,6 +365,11 @@ class LengthsTest : public QObject {
         << QStringList{"--bob-diameter", "25.4", "--eye", "200"}
         << "--bob-diameter 25.4 mm does not fit pendulum 15 (65 swings); every pendulum takes a "
            "bob below 22.96 mm";
+    // Regression: an eye too long for any ball blamed the bob: "does not fit ... below 0 mm".
+    QTest::newRow("an eye too long for any ball")
+        << QStringList{"--eye", "500"}
+        << "--eye 500 mm is too long for pendulum 1 (51 swings): its tie point would be above "
+           "the beam";
     QTest::newRow("units ft") << QStringList{"--units", "ft"} << "--units must be mm, cm or in";
     QTest::newRow("format xml") << QStringList{"--format", "xml"}
                                 << "--format must be text, csv or json";
