@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace veltaro::cli {
 
@@ -51,6 +52,28 @@ QString GravitySource(const LengthsRequest& request) {
       .arg(Plain(request.fromLatitude->latitudeDeg), Plain(request.fromLatitude->altitudeM));
 }
 
+// Cells in columns two blanks apart, each as wide as its widest cell: to the right, or to the left
+// where `left` says so. One line a row, without trailing blanks.
+QString AlignedTable(const std::vector<QStringList>& cells,
+                     const std::function<bool(qsizetype)>& left = {}) {
+  std::vector<qsizetype> widths(cells.front().size(), 0);
+  for (const QStringList& line : cells) {
+    for (qsizetype c = 0; c < line.size(); ++c) widths[c] = std::max(widths[c], line[c].size());
+  }
+  QString out;
+  for (const QStringList& line : cells) {
+    QStringList padded;
+    for (qsizetype c = 0; c < line.size(); ++c) {
+      padded << (left && left(c) ? line[c].leftJustified(widths[c])
+                                 : line[c].rightJustified(widths[c]));
+    }
+    QString joined = padded.join(QStringLiteral("  "));
+    while (joined.endsWith(' ')) joined.chop(1);
+    out += joined + '\n';
+  }
+  return out;
+}
+
 QString ModelName(const model::SheetInputs& in) {
   if (in.bobDiameterMm == 0) return QStringLiteral("point bob");
   return in.rigid ? QStringLiteral("rigid ball") : QStringLiteral("ball hinged at its tie point");
@@ -87,15 +110,7 @@ QString Text(const LengthsRequest& request, const std::vector<model::SheetRow>& 
                      length(row.stringMm), QStringLiteral("\u00b1") + length(row.stringToleranceMm),
                      length(row.placeMm)});
   }
-  std::vector<qsizetype> widths(cells.front().size(), 0);
-  for (const QStringList& line : cells) {
-    for (qsizetype c = 0; c < line.size(); ++c) widths[c] = std::max(widths[c], line[c].size());
-  }
-  for (const QStringList& line : cells) {
-    QStringList padded;
-    for (qsizetype c = 0; c < line.size(); ++c) padded << line[c].rightJustified(widths[c]);
-    out += padded.join(QStringLiteral("  ")) + '\n';
-  }
+  out += AlignedTable(cells);
   const model::SheetRow& front = rows.front();
   out += QStringLiteral(
              "length: vertical, from the pivot line to the ball's centre; string: each string of "
@@ -256,22 +271,8 @@ QString FormatTuning(const LengthsRequest& request) {
                      Change(t.stringChangeMm, unit, "longer by", "shorter by", "as it is"),
                      Degrees(t.driftNowDeg), Degrees(t.driftAfterDeg)});
   }
-  std::vector<qsizetype> widths(cells.front().size(), 0);
-  for (const QStringList& line : cells) {
-    for (qsizetype c = 0; c < line.size(); ++c) widths[c] = std::max(widths[c], line[c].size());
-  }
-  QString out;
-  for (const QStringList& line : cells) {
-    QStringList padded;
-    for (qsizetype c = 0; c < line.size(); ++c) {
-      // Numbers to the right, words to the left.
-      padded << (c >= 4 && c <= 5 ? line[c].leftJustified(widths[c])
-                                  : line[c].rightJustified(widths[c]));
-    }
-    QString joined = padded.join(QStringLiteral("  "));
-    while (joined.endsWith(' ')) joined.chop(1);
-    out += joined + '\n';
-  }
+  // Numbers to the right, words (the change and the string's) to the left.
+  QString out = AlignedTable(cells, [](qsizetype column) { return column == 4 || column == 5; });
   out += QStringLiteral(
       "change: to the length, pivot line to ball centre; drift: degrees of its swing a cycle "
       "against the row, + ahead (too fast), - behind; after: once the change is made as printed\n");
