@@ -211,9 +211,7 @@ void TForm1::RunFrames() {
   const bool wasPaused = std::exchange(paused_, false);
   UpdateRunActions();
   // The presenter's label no longer says "paused".
-  if (wasPaused && Presenting()) {
-    presenter_->showFrame(Pendulums, PendulumCount, shownFrame_, TimeStep, paused_);
-  }
+  if (wasPaused) DrawPresenter();
 }
 
 void TForm1::RunFramesOnce() {
@@ -253,11 +251,7 @@ void TForm1::RunFramesOnce() {
 void TForm1::DrawShown(int64_t frame) {
   shownFrame_ = frame;
   runFrameShown_ = true;
-  if (Presenting()) {
-    presenter_->showFrame(Pendulums, PendulumCount, frame, TimeStep, paused_);
-    presenter_->setRunState(runInProgress_ && Tag == 0, paused_, frame,
-                            model::FramesInRun(TimeStep), ui->HalfSpeedBtn->isChecked());
-  }
+  DrawPresenter();
   // The window's own picture too when it is not hidden behind the presenter view.
   if (!Presenting() || isActiveWindow()) {
     scene::DrawRunFrameAt(ui->Image3->canvas(), Pendulums, PendulumCount, PivotX, Scale, frame,
@@ -291,7 +285,7 @@ void TForm1::TogglePause() {
   if (!paused_) pauseEnded_ = true;
   UpdateRunActions();
   // The presenter's label says whether the run is paused.
-  if (Presenting()) presenter_->showFrame(Pendulums, PendulumCount, shownFrame_, TimeStep, paused_);
+  DrawPresenter();
 }
 
 void TForm1::PauseForSeek() {
@@ -412,10 +406,19 @@ void TForm1::UpdateRunActions() {
   pauseAction_->setEnabled(running);
   pauseAction_->setText(paused_ ? QStringLiteral("Resume") : QStringLiteral("Pause"));
   for (QAction* action : seekActions_) action->setEnabled(running && paused_);
-  if (Presenting()) {
-    presenter_->setRunState(running, paused_, shownFrame_, model::FramesInRun(TimeStep),
-                            ui->HalfSpeedBtn->isChecked());
-  }
+  ShowPresenterBar();
+}
+
+void TForm1::ShowPresenterBar() {
+  if (!Presenting()) return;
+  presenter_->setRunState(runInProgress_ && Tag == 0, paused_, shownFrame_,
+                          model::FramesInRun(TimeStep), ui->HalfSpeedBtn->isChecked());
+}
+
+void TForm1::DrawPresenter() {
+  if (!Presenting()) return;
+  presenter_->showFrame(Pendulums, PendulumCount, shownFrame_, TimeStep, paused_);
+  ShowPresenterBar();
 }
 
 void TForm1::SetUpPresenter() {
@@ -467,11 +470,7 @@ void TForm1::EnterPresenter() {
     connect(view, &PresenterView::startStopAsked, this, &TForm1::StartBtnClick);
     connect(view, &PresenterView::speedToggled, this, &TForm1::ToggleSpeed);
     connect(view, &PresenterView::leaveAsked, this, &TForm1::LeavePresenter);
-    connect(view, &PresenterView::redrawNeeded, this, [this] {
-      if (Presenting()) {
-        presenter_->showFrame(Pendulums, PendulumCount, shownFrame_, TimeStep, paused_);
-      }
-    });
+    connect(view, &PresenterView::redrawNeeded, this, &TForm1::DrawPresenter);
   }
   momentLabel_->hide();
   presenter_->setScreen(screen());
@@ -479,8 +478,7 @@ void TForm1::EnterPresenter() {
   presenter_->showFullScreen();
   presenter_->activateWindow();
   presenter_->setFocus();
-  presenter_->showFrame(Pendulums, PendulumCount, shownFrame_, TimeStep, paused_);
-  UpdateRunActions();
+  DrawPresenter();
 }
 
 void TForm1::LeavePresenter() {

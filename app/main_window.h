@@ -98,6 +98,9 @@ class TForm1 : public QWidget {
   void EnterPresenter();
   void LeavePresenter();
   bool Presenting() const;
+  // The frame shown, and the run's state on the bar, in the presenter view if it shows.
+  void DrawPresenter();
+  void ShowPresenterBar();
   void SetUpPresenter();
   void SetUpRunActions();
   void UpdateRunActions();
