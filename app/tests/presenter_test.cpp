@@ -25,6 +25,12 @@ PresenterView* Presenter(const TForm1& form) {
   return form.findChild<PresenterView*>();
 }
 
+// Full screen, as F11 asks, and the run paused there, as Space asks.
+void PresentPaused(const TForm1& form) {
+  FullScreenAction(form)->trigger();
+  QTest::keyClick(Presenter(form), Qt::Key_Space);
+}
+
 // Frame `frame` at full speed of the default row in `view` on a screen `sizePx`, label with its
 // unit: the scene's drawings at the largest whole-picture ratio that fits, centred on maroon.
 QImage ExpectedPresenterFrame(View view, QSize sizePx, int64_t frame, bool paused) {
@@ -101,8 +107,7 @@ class PresenterTest : public QObject {
                    }};
     QObject::connect(&window.form, &TForm1::frameDrawn, &window.form, [&] {
       if (window.times.size() != 10) return;
-      FullScreenAction(window.form)->trigger();
-      QTest::keyClick(Presenter(window.form), Qt::Key_Space);
+      PresentPaused(window.form);
       steps.start();
     });
     window.clickStart();
@@ -155,8 +160,7 @@ class PresenterTest : public QObject {
                    }};
     QObject::connect(&window.form, &TForm1::frameDrawn, &window.form, [&](double t) {
       if (window.times.size() == 5) {
-        FullScreenAction(window.form)->trigger();
-        QTest::keyClick(Presenter(window.form), Qt::Key_Space);
+        PresentPaused(window.form);
         steps.start();
       } else if (window.times.size() > 5) {
         landed.push_back(t);
@@ -209,8 +213,7 @@ class PresenterTest : public QObject {
                    }};
     QObject::connect(&window.form, &TForm1::frameDrawn, &window.form, [&](double t) {
       if (window.times.size() == 5) {
-        FullScreenAction(window.form)->trigger();
-        QTest::keyClick(Presenter(window.form), Qt::Key_Space);
+        PresentPaused(window.form);
         steps.start();
       } else if (window.times.size() > 5) {
         landed.push_back(t);
@@ -240,8 +243,7 @@ class PresenterTest : public QObject {
     TestWindow window;
     QObject::connect(&window.form, &TForm1::frameDrawn, &window.form, [&] {
       if (window.times.size() != 3) return;
-      FullScreenAction(window.form)->trigger();
-      QTest::keyClick(Presenter(window.form), Qt::Key_Space);
+      PresentPaused(window.form);
       QTimer::singleShot(0, &window.form, [&] { window.form.close(); });
     });
     window.clickStart();
