@@ -31,11 +31,6 @@ qreal RatioFor(View view, QSize sizePx) {
   return whole >= 1 && whole >= kWholeRatioShare * fits ? whole : fits;
 }
 
-// A drawing area's picture at `ratio`: its logical size times the ratio, as the canvas rounds it.
-QSize DrawingPx(qreal ratio) {
-  return (QSizeF(kDrawingSize) * ratio).toSize();
-}
-
 }  // namespace
 
 QSize ViewSize(View view) {
@@ -52,13 +47,15 @@ ViewFrame::ViewFrame(View view, QSize sizePx, const QString& title)
       ratio_(RatioFor(view,
                       title.isEmpty() ? sizePx : sizePx - QSize(0, TitleBandPx(sizePx.height())))),
       canvasRatio_(std::max<qreal>(ratio_, 1)),
+      // The logical size times the ratio, as a canvas at that ratio rounds it.
+      drawingPx_((QSizeF(kDrawingSize) * ratio_).toSize()),
       first_(kDrawingSize, canvasRatio_),
       second_(view == View::Both ? kDrawingSize : QSize(), canvasRatio_) {
   const int band = title.isEmpty() ? 0 : TitleBandPx(sizePx.height());
-  const QSize drawing = DrawingPx(ratio_);
-  const QSize used(view == View::Both ? 2 * drawing.width() : drawing.width(), drawing.height());
-  origin_ = QPoint((sizePx.width() - used.width()) / 2,
-                   band + (sizePx.height() - band - used.height()) / 2);
+  origin_ = QPoint(0, band);
+  const QSize used = drawingRect().size();
+  origin_ +=
+      QPoint((sizePx.width() - used.width()) / 2, (sizePx.height() - band - used.height()) / 2);
   if (!ok()) return;
   ClearScene(first_);
   if (band > 0) {
@@ -84,7 +81,7 @@ ViewFrame::ViewFrame(View view, QSize sizePx, const QString& title)
     };
   };
   first_.changed = report(origin_);
-  second_.changed = report(origin_ + QPoint(drawing.width(), 0));
+  second_.changed = report(origin_ + QPoint(drawingPx_.width(), 0));
 }
 
 bool ViewFrame::ok() const {
@@ -92,9 +89,8 @@ bool ViewFrame::ok() const {
 }
 
 QRect ViewFrame::drawingRect() const {
-  const QSize drawing = DrawingPx(ratio_);
-  return {origin_,
-          QSize(view_ == View::Both ? 2 * drawing.width() : drawing.width(), drawing.height())};
+  const int across = view_ == View::Both ? 2 : 1;
+  return {origin_, QSize(across * drawingPx_.width(), drawingPx_.height())};
 }
 
 void ViewFrame::draw(std::vector<model::TPendulum>& row, int32_t count, int64_t frame, double stepS,
@@ -115,7 +111,7 @@ void ViewFrame::paint(QPainter& painter, const QRect& areaPx) const {
   // The background around the drawings and the title, in a few bands.
   const QRegion around = QRegion(areaPx) - QRegion(drawings) - QRegion(titleRect);
   for (const QRect& band : around) painter.fillRect(band, kMaroon);
-  const QSize drawing = DrawingPx(ratio_);
+  const QSize& drawing = drawingPx_;
   const auto blit = [&](const Canvas& canvas, QPoint at) {
     const QRect part = areaPx & QRect(at, drawing);
     if (part.isEmpty()) return;

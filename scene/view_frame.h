@@ -61,10 +61,11 @@ class ViewFrame {
   // The canvases' own: never below 1, which Qt's painter does not draw at; a smaller picture is
   // taken from them pixel by pixel, nearest first, so that it keeps the drawing's colours.
   qreal canvasRatio_;
-  QImage title_;   // the band across the top, or none
-  QPoint origin_;  // the first drawing's top-left corner, device pixels
-  Canvas first_;   // end on, or from above in the top view
-  Canvas second_;  // from above, beside the end view: for both views only
+  QSize drawingPx_;  // one drawing area in the picture
+  QImage title_;     // the band across the top, or none
+  QPoint origin_;    // the first drawing's top-left corner, device pixels
+  Canvas first_;     // end on, or from above in the top view
+  Canvas second_;    // from above, beside the end view: for both views only
   QImage composed_;
 };
 
