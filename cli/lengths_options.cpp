@@ -309,24 +309,21 @@ LengthsReading ReadLengthsOptions(const QCommandLineParser& parser) {
                 .arg(parser.value(QStringLiteral("spacing")),
                      QString::number(in.bobDiameterMm, 'g', 10))};
   }
-  if (const std::optional<int> tooShort = model::FirstTooShortForBob(in);
-      tooShort && in.eyeMm > 0 && (in.bobDiameterMm == 0 || model::BobDiameterLimitMm(in) <= 0)) {
-    // No ball would fit: the eye alone puts the tie point above the beam.
-    return {std::nullopt,
-            QStringLiteral("--eye %1 mm is too long for pendulum %2 (%3 swings): its tie point "
-                           "would be above the beam")
-                .arg(QString::number(in.eyeMm, 'g', 10))
-                .arg(*tooShort)
-                .arg(in.longest + *tooShort - 1)};
-  }
   if (const std::optional<int> tooShort = model::FirstTooShortForBob(in)) {
+    const QString which =
+        QStringLiteral("pendulum %1 (%2 swings)").arg(*tooShort).arg(in.longest + *tooShort - 1);
+    const double limitMm = model::BobDiameterLimitMm(in);
+    if (in.eyeMm > 0 && (in.bobDiameterMm == 0 || limitMm <= 0)) {
+      // No ball would fit: the eye alone puts the tie point above the beam.
+      return {std::nullopt,
+              QStringLiteral("--eye %1 mm is too long for %2: its tie point would be above the "
+                             "beam")
+                  .arg(QString::number(in.eyeMm, 'g', 10), which)};
+    }
     return {std::nullopt,
-            QStringLiteral("--bob-diameter %1 mm does not fit pendulum %2 (%3 swings); every "
-                           "pendulum takes a bob below %4 mm")
-                .arg(QString::number(in.bobDiameterMm, 'g', 10))
-                .arg(*tooShort)
-                .arg(in.longest + *tooShort - 1)
-                .arg(RoundedDown(model::BobDiameterLimitMm(in)))};
+            QStringLiteral("--bob-diameter %1 mm does not fit %2; every pendulum takes a bob "
+                           "below %3 mm")
+                .arg(QString::number(in.bobDiameterMm, 'g', 10), which, RoundedDown(limitMm))};
   }
   for (const model::SheetRow& row : model::BuildSheet(in)) {
     if (row.lengthMm < kMinLengthMm || row.lengthMm > kMaxLengthMm) {
