@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The presenter view: its picture, its keys and the way back, on the fake clock.
 #include "presenter_view.h"
+#include "tests/composed_view.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -31,35 +32,15 @@ void PresentPaused(const TForm1& form) {
   QTest::keyClick(Presenter(form), Qt::Key_Space);
 }
 
-// Frame `frame` at full speed of the default row in `view` on a screen `sizePx`, label with its
-// unit: the scene's drawings at the largest whole-picture ratio that fits, centred on maroon.
+// Frame `frame` at full speed in `view` on a screen `sizePx`, its label with the unit.
 QImage ExpectedPresenterFrame(View view, QSize sizePx, int64_t frame, bool paused) {
-  const int drawings = view == View::Both ? 2 : 1;
-  const qreal ratio = std::min(sizePx.width() / (473.0 * drawings), sizePx.height() / 315.0);
-  std::vector<TPendulum> row = BuildRow(15, 51);
-  const double scale = ScaleFor(315, row.front().Len);
-  const FrameStyle style{.label = TimeLabel::WithUnit, .swing = Swing::DyingAway, .paused = paused};
-  // Drawn at a ratio of 1 at least, and taken pixel by pixel to a smaller picture.
-  Canvas end(QSize(473, 315), std::max<qreal>(ratio, 1));
-  Canvas top(QSize(473, 315), std::max<qreal>(ratio, 1));
-  ClearScene(end);
-  ClearScene(top);
-  DrawRunFrame(end, row, 15, kPivotX, scale, 0.02 * frame, style);
-  DrawRunFrameFromAbove(top, row, 15, kPivotX, scale, 0.02 * frame, style);
-  QImage expected(sizePx, QImage::Format_RGB32);
-  expected.fill(kMaroon);
-  const QSize drawing = (QSizeF(473, 315) * ratio).toSize();
-  QPoint at((sizePx.width() - drawings * drawing.width()) / 2,
-            (sizePx.height() - drawing.height()) / 2);
-  QPainter painter(&expected);
-  for (const Canvas* canvas : {&end, &top}) {
-    if ((canvas == &end && view == View::Top) || (canvas == &top && view == View::End)) continue;
-    QImage picture = canvas->image();
-    picture.setDevicePixelRatio(1);
-    painter.drawImage(QRectF(QRect(at, drawing)), picture, QRectF(picture.rect()));
-    at.rx() += drawing.width();
-  }
-  return expected;
+  using veltaro::scene::testing::Drawings;
+  const Drawings drawings = view == View::Both  ? Drawings::Both
+                            : view == View::Top ? Drawings::Top
+                                                : Drawings::End;
+  return veltaro::scene::testing::ComposedView(
+      drawings, sizePx, 0.02 * frame,
+      {.label = TimeLabel::WithUnit, .swing = Swing::DyingAway, .paused = paused});
 }
 
 QImage Grabbed(QWidget* w) {

@@ -6,6 +6,7 @@
 #include "canvas.h"
 #include "pendulum_model.h"
 #include "scene.h"
+#include "tests/composed_view.h"
 
 using namespace veltaro::model;
 using namespace veltaro::scene;
@@ -328,33 +329,12 @@ class RenderTest : public QObject {
         }
       }
       if (view.isEmpty()) return;
-      const int drawings = view == "both" ? 2 : 1;
-      const qreal fits = std::min(size.width() / (473.0 * drawings), size.height() / 315.0);
-      const qreal ratio = std::floor(fits) >= 0.95 * fits && fits >= 1 ? std::floor(fits) : fits;
-      const double tS = firstS + i / fps;
-      std::vector<TPendulum> row = BuildRow(15, 51);
-      const double scale = ScaleFor(315, row.front().Len);
-      // Drawn at a ratio of 1 at least, and taken pixel by pixel to a smaller picture.
-      Canvas end(QSize(473, 315), std::max<qreal>(ratio, 1));
-      Canvas top(QSize(473, 315), std::max<qreal>(ratio, 1));
-      ClearScene(end);
-      ClearScene(top);
-      DrawRunFrame(end, row, 15, 236, scale, tS);
-      DrawRunFrameFromAbove(top, row, 15, 236, scale, tS);
-      QImage expected(size, QImage::Format_RGB32);
-      expected.fill(kMaroon);
-      QPainter painter(&expected);
-      const QSize drawing = (QSizeF(473, 315) * ratio).toSize();
-      QPoint at((size.width() - drawings * drawing.width()) / 2,
-                (size.height() - drawing.height()) / 2);
-      for (const Canvas* canvas : {&end, &top}) {
-        if ((canvas == &end && view == "top") || (canvas == &top && view == "end")) continue;
-        QImage picture = canvas->image();
-        picture.setDevicePixelRatio(1);
-        painter.drawImage(QRectF(QRect(at, drawing)), picture, QRectF(picture.rect()));
-        at.rx() += drawing.width();
-      }
-      painter.end();
+      using veltaro::scene::testing::Drawings;
+      const Drawings drawings = view == "both"  ? Drawings::Both
+                                : view == "top" ? Drawings::Top
+                                                : Drawings::End;
+      const QImage expected =
+          veltaro::scene::testing::ComposedView(drawings, size, firstS + i / fps, {});
       if (image != expected) ++mismatches;
     });
     QCOMPARE(QSize(stream.width, stream.height), size);
