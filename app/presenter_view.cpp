@@ -95,6 +95,14 @@ void MakeOverlay(QWidget* widget) {
   widget->setPalette(palette);
 }
 
+// A button's text, and its name for a screen reader, when it changes: the bar is told the run's
+// state every frame, and a screen reader would hear each new name.
+void Relabel(QToolButton* button, const QString& text) {
+  if (button->text() == text) return;
+  button->setText(text);
+  button->setAccessibleName(text);
+}
+
 QToolButton* BarButton(QWidget* bar, const QString& text, const QString& tip) {
   auto* button = new QToolButton(bar);
   button->setText(text);
@@ -216,12 +224,10 @@ void PresenterView::showFrame(std::vector<model::TPendulum>& row, int32_t count,
 
 void PresenterView::setRunState(bool running, bool paused, int64_t frame, int64_t frameCount,
                                 bool halfSpeed) {
-  playButton_->setText(!running ? QStringLiteral("Start")
+  Relabel(playButton_, !running ? QStringLiteral("Start")
                                 : (paused ? QStringLiteral("Resume") : QStringLiteral("Pause")));
-  playButton_->setAccessibleName(playButton_->text());
   timeSlider_->setEnabled(running);
-  speedButton_->setText(halfSpeed ? QStringLiteral("Speed: half") : QStringLiteral("Speed: full"));
-  speedButton_->setAccessibleName(speedButton_->text());
+  Relabel(speedButton_, halfSpeed ? QStringLiteral("Speed: half") : QStringLiteral("Speed: full"));
   // While the user drags the slider, it is theirs.
   if (timeSlider_->isSliderDown()) return;
   settingBar_ = true;
@@ -244,8 +250,7 @@ void PresenterView::hideNote() {
 
 void PresenterView::setView(scene::View view) {
   view_ = view;
-  viewButton_->setText(ViewName(view));
-  viewButton_->setAccessibleName(ViewName(view));
+  Relabel(viewButton_, ViewName(view));
   emit redrawNeeded();
 }
 
