@@ -131,8 +131,9 @@ std::optional<int> FirstTooShortForBob(const SheetInputs& inputs) {
   if (HingeDepthMm(inputs) == 0) return std::nullopt;
   // With the tie point on the pivot line the ball swings about it, stiff or hinged alike; the
   // lengths fall with the index, so the first that fails is the longest that does.
+  const double shortestS = ModelPeriodS(HingeDepthMm(inputs), inputs);
   for (int i = 0; i < inputs.count; ++i) {
-    if (PeriodS(inputs, i) <= ModelPeriodS(HingeDepthMm(inputs), inputs)) return i + 1;
+    if (PeriodS(inputs, i) <= shortestS) return i + 1;
   }
   return std::nullopt;
 }
