@@ -81,8 +81,32 @@ QString ReadWholeOption(const QCommandLineParser& parser, const char* name, int 
   return {};
 }
 
-int Refuse(const char* program, const QString& why) {
-  std::fprintf(stderr, "%s: %s\n", program, qUtf8Printable(why));
+QString AsTyped(const QString& why, const QStringList& arguments) {
+  // An option's name in a message: after a blank, a quote or the message's start.
+  static const QRegularExpression kOption(QStringLiteral("(?<![^ '])--?([A-Za-z][A-Za-z0-9-]*)"));
+  QString typed;
+  qsizetype from = 0;
+  for (QRegularExpressionMatchIterator it = kOption.globalMatch(why); it.hasNext();) {
+    const QRegularExpressionMatch option = it.next();
+    typed += why.mid(from, option.capturedStart() - from);
+    QString written = option.captured();
+    for (const QString& argument : arguments.mid(1)) {
+      if (argument == QLatin1String("--")) break;
+      const qsizetype dashes = argument.startsWith(QLatin1String("--")) ? 2 : 1;
+      if (argument.startsWith('-') &&
+          argument.mid(dashes).section('=', 0, 0) == option.captured(1)) {
+        written = argument.left(dashes) + option.captured(1);
+        break;
+      }
+    }
+    typed += written;
+    from = option.capturedEnd();
+  }
+  return typed + why.mid(from);
+}
+
+int Refuse(const char* program, const QString& why, const QStringList& arguments) {
+  std::fprintf(stderr, "%s: %s\n", program, qUtf8Printable(AsTyped(why, arguments)));
   return kBadArguments;
 }
 

@@ -56,7 +56,12 @@ QString ReadChoiceOption(const QCommandLineParser& parser, const char* name,
       .arg(option, names.join(QStringLiteral(", ")), last);
 }
 
-// Prints "PROGRAM: why" on standard error and returns kBadArguments.
-int Refuse(const char* program, const QString& why);
+// `why` with each option it names written as the command line `arguments` (the program's name
+// first) first wrote it: "-count" stays "-count" and "-c0" stays "-c0". An option not on the
+// command line keeps the message's own spelling.
+QString AsTyped(const QString& why, const QStringList& arguments);
+
+// Prints "PROGRAM: why", its options as typed, on standard error and returns kBadArguments.
+int Refuse(const char* program, const QString& why, const QStringList& arguments);
 
 }  // namespace veltaro::cli

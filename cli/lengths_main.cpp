@@ -22,13 +22,14 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QString::fromLatin1(kProgram));
   QCoreApplication::setApplicationVersion(QStringLiteral(VELTARO_VERSION));
 
+  const QStringList arguments = QCoreApplication::arguments();
   QCommandLineParser parser;
   AddLengthsOptions(parser);
-  if (const QString why = ParseCommandLine(parser, QCoreApplication::arguments()); !why.isEmpty())
-    return Refuse(kProgram, why);
+  if (const QString why = ParseCommandLine(parser, arguments); !why.isEmpty())
+    return Refuse(kProgram, why, arguments);
 
   const LengthsReading reading = ReadLengthsOptions(parser);
-  if (!reading.request) return Refuse(kProgram, reading.error);
+  if (!reading.request) return Refuse(kProgram, reading.error, arguments);
 
   // The whole sheet is made before any of it is written.
   const LengthsRequest& request = *reading.request;

@@ -72,9 +72,9 @@ int main(int argc, char* argv[]) {
   QCommandLineParser parser;
   AddRenderOptions(parser);
   if (const QString why = ParseCommandLine(parser, arguments); !why.isEmpty())
-    return Refuse(kProgram, why);
+    return Refuse(kProgram, why, arguments);
   const RenderReading reading = ReadRenderOptions(parser);
-  if (!reading.request) return Refuse(kProgram, reading.error);
+  if (!reading.request) return Refuse(kProgram, reading.error, arguments);
   const RenderRequest& request = *reading.request;
 
   veltaro::video::SilenceLibraryLog();

@@ -375,6 +375,14 @@ class LengthsTest : public QObject {
                                 << "--format must be text, csv or json";
     QTest::newRow("positional") << QStringList{"15"}
                                 << "unexpected argument '15'; options start with --";
+    // Regression: an option typed with one dash was quoted with two, as no one had written it.
+    QTest::newRow("one-dash word") << QStringList{"-count", "0"}
+                                   << "-count must be a whole number from 1 to 60";
+    QTest::newRow("one-dash value") << QStringList{"-drift=0"}
+                                    << "-drift must be a decimal number from 0.1 to 90";
+    QTest::newRow("one-dash unknown") << QStringList{"-c0"} << "unknown option '-c0'; see --help";
+    QTest::newRow("one-dash pair") << QStringList{"-g", "9.8", "-latitude", "45"}
+                                   << "-g and -latitude cannot be used together";
   }
 
   void refusesBadInputWithOneLineAndNothingOnStandardOutput() {

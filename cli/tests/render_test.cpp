@@ -576,8 +576,7 @@ class RenderTest : public QObject {
                                                     {"-platformpluginpath", "x"}}) {
       QTest::addRow("Qt's %s", qPrintable(qt.join(' ')))
           << qt + QStringList{"-o", "x.png"}
-          << QStringLiteral("unknown option '--%1'; see --help")
-                 .arg(QString(qt.first()).remove('-'));
+          << QStringLiteral("unknown option '%1'; see --help").arg(qt.first());
     }
     QTest::newRow("no output") << QStringList{} << "-o FILE is required";
     QTest::newRow("unknown view") << QStringList{"--view", "side", "-o", "x.mkv"}
