@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
-// veltaro-lengths: the build sheet for a real pendulum wave, printed on standard output.
+// veltaro-lengths: the build sheet for a real pendulum wave, on standard output or in a file.
 #include "command_line.h"
 #include "lengths_options.h"
+#include "pending_file.h"
 #include "sheet_format.h"
+#include "sheet_pdf.h"
 
 #include <QCoreApplication>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <memory>
 
 using namespace veltaro::model;
 using namespace veltaro::cli;
@@ -14,15 +19,32 @@ using namespace veltaro::cli;
 namespace {
 
 constexpr char kProgram[] = "veltaro-lengths";
+constexpr int kFailed = 1;
+
+// Whether the command line asks for a PDF, read before there is an application to read it under.
+bool AsksForPdf(const QStringList& arguments) {
+  QCommandLineParser parser;
+  AddLengthsOptions(parser);
+  return parser.parse(arguments) && parser.value(QStringLiteral("format")) == QLatin1String("pdf");
+}
+
+int Fail(const QString& why) {
+  std::fprintf(stderr, "%s: %s\n", kProgram, qUtf8Printable(why));
+  return kFailed;
+}
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QCoreApplication app(argc, argv);
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  // A PDF is drawn with fonts, which need Qt Gui; every other sheet is made on Qt Core alone.
+  const std::unique_ptr<QCoreApplication> app =
+      AsksForPdf(arguments) ? PdfApplication(argv[0])
+                            : std::make_unique<QCoreApplication>(argc, argv);
   QCoreApplication::setApplicationName(QString::fromLatin1(kProgram));
   QCoreApplication::setApplicationVersion(QStringLiteral(VELTARO_VERSION));
 
-  const QStringList arguments = QCoreApplication::arguments();
   QCommandLineParser parser;
   AddLengthsOptions(parser);
   if (const QString why = ParseCommandLine(parser, arguments); !why.isEmpty())
@@ -30,19 +52,33 @@ int main(int argc, char* argv[]) {
 
   const LengthsReading reading = ReadLengthsOptions(parser);
   if (!reading.request) return Refuse(kProgram, reading.error, arguments);
+  const LengthsRequest& request = *reading.request;
+  if (request.format == SheetFormat::Pdf && request.output.isEmpty() &&
+      ::isatty(STDOUT_FILENO) == 1) {
+    return Refuse(kProgram, QStringLiteral("--format pdf writes a file: give -o FILE"), arguments);
+  }
 
   // The whole sheet is made before any of it is written.
-  const LengthsRequest& request = *reading.request;
-  const QByteArray out =
-      (request.measured.empty() ? FormatSheet(request, BuildSheet(request.inputs))
-                                : FormatTuning(request))
-          .toUtf8();
+  QByteArray out;
+  if (!request.measured.empty()) {
+    out = FormatTuning(request).toUtf8();
+  } else if (request.format == SheetFormat::Pdf) {
+    QString why;
+    out = SheetPdf(request, BuildSheet(request.inputs), why);
+    if (out.isEmpty()) return Fail(why);
+  } else {
+    out = FormatSheet(request, BuildSheet(request.inputs)).toUtf8();
+  }
+
+  if (!request.output.isEmpty()) {
+    PendingFile file(request.output);
+    QString why = file.error();
+    if (why.isEmpty()) why = file.write(out);
+    if (why.isEmpty()) why = file.commit();
+    return why.isEmpty() ? 0 : Fail(why);
+  }
   const bool written = std::fwrite(out.constData(), 1, static_cast<size_t>(out.size()), stdout) ==
                            static_cast<size_t>(out.size()) &&
                        std::fflush(stdout) == 0;
-  if (!written) {
-    std::fprintf(stderr, "veltaro-lengths: could not write the sheet\n");
-    return 1;
-  }
-  return 0;
+  return written ? 0 : Fail(QStringLiteral("could not write the sheet"));
 }

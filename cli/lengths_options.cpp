@@ -87,8 +87,6 @@ class Reader {
   QString error_;
 };
 
-// A limit shown with three significant digits or to 0.01, rounded down so that the figure fits;
-// below a millionth of a millionth, as a power of ten, and as 0 when it is too small to hold.
 // The timings of --tune, line by line: index,swings,seconds. Refuses a line that is not one,
 // names a pendulum the sheet does not have or again, or times it far from its period.
 QString ReadTimings(const QString& name, const model::SheetInputs& in,
@@ -157,6 +155,8 @@ QString ReadTimings(const QString& name, const model::SheetInputs& in,
   return {};
 }
 
+// A limit shown with three significant digits or to 0.01, rounded down so that the figure fits;
+// below a millionth of a millionth, as a power of ten, and as 0 when it is too small to hold.
 QString RoundedDown(double limit) {
   constexpr int kMinDecimals = 2;
   constexpr int kDigits = 3;
@@ -250,7 +250,16 @@ void AddLengthsOptions(QCommandLineParser& parser) {
       {QStringLiteral("units"),
        QStringLiteral("mm, cm or in, for every length printed (default mm)."), QStringLiteral("U")},
       {QStringLiteral("format"),
-       QStringLiteral("text (an aligned table), csv or json (default text)."), QStringLiteral("F")},
+       QStringLiteral("text (an aligned table), csv, json, or pdf (a page to print, with a "
+                      "drawing of what each length is measured between and a box to tick for "
+                      "each pendulum tuned) (default text)."),
+       QStringLiteral("F")},
+      {QStringLiteral("paper"), QStringLiteral("With --format pdf: a4 or letter (default a4)."),
+       QStringLiteral("P")},
+      {{QStringLiteral("o"), QStringLiteral("output")},
+       QStringLiteral("Write to FILE, in place of standard output; it is replaced only once the "
+                      "whole sheet is made."),
+       QStringLiteral("FILE")},
   });
 }
 
@@ -297,8 +306,20 @@ LengthsReading ReadLengthsOptions(const QCommandLineParser& parser) {
   read.choice<SheetFormat>("format",
                            {{QStringLiteral("text"), SheetFormat::Text},
                             {QStringLiteral("csv"), SheetFormat::Csv},
-                            {QStringLiteral("json"), SheetFormat::Json}},
+                            {QStringLiteral("json"), SheetFormat::Json},
+                            {QStringLiteral("pdf"), SheetFormat::Pdf}},
                            request.format);
+  read.choice<Paper>("paper",
+                     {{QStringLiteral("a4"), Paper::A4}, {QStringLiteral("letter"), Paper::Letter}},
+                     request.paper);
+  if (read.isSet("paper") && request.format != SheetFormat::Pdf)
+    read.fail(QStringLiteral("--paper is for --format pdf"));
+  if (read.isSet("tune") && request.format == SheetFormat::Pdf)
+    read.fail(QStringLiteral("--tune prints text, csv or json, not pdf"));
+  if (read.isSet("output")) {
+    request.output = parser.value(QStringLiteral("output"));
+    if (request.output.isEmpty()) read.fail(QStringLiteral("-o needs a file name"));
+  }
   if (const QString stray = StrayArgument(parser); !stray.isEmpty()) read.fail(stray);
   if (!read.error().isEmpty()) return {std::nullopt, read.error()};
 

@@ -5,13 +5,16 @@
 
 #include "build_sheet.h"
 
+#include <QString>
+
 #include <optional>
 #include <vector>
 
 namespace veltaro::cli {
 
 enum class LengthUnit { Mm, Cm, In };
-enum class SheetFormat { Text, Csv, Json };
+enum class SheetFormat { Text, Csv, Json, Pdf };
+enum class Paper { A4, Letter };
 
 struct LatitudeGravity {
   double latitudeDeg;
@@ -31,6 +34,8 @@ struct LengthsRequest {
   std::optional<LatitudeGravity> fromLatitude;  // how inputs.gravityMPerS2 was found, if not given
   LengthUnit unit = LengthUnit::Mm;
   SheetFormat format = SheetFormat::Text;
+  Paper paper = Paper::A4;  // for the PDF
+  QString output;           // the file written, or empty for standard output
 };
 
 }  // namespace veltaro::cli

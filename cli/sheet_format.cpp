@@ -79,48 +79,9 @@ QString ModelName(const model::SheetInputs& in) {
   return in.rigid ? QStringLiteral("rigid ball") : QStringLiteral("ball hinged at its tie point");
 }
 
-QString Text(const LengthsRequest& request, const std::vector<model::SheetRow>& rows,
-             const Unit& unit) {
-  const model::SheetInputs& in = request.inputs;
-  const auto length = [&](double mm) { return Fixed(mm / unit.mmPer, unit.decimals); };
-  const auto count = [](int n, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-  };
-  QString out =
-      QStringLiteral(
-          "%1, longest %2 per %3 s cycle, g %4 m/s^2 (%5), release %6 deg, bob diameter "
-          "%7 %8, eye %9 %8, V spread %10 %8, spacing %11 %8, drift %12 deg, %13\n")
-          .arg(count(in.count, "pendulum", "pendulums"), count(in.longest, "swing", "swings"),
-               Plain(in.cycleS), Plain(in.gravityMPerS2), GravitySource(request),
-               Plain(in.releaseDeg), Plain(in.bobDiameterMm / unit.mmPer), unit.name,
-               Plain(in.eyeMm / unit.mmPer))
-          .arg(Plain(in.vSpreadMm / unit.mmPer), Plain(model::SpacingMm(in) / unit.mmPer),
-               Plain(in.driftDeg), ModelName(in));
-
-  const QString u = QStringLiteral(" (%1)").arg(unit.name);
-  std::vector<QStringList> cells = {
-      {QStringLiteral("index"), QStringLiteral("swings"), QStringLiteral("period (s)"),
-       QStringLiteral("10 swings (s)"), QStringLiteral("length") + u,
-       QStringLiteral("tolerance") + u, QStringLiteral("string") + u,
-       QStringLiteral("string tol.") + u, QStringLiteral("place") + u}};
-  for (const model::SheetRow& row : rows) {
-    cells.push_back({QString::number(row.index), QString::number(row.swings),
-                     Fixed(row.periodS, kPeriodDecimals), Fixed(row.tenSwingsS, kStopwatchDecimals),
-                     length(row.lengthMm), QStringLiteral("\u00b1") + length(row.toleranceMm),
-                     length(row.stringMm), QStringLiteral("\u00b1") + length(row.stringToleranceMm),
-                     length(row.placeMm)});
-  }
-  out += AlignedTable(cells);
-  const model::SheetRow& front = rows.front();
-  out += QStringLiteral(
-             "length: vertical, from the pivot line to the ball's centre; string: each string of "
-             "the V, from the beam to where it is tied; tolerance: the error that moves a "
-             "pendulum by %1 deg in one cycle; place: along the beam from pendulum 1's pivot\n"
-             "beam: %2 %3 between the end pivots; height: %4 %3 from the beam to the bottom of "
-             "the longest ball\n")
-             .arg(Plain(in.driftDeg), length(rows.back().placeMm), unit.name,
-                  length(front.lengthMm + in.bobDiameterMm / 2));
-  return out;
+QString Text(const LengthsRequest& request, const std::vector<model::SheetRow>& rows) {
+  const ReadableSheet sheet = Readable(request, rows);
+  return sheet.inputs + '\n' + AlignedTable(sheet.cells) + sheet.notes.join('\n') + '\n';
 }
 
 QString Csv(const std::vector<model::SheetRow>& rows, const Unit& unit) {
@@ -208,6 +169,52 @@ QString Degrees(double deg) {
 
 }  // namespace
 
+ReadableSheet Readable(const LengthsRequest& request, const std::vector<model::SheetRow>& rows) {
+  const Unit unit = UnitOf(request.unit);
+  const model::SheetInputs& in = request.inputs;
+  const auto length = [&](double mm) { return Fixed(mm / unit.mmPer, unit.decimals); };
+  const auto count = [](int n, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+  };
+  ReadableSheet sheet;
+  sheet.inputs =
+      QStringLiteral(
+          "%1, longest %2 per %3 s cycle, g %4 m/s^2 (%5), release %6 deg, bob diameter "
+          "%7 %8, eye %9 %8, V spread %10 %8, spacing %11 %8, drift %12 deg, %13")
+          .arg(count(in.count, "pendulum", "pendulums"), count(in.longest, "swing", "swings"),
+               Plain(in.cycleS), Plain(in.gravityMPerS2), GravitySource(request),
+               Plain(in.releaseDeg), Plain(in.bobDiameterMm / unit.mmPer), unit.name,
+               Plain(in.eyeMm / unit.mmPer))
+          .arg(Plain(in.vSpreadMm / unit.mmPer), Plain(model::SpacingMm(in) / unit.mmPer),
+               Plain(in.driftDeg), ModelName(in));
+
+  const QString u = QStringLiteral(" (%1)").arg(unit.name);
+  sheet.cells = {{QStringLiteral("index"), QStringLiteral("swings"), QStringLiteral("period (s)"),
+                  QStringLiteral("10 swings (s)"), QStringLiteral("length") + u,
+                  QStringLiteral("tolerance") + u, QStringLiteral("string") + u,
+                  QStringLiteral("string tol.") + u, QStringLiteral("place") + u}};
+  for (const model::SheetRow& row : rows) {
+    sheet.cells.push_back({QString::number(row.index), QString::number(row.swings),
+                           Fixed(row.periodS, kPeriodDecimals),
+                           Fixed(row.tenSwingsS, kStopwatchDecimals), length(row.lengthMm),
+                           QStringLiteral("\u00b1") + length(row.toleranceMm), length(row.stringMm),
+                           QStringLiteral("\u00b1") + length(row.stringToleranceMm),
+                           length(row.placeMm)});
+  }
+  const model::SheetRow& front = rows.front();
+  sheet.notes = {
+      QStringLiteral("length: vertical, from the pivot line to the ball's centre; string: each "
+                     "string of the V, from the beam to where it is tied; tolerance: the error "
+                     "that moves a pendulum by %1 deg in one cycle; place: along the beam from "
+                     "pendulum 1's pivot")
+          .arg(Plain(in.driftDeg)),
+      QStringLiteral("beam: %1 %2 between the end pivots; height: %3 %2 from the beam to the "
+                     "bottom of the longest ball")
+          .arg(length(rows.back().placeMm), unit.name,
+               length(front.lengthMm + in.bobDiameterMm / 2))};
+  return sheet;
+}
+
 QString FormatTuning(const LengthsRequest& request) {
   const Unit unit = UnitOf(request.unit);
   std::vector<model::Tuning> rows;
@@ -287,9 +294,10 @@ QString FormatSheet(const LengthsRequest& request, const std::vector<model::Shee
     case SheetFormat::Json:
       return Json(request, rows, unit);
     case SheetFormat::Text:
+    case SheetFormat::Pdf:
       break;
   }
-  return Text(request, rows, unit);
+  return Text(request, rows);
 }
 
 }  // namespace veltaro::cli

@@ -5,12 +5,22 @@
 #include "lengths_request.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
 namespace veltaro::cli {
 
-// The whole output, ending in a line break.
+// The sheet for reading, as its parts: a line of the inputs, the table's cells (its header row
+// first), and lines that say what the columns are measured between and how long the beam is.
+struct ReadableSheet {
+  QString inputs;
+  std::vector<QStringList> cells;
+  QStringList notes;
+};
+ReadableSheet Readable(const LengthsRequest& request, const std::vector<model::SheetRow>& rows);
+
+// The whole output in text, CSV or JSON, ending in a line break.
 QString FormatSheet(const LengthsRequest& request, const std::vector<model::SheetRow>& rows);
 
 // With timings of the build: for each pendulum timed, the change to make and its drift.

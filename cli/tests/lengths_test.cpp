@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -372,14 +373,21 @@ class LengthsTest : public QObject {
            "the beam";
     QTest::newRow("units ft") << QStringList{"--units", "ft"} << "--units must be mm, cm or in";
     QTest::newRow("format xml") << QStringList{"--format", "xml"}
-                                << "--format must be text, csv or json";
+                                << "--format must be text, csv, json or pdf";
     QTest::newRow("positional") << QStringList{"15"}
                                 << "unexpected argument '15'; options start with --";
+    QTest::newRow("paper of a text sheet")
+        << QStringList{"--paper", "letter"} << "--paper is for --format pdf";
+    QTest::newRow("unknown paper") << QStringList{"--format", "pdf", "--paper", "a5", "-o", "x"}
+                                   << "--paper must be a4 or letter";
+    QTest::newRow("tuning as pdf") << QStringList{"--format", "pdf", "--tune", "-", "-o", "x"}
+                                   << "--tune prints text, csv or json, not pdf";
+    QTest::newRow("empty output") << QStringList{"-o", ""} << "-o needs a file name";
     // Regression: an option typed with one dash was quoted with two, as no one had written it.
-    QTest::newRow("one-dash word") << QStringList{"-count", "0"}
-                                   << "-count must be a whole number from 1 to 60";
-    QTest::newRow("one-dash value") << QStringList{"-drift=0"}
-                                    << "-drift must be a decimal number from 0.1 to 90";
+    QTest::newRow("one-dash word")
+        << QStringList{"-count", "0"} << "-count must be a whole number from 1 to 60";
+    QTest::newRow("one-dash value")
+        << QStringList{"-drift=0"} << "-drift must be a decimal number from 0.1 to 90";
     QTest::newRow("one-dash unknown") << QStringList{"-c0"} << "unknown option '-c0'; see --help";
     QTest::newRow("one-dash pair") << QStringList{"-g", "9.8", "-latitude", "45"}
                                    << "-g and -latitude cannot be used together";
@@ -392,6 +400,80 @@ class LengthsTest : public QObject {
     QCOMPARE(run.status, 2);
     QCOMPARE(run.out, QString());
     QCOMPARE(run.err, QStringLiteral("veltaro-lengths: ") + message + '\n');
+  }
+
+  // The page to print: one page of the paper asked for, whose table reads, row for row, as the
+  // text sheet's.
+  void thePdfIsOnePageHoldingTheTable_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QString>("pageSize");
+    QTest::newRow("a V of balls on A4")
+        << QStringList{"--bob-diameter", "50", "--v-spread", "300", "--eye", "5"} << QString()
+        << "595 x 842 pts (A4)";
+    QTest::newRow("60 point bobs on letter")
+        << QStringList{"--count", "60", "--longest", "30"} << "letter"
+        << "612 x 792 pts (letter)";
+    QTest::newRow("inches, rigid")
+        << QStringList{"--units", "in", "--bob-diameter", "25.4", "--rigid"} << "a4"
+        << "595 x 842 pts (A4)";
+  }
+
+  void thePdfIsOnePageHoldingTheTable() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, paper);
+    QFETCH(QString, pageSize);
+    const QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    QStringList pdfArgs = args + QStringList{"--format", "pdf", "-o", pdf};
+    if (!paper.isEmpty()) pdfArgs << "--paper" << paper;
+    const Run made = Lengths(pdfArgs);
+    QCOMPARE(made.err, QString());
+    QCOMPARE(made.status, 0);
+    QCOMPARE(made.out, QString());
+
+    const Run info = RunProgram(QStringLiteral("pdfinfo"), {pdf});
+    QCOMPARE(info.status, 0);
+    const QStringList fields = Lines(info.out).replaceInStrings(QRegularExpression(" +"), " ");
+    QVERIFY2(fields.contains(QStringLiteral("Pages: 1")), qPrintable(info.out));
+    QVERIFY2(fields.contains(QStringLiteral("Page size: ") + pageSize), qPrintable(info.out));
+
+    const Run text = RunProgram(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
+    QCOMPARE(text.status, 0);
+    QStringList pdfLines = Lines(text.out);
+    for (QString& line : pdfLines) line = line.simplified();
+    const QStringList sheet = Lines(Lengths(args).out);
+    const QStringList rows = sheet.mid(1, sheet.size() - 3);  // the header and every pendulum
+    QVERIFY(rows.size() > 15);
+    for (const QString& row : rows) {
+      const QString tuned = row == rows.front() ? QStringLiteral(" tuned") : QString();
+      QVERIFY2(pdfLines.contains(row.simplified() + tuned), qPrintable(row));
+    }
+    QVERIFY(text.out.contains(sheet.last()));  // the beam and the frame's height
+  }
+
+  void aSheetWrittenToAFileIsWholeOrNotThere() {
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("sheet.csv"));
+    const Run written = Lengths({"--format", "csv", "-o", file});
+    QCOMPARE(written.status, 0);
+    QCOMPARE(written.out, QString());
+    QFile csv(file);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(csv.readAll()), Lengths({"--format", "csv"}).out);
+    csv.close();
+
+    // A refused command leaves the file as it was.
+    QCOMPARE(Lengths({"--count", "0", "-o", file}).status, 2);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(csv.readAll()), Lengths({"--format", "csv"}).out);
+
+    const QString nowhere = dir.filePath(QStringLiteral("no/such/folder/sheet.pdf"));
+    const Run failed = Lengths({"--format", "pdf", "-o", nowhere});
+    QCOMPARE(failed.status, 1);
+    QCOMPARE(Lines(failed.err).size(), 1);
+    QVERIFY2(failed.err.startsWith(QStringLiteral("veltaro-lengths: ")), qPrintable(failed.err));
+    QVERIFY(!QFile::exists(nowhere));
   }
 
   void helpAndVersionExitZero() {
