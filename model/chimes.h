@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+// The sound of a run: each pendulum chimes as its bob passes the middle of its swing, at a pitch
+// of its own place in the row and as loud as its swing is wide. Times are model seconds unless
+// they say otherwise; samples are mono, from -1 to 1.
+#pragma once
+
+#include "pendulum_model.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace veltaro::model {
+
+inline constexpr int kSoundRateHz = 48000;
+
+// A bob passing the middle of its swing.
+struct Chime {
+  double timeS;
+  int32_t pendulum;  // its place in the row, 0 the longest
+  double loudness;   // the swing's amplitude then, over the starting one: 1 down to 0
+};
+
+// Every middle crossing of the row's bobs with fromS <= time < toS, in time order.
+std::vector<Chime> ChimesBetween(const std::vector<TPendulum>& row, double fromS, double toS,
+                                 Swing swing);
+
+// The pitch of pendulum `pendulum` of `count`: a major pentatonic scale rising from the longest,
+// from C4 (262 Hz), or lower where that would take the shortest above A6 (1760 Hz).
+double ChimePitchHz(int32_t pendulum, int32_t count);
+
+// `samples` samples at kSoundRateHz of the run's sound from model time fromS, with
+// `modelSPerSoundS` model seconds to a second of sound (1 at full speed). Chimes struck before
+// fromS ring on into it. Each chime is at 1/sqrt(count) of full scale times its loudness, and the
+// whole is turned down, only if it must be, so that no sample is above kPeakLevel.
+inline constexpr float kPeakLevel = 0.89f;  // -1 dB
+std::vector<float> ChimeTrack(const std::vector<TPendulum>& row, double fromS,
+                              double modelSPerSoundS, int64_t samples, Swing swing);
+
+}  // namespace veltaro::model

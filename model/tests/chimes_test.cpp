@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: MIT
+// The run's chimes: when each bob passes the middle, against the periods the row is built for,
+// and the sound they make, sample by sample.
+#include "chimes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <ostream>
+
+using namespace veltaro::model;
+
+namespace {
+
+// Pendulum i of a row whose longest swings `longest` times a minute passes the middle at odd
+// quarter periods: (2k + 1) x 15 / (longest + i) seconds.
+double CrossingS(int longest, int i, int k) {
+  return (2.0 * k + 1) * 15.0 / (longest + i);
+}
+
+struct Stretch {
+  int count;
+  int longest;
+  double fromS;
+  double toS;
+};
+
+void PrintTo(const Stretch& s, std::ostream* os) {
+  *os << s.count << " from " << s.longest << " a minute, " << s.fromS << " s to " << s.toS << " s";
+}
+
+class ChimesBetweenTest : public testing::TestWithParam<Stretch> {};
+
+TEST_P(ChimesBetweenTest, AreTheMiddleCrossingsOfEachPendulumInTimeOrder) {
+  const Stretch s = GetParam();
+  const std::vector<Chime> chimes =
+      ChimesBetween(BuildRow(s.count, s.longest), s.fromS, s.toS, Swing::DyingAway);
+  std::vector<std::vector<double>> expected(static_cast<size_t>(s.count));
+  size_t total = 0;
+  for (int i = 0; i < s.count; ++i) {
+    for (int k = 0; CrossingS(s.longest, i, k) < s.toS; ++k) {
+      if (CrossingS(s.longest, i, k) >= s.fromS) {
+        expected[static_cast<size_t>(i)].push_back(CrossingS(s.longest, i, k));
+        ++total;
+      }
+    }
+  }
+  ASSERT_EQ(chimes.size(), total);
+  std::vector<size_t> next(static_cast<size_t>(s.count), 0);
+  for (size_t c = 0; c < chimes.size(); ++c) {
+    const Chime& chime = chimes[c];
+    if (c > 0) {
+      EXPECT_LE(chimes[c - 1].timeS, chime.timeS);
+    }
+    const auto i = static_cast<size_t>(chime.pendulum);
+    ASSERT_LT(next[i], expected[i].size());
+    EXPECT_NEAR(chime.timeS, expected[i][next[i]++], 1e-9) << "pendulum " << i;
+    EXPECT_NEAR(chime.loudness, 1 - chime.timeS / 240, 1e-12);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ChimesBetweenTest,
+    testing::Values(Stretch{1, 60, 0, 2},  // one a half second: 0.25, 0.75, 1.25, 1.75
+                    Stretch{3, 51, 0, 10}, Stretch{15, 51, 59.5, 60.5}, Stretch{20, 1, 0, 240},
+                    // A crossing exactly at the start is in, one exactly at the end out.
+                    Stretch{1, 60, 0.75, 1.75}));
+
+TEST(ChimesTest, KeepTheirLoudnessWhenTheSwingIsSteady) {
+  for (const Chime& chime : ChimesBetween(BuildRow(2, 30), 100, 110, Swing::Steady)) {
+    EXPECT_EQ(chime.loudness, 1);
+  }
+}
+
+TEST(ChimesTest, RiseAlongAPentatonicScaleAndStayWithinItsRange) {
+  // C4, D4, E4, G4, A4, then C5 an octave up; 15 pendulums end on A6, 1760 Hz.
+  const double c4 = 261.6255653;
+  for (const auto& [pendulum, hz] : std::vector<std::pair<int, double>>{{0, c4},
+                                                                        {1, 293.6647679},
+                                                                        {2, 329.6275569},
+                                                                        {3, 391.9954360},
+                                                                        {4, 440},
+                                                                        {5, 2 * c4},
+                                                                        {14, 1760}}) {
+    EXPECT_NEAR(ChimePitchHz(pendulum, 15), hz, 1e-6) << "pendulum " << pendulum;
+  }
+  // 20 start lower, so that the shortest is A6 too.
+  EXPECT_NEAR(ChimePitchHz(19, 20), 1760, 1e-6);
+  EXPECT_NEAR(ChimePitchHz(0, 20), c4 / 2, 1e-6);
+}
+
+TEST(ChimeTrackTest, EachChimeStartsAtItsCrossingToTheSample) {
+  // One pendulum at 60 swings a minute passes the middle at 0.25 s, 0.75 s...: at half speed those
+  // are 0.5 s, 1.5 s... of sound, here from model time 0.5, so at 0.5 s and 1.5 s.
+  const double modelSPerSoundS = 0.5;
+  const std::vector<float> track =
+      ChimeTrack(BuildRow(1, 60), 0.5, modelSPerSoundS, 2 * kSoundRateHz, Swing::DyingAway);
+  ASSERT_EQ(track.size(), 2u * kSoundRateHz);
+  // The chime struck at model time 0.25 rings on into the start.
+  EXPECT_NE(track[0], 0);
+  for (const double onsetS : {0.5, 1.5}) {
+    const auto onset = static_cast<size_t>(onsetS * kSoundRateHz);
+    // Silent from the last chime's end up to the crossing, sounding straight after it.
+    for (size_t n = onset - kSoundRateHz / 10; n < onset; ++n) ASSERT_EQ(track[n], 0) << n;
+    EXPECT_EQ(track[onset], 0);  // a sine, at its start
+    EXPECT_GT(std::abs(track[onset + 1]), 0.01);
+  }
+}
+
+TEST(ChimeTrackTest, NeverClipsAndFollowsTheSwingAsItDiesAway) {
+  const std::vector<TPendulum> row = BuildRow(20, 60);
+  const std::vector<float> start = ChimeTrack(row, 0, 1, 5 * kSoundRateHz, Swing::DyingAway);
+  const std::vector<float> late = ChimeTrack(row, 180, 1, 5 * kSoundRateHz, Swing::DyingAway);
+  const auto peak = [](const std::vector<float>& track) {
+    float p = 0;
+    for (const float s : track) p = std::max(p, std::abs(s));
+    return p;
+  };
+  EXPECT_LE(peak(start), kPeakLevel);
+  EXPECT_GT(peak(start), kPeakLevel / 2);
+  // At 180 s the swing is a quarter of what it was; so is the sound, give or take how the chimes
+  // happen to fall together.
+  EXPECT_LT(peak(late), peak(start) / 2);
+  EXPECT_GT(peak(late), 0);
+}
+
+}  // namespace
