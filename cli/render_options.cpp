@@ -113,6 +113,10 @@ void AddRenderOptions(QCommandLineParser& parser) {
       {QStringLiteral("steady"),
        QStringLiteral("The swing keeps its starting amplitude instead of dying away, so that one "
                       "whole cycle (--to 59.98) loops seamlessly.")},
+      {QStringLiteral("sound"),
+       QStringLiteral("A sound track: each pendulum chimes as its bob passes the middle, pitched "
+                      "by its place in the row and as loud as its swing (AAC in .mp4, Opus in "
+                      ".webm, FLAC in .mkv).")},
       {QStringLiteral("quiet"), QStringLiteral("No progress line.")},
   });
 }
@@ -256,6 +260,12 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
                        "its name (frame-%05d.png) for a range"));
   }
   if (request.kind == RenderOutput::Png) request.lastFrame = request.firstFrame;
+  request.sound = parser.isSet(QStringLiteral("sound"));
+  if (request.sound && (request.kind == RenderOutput::Gif || request.kind == RenderOutput::Png ||
+                        request.kind == RenderOutput::PngSequence)) {
+    return refuse(
+        QStringLiteral("--sound is for .mp4, .webm and .mkv: a .%1 has no sound").arg(suffix));
+  }
   const bool subsampled = request.kind == RenderOutput::Mp4 || request.kind == RenderOutput::WebM;
   if (subsampled && !request.sizePx.isEmpty() &&
       (request.sizePx.width() % 2 != 0 || request.sizePx.height() % 2 != 0)) {

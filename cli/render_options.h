@@ -32,6 +32,7 @@ struct RenderRequest {
   scene::FrameStyle style;  // label and swing
   QString output;
   RenderOutput kind = RenderOutput::Mkv;
+  bool sound = false;  // a track of the chimes beside the video
   bool quiet = false;
 };
 

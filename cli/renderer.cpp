@@ -2,6 +2,7 @@
 // Rendering a run into its file, each frame as the window draws it during a run.
 #include "renderer.h"
 
+#include "chimes.h"
 #include "concatenate.h"
 #include "frame_grid.h"
 #include "pending_file.h"
@@ -112,8 +113,8 @@ struct Split {
 
 // The most threads at work in all that the cores and the memory budget hold, in parts long enough
 // to pay for their key frames; on a tie, more parts, which share less. One part on one thread at
-// least, whatever its size.
-Split SplitOf(const RenderRequest& request, int64_t frames, QSize frameSize) {
+// least, whatever its size. `heldBytes` are held besides, for the whole render.
+Split SplitOf(const RenderRequest& request, int64_t frames, QSize frameSize, double heldBytes) {
   // A GIF's frames depend on the ones before them, so it is made in one part.
   if (request.kind == RenderOutput::Gif) return {};
   const double pixels = static_cast<double>(frameSize.width()) * frameSize.height();
@@ -127,7 +128,7 @@ Split SplitOf(const RenderRequest& request, int64_t frames, QSize frameSize) {
       const double perPart =
           kPartBaseBytes +
           pixels * (needs.bytesPerPixel + needs.bytesPerPixelPerThread * (threads - 1));
-      if (kBaseBytes + parts * perPart > kMemoryBudgetBytes) continue;
+      if (kBaseBytes + heldBytes + parts * perPart > kMemoryBudgetBytes) continue;
       if (parts * threads >= best.parts * best.threads) best = {parts, threads};
       break;
     }
@@ -211,10 +212,21 @@ RenderOutcome RenderImages(const RenderRequest& request,
   return outcome;
 }
 
+// The chimes of the request's stretch of the run, as long as its video.
+std::vector<float> SoundOf(const RenderRequest& request) {
+  const int64_t frames = request.lastFrame - request.firstFrame + 1;
+  const int64_t samples = frames * model::kSoundRateHz / request.fps;
+  return model::ChimeTrack(model::BuildRow(request.count, request.longest),
+                           model::FrameTimeS(request.firstFrame, request.stepS),
+                           request.stepS * request.fps, samples, request.style.swing);
+}
+
 // Encodes the request's frames in `partCount` parts, each on `threads` threads, joined into
-// `file`. Returns why not, or empty; `threadsShort` tells whether a thread could not start.
+// `file` with `sound` beside them, if given. Returns why not, or empty; `threadsShort` tells
+// whether a thread could not start.
 QString EncodeInParts(const RenderRequest& request, const PendingFile& file, int partCount,
-                      int threads, const std::function<void(int64_t, int64_t)>& progress,
+                      int threads, const video::SoundTrack* sound,
+                      const std::function<void(int64_t, int64_t)>& progress,
                       const std::atomic<bool>& stop, bool& threadsShort) {
   const int64_t total = request.lastFrame - request.firstFrame + 1;
   std::vector<Part> parts;
@@ -222,7 +234,7 @@ QString EncodeInParts(const RenderRequest& request, const PendingFile& file, int
   for (int64_t i = 0; i < partCount; ++i) {
     const int64_t first = request.firstFrame + total * i / partCount;
     const int64_t last = request.firstFrame + total * (i + 1) / partCount - 1;
-    if (partCount == 1) {
+    if (partCount == 1 && sound == nullptr) {
       parts.push_back({first, last, file.path(), {}});
       continue;
     }
@@ -265,12 +277,12 @@ QString EncodeInParts(const RenderRequest& request, const PendingFile& file, int
   }
   progress(total, total);
 
-  if (partCount > 1) {
+  if (partCount > 1 || sound != nullptr) {
     std::vector<std::string> paths;
     paths.reserve(parts.size());
     for (const Part& part : parts) paths.push_back(QFile::encodeName(part.path).toStdString());
     const std::string error = Concatenate(paths, QFile::encodeName(file.path()).toStdString(),
-                                          FormatOf(request.kind), stop);
+                                          FormatOf(request.kind), stop, sound);
     if (stop) return QStringLiteral("interrupted");
     if (!error.empty()) {
       return QStringLiteral("cannot write %1: %2")
@@ -293,14 +305,18 @@ RenderOutcome Render(const RenderRequest& request,
   PendingFile file(request.output);
   if (!file.error().isEmpty()) return outcome.error = file.error(), outcome;
 
+  const std::vector<float> samples = request.sound ? SoundOf(request) : std::vector<float>();
+  const video::SoundTrack soundTrack{samples, model::kSoundRateHz};
+  const video::SoundTrack* sound = request.sound ? &soundTrack : nullptr;
   const QSize frameSize = FrameSizePx(request);
-  const Split split = SplitOf(request, total, frameSize);
+  const Split split =
+      SplitOf(request, total, frameSize, static_cast<double>(samples.size() * sizeof(float)));
   bool threadsShort = false;
   QString error =
-      EncodeInParts(request, file, split.parts, split.threads, progress, stop, threadsShort);
+      EncodeInParts(request, file, split.parts, split.threads, sound, progress, stop, threadsShort);
   if (!error.isEmpty() && threadsShort && (split.parts > 1 || split.threads > 1)) {
     // Fewer threads to be had than the parts need: once more, in one part on one thread.
-    error = EncodeInParts(request, file, 1, 1, progress, stop, threadsShort);
+    error = EncodeInParts(request, file, 1, 1, sound, progress, stop, threadsShort);
   }
   if (!error.isEmpty()) return outcome.error = error, outcome;
   // A stop is honoured up to the moment the file takes FILE's place.

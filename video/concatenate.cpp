@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Joining video files made by the same encoder settings into one file without encoding again.
+// Joining video files made by the same encoder settings into one file without encoding again, and
+// the sound laid beside them.
 #include "concatenate.h"
 
 #include "av_handles.h"
 #include "container.h"
+#include "sound_encoder.h"
 
 #include <algorithm>
+#include <optional>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -24,10 +27,12 @@ std::string Why(const std::string& what, int code) {
 }  // namespace
 
 std::string Concatenate(const std::vector<std::string>& parts, const std::string& path,
-                        VideoFormat format, const std::atomic<bool>& stop) {
+                        VideoFormat format, const std::atomic<bool>& stop,
+                        const SoundTrack* sound) {
   if (parts.empty()) return "no parts to join";
   OutputPtr out;
-  AVStream* stream = nullptr;  // owned by out
+  AVStream* stream = nullptr;                // owned by out
+  std::optional<SoundEncoder> soundEncoder;  // writes into out, so is ended before it
   const PacketPtr packet(av_packet_alloc());
   if (packet == nullptr) return "out of memory";
 
@@ -61,6 +66,10 @@ std::string Concatenate(const std::vector<std::string>& parts, const std::string
       stream->codecpar->codec_tag = 0;
       stream->time_base = source->time_base;
       stream->avg_frame_rate = source->avg_frame_rate;
+      if (sound != nullptr) {
+        soundEncoder.emplace(out.get(), format, *sound);
+        if (!soundEncoder->error().empty()) return soundEncoder->error();
+      }
       if (!(out->oformat->flags & AVFMT_NOFILE)) {
         if (int code = avio_open(&out->pb, path.c_str(), AVIO_FLAG_WRITE); code < 0) {
           return Why("cannot write " + path, code);
@@ -81,12 +90,20 @@ std::string Concatenate(const std::vector<std::string>& parts, const std::string
       if (packet->pts != AV_NOPTS_VALUE) end = std::max(end, packet->pts + packet->duration);
       packet->stream_index = stream->index;
       packet->pos = -1;
+      if (soundEncoder && packet->dts != AV_NOPTS_VALUE) {
+        // The sound up to this frame first, so that the muxer holds little of either.
+        const double seconds = static_cast<double>(packet->dts) * av_q2d(stream->time_base);
+        if (std::string why = soundEncoder->writeUntil(seconds); !why.empty()) return why;
+      }
       // Takes the packet's data, on failure too, and leaves the packet blank for the next read.
       if (int code = av_interleaved_write_frame(out.get(), packet.get()); code < 0) {
         return Why("cannot write the file", code);
       }
     }
     offset = end;
+  }
+  if (soundEncoder) {
+    if (std::string why = soundEncoder->finish(); !why.empty()) return why;
   }
   if (int code = av_write_trailer(out.get()); code < 0) return Why("cannot finish the file", code);
   if (!(out->oformat->flags & AVFMT_NOFILE)) {

@@ -39,6 +39,13 @@ struct VideoSettings {
   Quality quality = Quality::Good;
 };
 
+// A sound to lay beside a video: mono samples from -1 to 1, `sampleRate` a second, from the
+// video's first frame. AAC in MP4, Opus in WebM and FLAC in Matroska; a GIF has none.
+struct SoundTrack {
+  std::span<const float> samples;
+  int sampleRate;
+};
+
 class VideoEncoder {
  public:
   // Opens `path` for writing. On failure, error() says why and nothing more can be written.

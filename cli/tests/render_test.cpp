@@ -103,7 +103,9 @@ Stream Decode(const QString& path, const std::function<void(int, const QImage&)>
       avformat_find_stream_info(format, nullptr) < 0) {
     qFatal("cannot open %s", qPrintable(path));
   }
-  const AVStream* video = format->streams[0];
+  const int videoIndex = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+  if (videoIndex < 0) qFatal("no video in %s", qPrintable(path));
+  const AVStream* video = format->streams[videoIndex];
   stream.framesPerSecond = av_q2d(video->avg_frame_rate);
   stream.primaries = video->codecpar->color_primaries;
   stream.transfer = video->codecpar->color_trc;
@@ -137,7 +139,7 @@ Stream Decode(const QString& path, const std::function<void(int, const QImage&)>
     }
   };
   while (av_read_frame(format, packet) >= 0) {
-    avcodec_send_packet(decoder, packet);
+    if (packet->stream_index == videoIndex) avcodec_send_packet(decoder, packet);
     av_packet_unref(packet);
     take();
   }
@@ -149,6 +151,97 @@ Stream Decode(const QString& path, const std::function<void(int, const QImage&)>
   avcodec_free_context(&decoder);
   avformat_close_input(&format);
   return stream;
+}
+
+struct Sound {
+  QString codec;
+  int rate = 0;
+  double startS = 0;           // the first sample's time
+  double durationS = 0;        // as the container says
+  std::vector<float> samples;  // mono, as decoded, the encoder's priming dropped
+};
+
+// Decodes the sound track of `path`, if it has one.
+Sound DecodeSound(const QString& path) {
+  Sound sound;
+  AVFormatContext* format = nullptr;
+  if (avformat_open_input(&format, QFile::encodeName(path).constData(), nullptr, nullptr) < 0 ||
+      avformat_find_stream_info(format, nullptr) < 0) {
+    qFatal("cannot open %s", qPrintable(path));
+  }
+  const int index = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+  if (index < 0) {
+    avformat_close_input(&format);
+    return sound;
+  }
+  const AVStream* audio = format->streams[index];
+  const AVCodec* codec = avcodec_find_decoder(audio->codecpar->codec_id);
+  sound.codec = QString::fromLatin1(codec->name);
+  AVCodecContext* decoder = avcodec_alloc_context3(codec);
+  avcodec_parameters_to_context(decoder, audio->codecpar);
+  decoder->pkt_timebase = audio->time_base;  // for the priming the decoder drops
+  if (audio->duration != AV_NOPTS_VALUE) {
+    sound.durationS = static_cast<double>(audio->duration) * av_q2d(audio->time_base);
+  }
+  if (avcodec_open2(decoder, codec, nullptr) < 0) qFatal("cannot decode %s", qPrintable(path));
+  sound.rate = decoder->sample_rate;
+  AVPacket* packet = av_packet_alloc();
+  AVFrame* frame = av_frame_alloc();
+  const auto take = [&] {
+    while (avcodec_receive_frame(decoder, frame) == 0) {
+      if (frame->ch_layout.nb_channels != 1) qFatal("%s: not mono", qPrintable(path));
+      if (sound.samples.empty()) {
+        sound.startS = static_cast<double>(frame->best_effort_timestamp) * av_q2d(audio->time_base);
+      }
+      for (int n = 0; n < frame->nb_samples; ++n) {
+        switch (frame->format) {
+          case AV_SAMPLE_FMT_FLT:
+          case AV_SAMPLE_FMT_FLTP:
+            sound.samples.push_back(reinterpret_cast<const float*>(frame->data[0])[n]);
+            break;
+          case AV_SAMPLE_FMT_S16:
+          case AV_SAMPLE_FMT_S16P:
+            sound.samples.push_back(reinterpret_cast<const int16_t*>(frame->data[0])[n] / 32768.0f);
+            break;
+          default:
+            qFatal("%s: samples of format %d", qPrintable(path), frame->format);
+        }
+      }
+    }
+  };
+  while (av_read_frame(format, packet) >= 0) {
+    if (packet->stream_index == index) avcodec_send_packet(decoder, packet);
+    av_packet_unref(packet);
+    take();
+  }
+  avcodec_send_packet(decoder, nullptr);
+  take();
+  av_frame_free(&frame);
+  av_packet_free(&packet);
+  avcodec_free_context(&decoder);
+  avformat_close_input(&format);
+  return sound;
+}
+
+// Where the chimes of `sound` start, in seconds: the first sample above a tenth of full scale
+// once the sound has stayed below a hundredth for 50 ms.
+std::vector<double> Onsets(const Sound& sound) {
+  constexpr float kQuiet = 0.01f;
+  constexpr float kLoud = 0.1f;
+  const auto quietSamples = static_cast<size_t>(sound.rate / 20);
+  std::vector<double> onsets;
+  size_t quietFor = 0;
+  bool armed = false;  // a chime struck before the start may still ring
+  for (size_t n = 0; n < sound.samples.size(); ++n) {
+    const float level = std::abs(sound.samples[n]);
+    quietFor = level < kQuiet ? quietFor + 1 : 0;
+    if (quietFor >= quietSamples) armed = true;
+    if (armed && level >= kLoud) {
+      onsets.push_back(sound.startS + static_cast<double>(n) / sound.rate);
+      armed = false;
+    }
+  }
+  return onsets;
 }
 
 // PSNR of the luma (BT.601), over b's area: the measure of a 4:2:0 video's fidelity. (Over RGB,
@@ -464,6 +557,73 @@ class RenderTest : public QObject {
 
   // Good quality (the default) makes smaller files than draft for as good a picture, and VP9 no
   // larger than H.264.
+  void theSoundChimesAtEachCrossingOfTheModel_data() {
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<int>("longest");
+    QTest::addColumn<double>("fromS");
+    QTest::addColumn<double>("modelSPerS");
+    QTest::newRow("flac in mkv") << "mkv" << QStringList{"--to", "8"} << "flac" << 51 << 0.0 << 1.0;
+    QTest::newRow("aac in mp4, mid-run at 30 fps")
+        << "mp4" << QStringList{"--fps", "30", "--from", "30.5", "--to", "38.5"} << "aac" << 40
+        << 30.5 << 1.0;
+    QTest::newRow("opus in webm, half speed")
+        << "webm"
+        << QStringList{"--half-speed", "--from", "100", "--to", "104", "--quality", "draft"}
+        << "opus" << 60 << 100.0 << 0.5;
+  }
+
+  // One pendulum, so that each chime stands alone: the track is as long as the video, and a chime
+  // sounds within 1 ms of each time the bob passes the middle, (2k + 1) x 15 / longest seconds.
+  void theSoundChimesAtEachCrossingOfTheModel() {
+    QFETCH(QString, suffix);
+    QFETCH(QStringList, args);
+    QFETCH(QString, codec);
+    QFETCH(int, longest);
+    QFETCH(double, fromS);
+    QFETCH(double, modelSPerS);
+    const QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("chimes.") + suffix);
+    const Run run = Render(args + QStringList{"--count", "1", "--longest", QString::number(longest),
+                                              "--sound", "-o", out});
+    QCOMPARE(run.status, 0);
+
+    const Stream video = Decode(out, [](int, const QImage&) {});
+    const double videoS = video.frames / video.framesPerSecond;
+    const Sound sound = DecodeSound(out);
+    QCOMPARE(sound.codec, codec);
+    QCOMPARE(sound.rate, 48000);
+    // An MP4 says how long its sound is, as AAC decodes in whole frames of 1024 samples; the others
+    // decode to the sample.
+    const double decodedS = static_cast<double>(sound.samples.size()) / sound.rate;
+    const double soundS = sound.durationS > 0 ? sound.durationS : decodedS;
+    QVERIFY2(std::abs(sound.startS) < 0.0005, qPrintable(QString::number(sound.startS)));
+    QVERIFY2(std::abs(soundS - videoS) < 0.001 && decodedS > videoS - 0.001,
+             qPrintable(QStringLiteral("%1 s of sound, %2 s decoded, %3 s of video")
+                            .arg(soundS)
+                            .arg(decodedS)
+                            .arg(videoS)));
+
+    std::vector<double> expected;
+    for (int k = 0;; ++k) {
+      const double crossingS = (2 * k + 1) * 15.0 / longest;
+      const double atS = (crossingS - fromS) / modelSPerS;
+      if (atS >= videoS) break;
+      if (atS >= 0) expected.push_back(atS);
+    }
+    const std::vector<double> onsets = Onsets(sound);
+    QStringList off;
+    for (size_t i = 0; i < std::max(onsets.size(), expected.size()); ++i) {
+      const double heard = i < onsets.size() ? onsets[i] : NAN;
+      const double crossed = i < expected.size() ? expected[i] : NAN;
+      if (!(std::abs(heard - crossed) <= 0.001))
+        off << QStringLiteral("%1/%2").arg(heard).arg(crossed);
+    }
+    QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("heard/crossed: ") + off.join(' ')));
+    QVERIFY(expected.size() >= 8);
+  }
+
   void qualityTradesTimeForBytes() {
     QTemporaryDir dir;
     const auto render = [&](const QString& name, const QString& quality) {
@@ -594,6 +754,10 @@ class RenderTest : public QObject {
       QTest::addRow("size %s", size) << QStringList{"--size", size, "-o", "x.mkv"}
                                      << "--size must be WIDTHxHEIGHT, from 16x16 to 3840x2160";
     }
+    QTest::newRow("sound in a gif") << QStringList{"--sound", "-o", "x.gif"}
+                                    << "--sound is for .mp4, .webm and .mkv: a .gif has no sound";
+    QTest::newRow("sound in a png") << QStringList{"--sound", "-o", "x.png"}
+                                    << "--sound is for .mp4, .webm and .mkv: a .png has no sound";
     QTest::newRow("odd size for 4:2:0") << QStringList{"--size", "1919x1080", "-o", "x.webm"}
                                         << "--size 1919x1080: .mp4 and .webm need an even width "
                                            "and height";
