@@ -71,6 +71,11 @@ PendingFile::PendingFile(const QString& destination) : shown_(destination) {
       error_ = fail(Reason(EISDIR));
       return;
     }
+    // A device, a pipe or a socket would be replaced by a plain file, not written to.
+    if (!S_ISREG(existing.st_mode)) {
+      error_ = fail(QStringLiteral("it is not a regular file"));
+      return;
+    }
     if (::access(target.constData(), W_OK) != 0) {
       error_ = fail(Reason(errno));
       return;

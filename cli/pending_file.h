@@ -11,8 +11,8 @@ namespace veltaro::cli {
 
 class PendingFile {
  public:
-  // Refuses, with error() set, a destination that is a folder or write-protected, or a folder
-  // where no file can be made.
+  // Refuses, with error() set, a destination that is a folder, a device or a pipe, or
+  // write-protected, or a folder where no file can be made.
   explicit PendingFile(const QString& destination);
   ~PendingFile();
   PendingFile(const PendingFile&) = delete;
