@@ -83,7 +83,7 @@ QString ReadWholeOption(const QCommandLineParser& parser, const char* name, int 
 
 QString AsTyped(const QString& why, const QStringList& arguments) {
   // An option's name in a message: after a blank, a quote or the message's start.
-  static const QRegularExpression kOption(QStringLiteral("(?<![^ '])--?([A-Za-z][A-Za-z0-9-]*)"));
+  static const QRegularExpression kOption(QStringLiteral("(?<![^ '])--?([A-Za-z][^\\s'=,;:]*)"));
   QString typed;
   qsizetype from = 0;
   for (QRegularExpressionMatchIterator it = kOption.globalMatch(why); it.hasNext();) {

@@ -53,8 +53,8 @@ int main(int argc, char* argv[]) {
   const LengthsReading reading = ReadLengthsOptions(parser);
   if (!reading.request) return Refuse(kProgram, reading.error, arguments);
   const LengthsRequest& request = *reading.request;
-  if (request.format == SheetFormat::Pdf && request.output.isEmpty() &&
-      ::isatty(STDOUT_FILENO) == 1) {
+  const bool toStandardOutput = request.output.isEmpty() || request.output == QLatin1String("-");
+  if (request.format == SheetFormat::Pdf && toStandardOutput && ::isatty(STDOUT_FILENO) == 1) {
     return Refuse(kProgram, QStringLiteral("--format pdf writes a file: give -o FILE"), arguments);
   }
 
@@ -70,7 +70,7 @@ int main(int argc, char* argv[]) {
     out = FormatSheet(request, BuildSheet(request.inputs)).toUtf8();
   }
 
-  if (!request.output.isEmpty()) {
+  if (!toStandardOutput) {
     PendingFile file(request.output);
     QString why = file.error();
     if (why.isEmpty()) why = file.write(out);

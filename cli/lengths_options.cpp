@@ -257,8 +257,8 @@ void AddLengthsOptions(QCommandLineParser& parser) {
       {QStringLiteral("paper"), QStringLiteral("With --format pdf: a4 or letter (default a4)."),
        QStringLiteral("P")},
       {{QStringLiteral("o"), QStringLiteral("output")},
-       QStringLiteral("Write to FILE, in place of standard output; it is replaced only once the "
-                      "whole sheet is made."),
+       QStringLiteral("Write to FILE (- for standard output, the default); it is replaced only "
+                      "once the whole sheet is made."),
        QStringLiteral("FILE")},
   });
 }

@@ -118,13 +118,14 @@ void Drawing(Page& page, const QRectF& box, const model::SheetInputs& in) {
   const QFont label = page.font(kBodyPt - 1);
   const bool v = in.vSpreadMm > 0;
   const bool ball = in.bobDiameterMm > 0;
-  const bool eye = ball && in.eyeMm > 0;
+  const bool eye = in.eyeMm > 0;
   const double cx = box.left() + box.width() * 0.46;
   const double beamTop = box.top() + 6;
   const double beam = beamTop + 3;  // the pivot line: the beam's underside
   const double radius = ball ? 9 : 1.2;
-  const double tie = box.bottom() - 8 - 2 * radius - (eye ? 5 : 0);
-  const double ballTop = tie + (eye ? 5 : 0);
+  const double eyeLength = eye ? 7 : 0;
+  const double tie = box.bottom() - 8 - 2 * radius - eyeLength;
+  const double ballTop = tie + eyeLength;
   const double centre = ballTop + radius;
   const double halfSpread = v ? box.width() * 0.3 : 0;
 
@@ -148,7 +149,7 @@ void Drawing(Page& page, const QRectF& box, const model::SheetInputs& in) {
     page.painter().setBrush(kInk);
     page.painter().drawEllipse(page.at(cx, centre), page.dots(radius), page.dots(radius));
   }
-  if (ball) {
+  if (ball || eye) {
     page.painter().setBrush(Qt::white);
     page.stroke(kLinePt);
     constexpr double kTieMm = 0.9;
@@ -172,19 +173,48 @@ void Drawing(Page& page, const QRectF& box, const model::SheetInputs& in) {
             Qt::AlignRight | Qt::AlignVCenter);
   const double labels = box.left();
   const double labelWidth = cx - radius - 2 - labels;
-  if (ball) {
+  if (ball || eye) {
     page.line(QRectF(labels, tie - 3, labelWidth, 6), QStringLiteral("tie point"), label,
               Qt::AlignRight | Qt::AlignVCenter);
-    if (eye) {
-      page.line(QRectF(labels, (tie + ballTop) / 2 - 3 + 3, labelWidth, 6), QStringLiteral("eye"),
-                label, Qt::AlignRight | Qt::AlignVCenter);
-    }
-    page.line(QRectF(labels, centre - 3, labelWidth, 6), QStringLiteral("ball centre"), label,
-              Qt::AlignRight | Qt::AlignVCenter);
-  } else {
-    page.line(QRectF(labels, centre - 3, labelWidth, 6), QStringLiteral("bob"), label,
+  }
+  if (eye) {
+    page.line(QRectF(labels, (tie + ballTop) / 2 - 3, labelWidth, 6), QStringLiteral("eye"), label,
               Qt::AlignRight | Qt::AlignVCenter);
   }
+  page.line(QRectF(labels, centre - 3, labelWidth, 6),
+            ball ? QStringLiteral("ball centre") : QStringLiteral("bob"), label,
+            Qt::AlignRight | Qt::AlignVCenter);
+}
+
+// The command that turns timings of this build into changes: the options of the sheet that the
+// timings depend on, the others left out.
+QString TuneCommand(const LengthsRequest& request) {
+  const model::SheetInputs& in = request.inputs;
+  const model::SheetInputs defaults;
+  QStringList command = {QStringLiteral("veltaro-lengths")};
+  const auto option = [&](const char* name, double value, double fallback) {
+    if (value != fallback) {
+      command << QStringLiteral("--%1 %2").arg(QLatin1String(name),
+                                               QString::number(value, 'g', 10));
+    }
+  };
+  option("count", in.count, defaults.count);
+  option("longest", in.longest, defaults.longest);
+  option("cycle", in.cycleS, defaults.cycleS);
+  if (request.fromLatitude) {
+    option("latitude", request.fromLatitude->latitudeDeg, HUGE_VAL);
+    option("altitude", request.fromLatitude->altitudeM, 0);
+  } else {
+    option("g", in.gravityMPerS2, defaults.gravityMPerS2);
+  }
+  option("release", in.releaseDeg, defaults.releaseDeg);
+  option("bob-diameter", in.bobDiameterMm, defaults.bobDiameterMm);
+  option("v-spread", in.vSpreadMm, defaults.vSpreadMm);
+  option("eye", in.eyeMm, defaults.eyeMm);
+  if (in.rigid) command << QStringLiteral("--rigid");
+  if (request.unit == LengthUnit::Cm) command << QStringLiteral("--units cm");
+  if (request.unit == LengthUnit::In) command << QStringLiteral("--units in");
+  return command.join(' ') + QStringLiteral(" --tune FILE");
 }
 
 // The table, with a box to tick at the end of each row, in the box `box` (mm): rows as high as
@@ -286,6 +316,11 @@ QByteArray SheetPdf(const LengthsRequest& request, const std::vector<model::Shee
     return {};
   }
   Page page(painter);
+  // Without a font the page would print as empty boxes.
+  if (!QFontMetricsF(page.font(kBodyPt)).inFont(QChar('0'))) {
+    error = QStringLiteral("no font to print with: install fonts-dejavu-core");
+    return {};
+  }
   const QSizeF area = writer.pageLayout().paintRect(QPageLayout::Millimeter).size();
   const ReadableSheet sheet = Readable(request, rows);
 
@@ -307,12 +342,15 @@ QByteArray SheetPdf(const LengthsRequest& request, const std::vector<model::Shee
   const double tableBottom = Table(page, table, sheet.cells);
   page.paragraph(
       QRectF(0, tableBottom + 2, area.width(), kClosingMm),
-      sheet.notes.back() +
-          QStringLiteral(
-              "\nTo tune: let each pendulum go from a small angle, time 10 swings, and write "
-              "index,swings,seconds a line into a file; then\n"
-              "    veltaro-lengths --tune FILE\n"
-              "with the options of this sheet gives the change to make."),
+      sheet.notes.back() + '\n' +
+          QStringLiteral("To tune: let each pendulum go from %1, time 10 swings, and write "
+                         "index,swings,seconds a line into FILE; the change to make is then "
+                         "given by\n    ")
+              .arg(request.inputs.releaseDeg > 0
+                       ? QStringLiteral("%1 deg, the angle the sheet is made for")
+                             .arg(QString::number(request.inputs.releaseDeg, 'g', 10))
+                       : QStringLiteral("a small angle")) +
+          TuneCommand(request),
       page.font(kBodyPt));
   if (!painter.end()) {
     error = QStringLiteral("could not finish the PDF");

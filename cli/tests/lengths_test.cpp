@@ -3,12 +3,15 @@
 #include "run_program.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -389,6 +392,8 @@ class LengthsTest : public QObject {
     QTest::newRow("one-dash value")
         << QStringList{"-drift=0"} << "-drift must be a decimal number from 0.1 to 90";
     QTest::newRow("one-dash unknown") << QStringList{"-c0"} << "unknown option '-c0'; see --help";
+    QTest::newRow("one-dash unknown, a point in it")
+        << QStringList{"-g9.8"} << "unknown option '-g9.8'; see --help";
     QTest::newRow("one-dash pair") << QStringList{"-g", "9.8", "-latitude", "45"}
                                    << "-g and -latitude cannot be used together";
   }
@@ -408,21 +413,31 @@ class LengthsTest : public QObject {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("paper");
     QTest::addColumn<QString>("pageSize");
+    QTest::addColumn<QString>("tune");  // what the page says of timing, '|' between the parts
     QTest::newRow("a V of balls on A4")
-        << QStringList{"--bob-diameter", "50", "--v-spread", "300", "--eye", "5"} << QString()
-        << "595 x 842 pts (A4)";
+        << QStringList{"--bob-diameter", "50", "--v-spread", "300", "--eye", "5", "--spacing", "70"}
+        << QString() << "595 x 842 pts (A4)"
+        << "go from a small angle|veltaro-lengths --bob-diameter 50 --v-spread 300 --eye 5 --tune "
+           "FILE";
     QTest::newRow("60 point bobs on letter")
         << QStringList{"--count", "60", "--longest", "30"} << "letter"
-        << "612 x 792 pts (letter)";
-    QTest::newRow("inches, rigid")
-        << QStringList{"--units", "in", "--bob-diameter", "25.4", "--rigid"} << "a4"
-        << "595 x 842 pts (A4)";
+        << "612 x 792 pts (letter)"
+        << "veltaro-lengths --count 60 --longest 30 --tune FILE";
+    // Regression: the page said to time from a small angle a sheet made for a wide release.
+    QTest::newRow("inches, rigid, released wide")
+        << QStringList{"--units",   "in", "--bob-diameter", "25.4", "--rigid",
+                       "--release", "20", "--latitude",     "52"}
+        << "a4"
+        << "595 x 842 pts (A4)"
+        << "go from 20 deg|veltaro-lengths --latitude 52 --release 20 --bob-diameter 25.4 --rigid "
+           "--units in --tune FILE";
   }
 
   void thePdfIsOnePageHoldingTheTable() {
     QFETCH(QStringList, args);
     QFETCH(QString, paper);
     QFETCH(QString, pageSize);
+    QFETCH(QString, tune);
     const QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
     QStringList pdfArgs = args + QStringList{"--format", "pdf", "-o", pdf};
@@ -450,6 +465,8 @@ class LengthsTest : public QObject {
       QVERIFY2(pdfLines.contains(row.simplified() + tuned), qPrintable(row));
     }
     QVERIFY(text.out.contains(sheet.last()));  // the beam and the frame's height
+    const QString page = text.out.simplified();
+    for (const QString& words : tune.split('|')) QVERIFY2(page.contains(words), qPrintable(words));
   }
 
   void aSheetWrittenToAFileIsWholeOrNotThere() {
@@ -474,6 +491,33 @@ class LengthsTest : public QObject {
     QCOMPARE(Lines(failed.err).size(), 1);
     QVERIFY2(failed.err.startsWith(QStringLiteral("veltaro-lengths: ")), qPrintable(failed.err));
     QVERIFY(!QFile::exists(nowhere));
+
+    // Regression: a device or a pipe named by -o was replaced by a plain file.
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const Run intoPipe = Lengths({"-o", pipe});
+    QCOMPARE(intoPipe.status, 1);
+    QCOMPARE(intoPipe.err, QStringLiteral("veltaro-lengths: cannot write %1: it is not a regular "
+                                          "file\n")
+                               .arg(pipe));
+    QVERIFY(QFileInfo(pipe).isFile() == false && QFileInfo::exists(pipe));
+
+    QCOMPARE(Lengths({"-o", "-"}).out, Lengths({}).out);
+
+    // Regression: with no font to be had, the page printed as empty boxes and said nothing.
+    QFile emptyConfig(dir.filePath(QStringLiteral("fonts.conf")));
+    QVERIFY(emptyConfig.open(QIODevice::WriteOnly));
+    emptyConfig.write("<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
+    emptyConfig.close();
+    QProcessEnvironment noFonts = QProcessEnvironment::systemEnvironment();
+    noFonts.insert(QStringLiteral("FONTCONFIG_FILE"), emptyConfig.fileName());
+    const QString unprintable = dir.filePath(QStringLiteral("unprintable.pdf"));
+    const Run fontless = RunProgram(QStringLiteral(VELTARO_LENGTHS),
+                                    {"--format", "pdf", "-o", unprintable}, 30000, noFonts);
+    QCOMPARE(fontless.status, 1);
+    QCOMPARE(fontless.err, QStringLiteral("veltaro-lengths: no font to print with: install "
+                                          "fonts-dejavu-core\n"));
+    QVERIFY(!QFile::exists(unprintable));
   }
 
   void helpAndVersionExitZero() {
