@@ -44,13 +44,16 @@ Codec CodecOf(VideoFormat format) {
   return {"libx264rgb", AV_PIX_FMT_BGR0};
 }
 
+// Above this, x264 holds as few frames as it can.
+constexpr int64_t kMaxPixelsLookedAhead = int64_t{2560} * 1440;
+
 // Encoder options: H.264 and VP9 well above 35 dB on this drawing (the worst frame's luma). Draft
 // keeps a whole run to seconds; good gives H.264 at x264's medium and VP9 smaller still at a
 // higher quality (6 s at 473 x 315: H.264 1.55 MB draft, 0.84 MB good; VP9 2.6 MB draft, 0.63 MB
 // good). The lossless one is H.264 on the RGB planes at quantiser 0: a third of FFV1's time for
 // fewer bytes, and FFV1 zeroes 148 bytes a pixel for its worst-case frame (353 MB at
 // 1892 x 1260), which no memory budget holds.
-void SetOptions(VideoFormat format, Quality quality, AVDictionary** options) {
+void SetOptions(VideoFormat format, Quality quality, int64_t pixels, AVDictionary** options) {
   switch (format) {
     case VideoFormat::Mp4: {
       const char* preset = quality == Quality::Draft  ? "superfast"
@@ -60,7 +63,17 @@ void SetOptions(VideoFormat format, Quality quality, AVDictionary** options) {
       av_dict_set(options, "crf", "20", 0);
       // x264 looks 40 frames ahead at medium, 186 bytes a pixel of them; 10 make the same bytes
       // in 85.
-      if (quality != Quality::Draft) av_dict_set(options, "rc-lookahead", "10", 0);
+      if (pixels > kMaxPixelsLookedAhead) {
+        // Each frame x264 looks ahead at, holds back as a B-frame or keeps as a reference takes
+        // about 20 MB at 3840 x 2160. Looking one frame ahead, with one B-frame and one
+        // reference, the encoder fits a render's 400 MB there (366 MB at any quality) for files
+        // a tenth larger than at the full settings (750 MB).
+        av_dict_set(options, "rc-lookahead", "1", 0);
+        av_dict_set(options, "bf", "1", 0);
+        av_dict_set(options, "refs", "1", 0);
+      } else if (quality != Quality::Draft) {
+        av_dict_set(options, "rc-lookahead", "10", 0);
+      }
       break;
     }
     case VideoFormat::WebM:
@@ -89,14 +102,15 @@ void SetOptions(VideoFormat format, Quality quality, AVDictionary** options) {
 
 // BT.601 in limited range, as FFmpeg's own conversion and every player read untagged 4:2:0: luma
 // per pixel, chroma from the average of each 2 x 2 block. Fixed point with 16 fraction bits.
-void ToYuv420(const uint32_t* pixels, int width, int height, AVFrame* frame) {
+// `pixels` rows are `stride` words apart, and width and height are the frame's, both even.
+void ToYuv420(const uint32_t* pixels, ptrdiff_t stride, int width, int height, AVFrame* frame) {
   constexpr int kShift = 16;
   constexpr int kHalf = 1 << (kShift - 1);
   const auto r = [](uint32_t p) { return static_cast<int>((p >> 16) & 0xff); };
   const auto g = [](uint32_t p) { return static_cast<int>((p >> 8) & 0xff); };
   const auto b = [](uint32_t p) { return static_cast<int>(p & 0xff); };
   for (int y = 0; y < height; ++y) {
-    const uint32_t* row = pixels + static_cast<ptrdiff_t>(y) * width;
+    const uint32_t* row = pixels + y * stride;
     uint8_t* luma = frame->data[0] + static_cast<ptrdiff_t>(y) * frame->linesize[0];
     for (int x = 0; x < width; ++x) {
       const uint32_t p = row[x];
@@ -105,8 +119,8 @@ void ToYuv420(const uint32_t* pixels, int width, int height, AVFrame* frame) {
     }
   }
   for (int y = 0; y < height / 2; ++y) {
-    const uint32_t* top = pixels + static_cast<ptrdiff_t>(2 * y) * width;
-    const uint32_t* bottom = top + width;
+    const uint32_t* top = pixels + 2 * static_cast<ptrdiff_t>(y) * stride;
+    const uint32_t* bottom = top + stride;
     uint8_t* cb = frame->data[1] + static_cast<ptrdiff_t>(y) * frame->linesize[1];
     uint8_t* cr = frame->data[2] + static_cast<ptrdiff_t>(y) * frame->linesize[2];
     for (int x = 0; x < width / 2; ++x) {
@@ -160,7 +174,9 @@ int PaddedSize(VideoFormat format, int size) {
 // Frames are converted on the caller's thread into a small pool and encoded and written on a worker
 // thread, so that drawing the next frame overlaps encoding this one.
 struct VideoEncoder::Impl {
-  static constexpr int kPoolFrames = 4;
+  // One frame filled while the other is encoded: more hold more memory (4 frames of BGR0 are
+  // 133 MB at 3840 x 2160) and make no render faster.
+  static constexpr int kPoolFrames = 2;
 
   VideoSettings settings;
   Codec codec;
@@ -168,7 +184,7 @@ struct VideoEncoder::Impl {
   CodecContextPtr encoder;
   AVStream* stream = nullptr;  // owned by the container
   PacketPtr packet;
-  // The picture with its padding, in 32-bit pixels, for conversion.
+  // The picture with its padding, in 32-bit pixels, for conversion; empty where it needs none.
   std::vector<uint32_t> padded;
   int64_t nextPts = 0;
 
@@ -260,7 +276,7 @@ VideoEncoder::VideoEncoder(const std::string& path, const VideoSettings& setting
     return;
   }
   AVDictionary* options = nullptr;
-  SetOptions(settings.format, settings.quality, &options);
+  SetOptions(settings.format, settings.quality, int64_t{width} * height, &options);
   const int opened = avcodec_open2(d.encoder.get(), codec, &options);
   av_dict_free(&options);
   if (opened < 0) {
@@ -295,7 +311,10 @@ VideoEncoder::VideoEncoder(const std::string& path, const VideoSettings& setting
     }
     d.idle.push_back(std::move(frame));
   }
-  d.padded.assign(static_cast<size_t>(width) * static_cast<size_t>(height), settings.background);
+  // An odd picture is converted from a copy with the background around it.
+  if (width != settings.width || height != settings.height) {
+    d.padded.assign(static_cast<size_t>(width) * static_cast<size_t>(height), settings.background);
+  }
 
   if (!(d.container->oformat->flags & AVFMT_NOFILE)) {
     if (int code = avio_open(&d.container->pb, path.c_str(), AVIO_FLAG_WRITE); code < 0) {
@@ -355,11 +374,15 @@ bool VideoEncoder::write(const FrameView& picture) {
       break;
     case VideoFormat::Mp4:
     case VideoFormat::WebM:
+      if (d.padded.empty()) {
+        ToYuv420(picture.pixels, picture.stride, frame->width, frame->height, frame.get());
+        break;
+      }
       for (int y = 0; y < picture.height; ++y) {
         std::copy_n(rowOf(y), picture.width,
                     d.padded.data() + static_cast<ptrdiff_t>(y) * frame->width);
       }
-      ToYuv420(d.padded.data(), frame->width, frame->height, frame.get());
+      ToYuv420(d.padded.data(), frame->width, frame->width, frame->height, frame.get());
       break;
   }
   frame->pts = d.nextPts++;
