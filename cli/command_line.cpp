@@ -81,7 +81,24 @@ QString ReadWholeOption(const QCommandLineParser& parser, const char* name, int 
   return {};
 }
 
-QString AsTyped(const QString& why, const QStringList& arguments) {
+QString AsTyped(const QString& why, const QStringList& arguments,
+                const QCommandLineParser& parser) {
+  // The options as typed, name and dashes, and the values they took, which may look like options.
+  QList<std::pair<QString, QString>> typedOptions;  // name, as written
+  QStringList values;
+  const QStringList recognised = parser.optionNames();
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (argument == QLatin1String("--")) break;
+    if (!argument.startsWith('-') || argument.size() < 2) continue;
+    const qsizetype dashes = argument.startsWith(QLatin1String("--")) ? 2 : 1;
+    const QString name = argument.mid(dashes).section('=', 0, 0);
+    typedOptions.append({name, argument.left(dashes) + name});
+    const bool takesValue = recognised.contains(name) && !parser.values(name).isEmpty();
+    if (takesValue && !argument.contains('=') && i + 1 < arguments.size()) {
+      values << arguments[++i];
+    }
+  }
   // An option's name in a message: after a blank, a quote or the message's start.
   static const QRegularExpression kOption(QStringLiteral("(?<![^ '])--?([A-Za-z][^\\s'=,;:]*)"));
   QString typed;
@@ -90,13 +107,12 @@ QString AsTyped(const QString& why, const QStringList& arguments) {
     const QRegularExpressionMatch option = it.next();
     typed += why.mid(from, option.capturedStart() - from);
     QString written = option.captured();
-    for (const QString& argument : arguments.mid(1)) {
-      if (argument == QLatin1String("--")) break;
-      const qsizetype dashes = argument.startsWith(QLatin1String("--")) ? 2 : 1;
-      if (argument.startsWith('-') &&
-          argument.mid(dashes).section('=', 0, 0) == option.captured(1)) {
-        written = argument.left(dashes) + option.captured(1);
-        break;
+    if (!values.contains(written)) {  // a value is quoted as it stands
+      for (const auto& [name, asWritten] : typedOptions) {
+        if (name == option.captured(1)) {
+          written = asWritten;
+          break;
+        }
       }
     }
     typed += written;
@@ -105,8 +121,9 @@ QString AsTyped(const QString& why, const QStringList& arguments) {
   return typed + why.mid(from);
 }
 
-int Refuse(const char* program, const QString& why, const QStringList& arguments) {
-  std::fprintf(stderr, "%s: %s\n", program, qUtf8Printable(AsTyped(why, arguments)));
+int Refuse(const char* program, const QString& why, const QStringList& arguments,
+           const QCommandLineParser& parser) {
+  std::fprintf(stderr, "%s: %s\n", program, qUtf8Printable(AsTyped(why, arguments, parser)));
   return kBadArguments;
 }
 

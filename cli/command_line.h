@@ -57,11 +57,13 @@ QString ReadChoiceOption(const QCommandLineParser& parser, const char* name,
 }
 
 // `why` with each option it names written as the command line `arguments` (the program's name
-// first) first wrote it: "-count" stays "-count" and "-c0" stays "-c0". An option not on the
-// command line keeps the message's own spelling.
-QString AsTyped(const QString& why, const QStringList& arguments);
+// first), parsed by `parser`, first wrote it: "-count" stays "-count" and "-c0" stays "-c0". An
+// option not on the command line keeps the message's own spelling, and so does an option's value
+// that looks like one (--title -count).
+QString AsTyped(const QString& why, const QStringList& arguments, const QCommandLineParser& parser);
 
 // Prints "PROGRAM: why", its options as typed, on standard error and returns kBadArguments.
-int Refuse(const char* program, const QString& why, const QStringList& arguments);
+int Refuse(const char* program, const QString& why, const QStringList& arguments,
+           const QCommandLineParser& parser);
 
 }  // namespace veltaro::cli

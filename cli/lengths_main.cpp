@@ -48,14 +48,15 @@ int main(int argc, char* argv[]) {
   QCommandLineParser parser;
   AddLengthsOptions(parser);
   if (const QString why = ParseCommandLine(parser, arguments); !why.isEmpty())
-    return Refuse(kProgram, why, arguments);
+    return Refuse(kProgram, why, arguments, parser);
 
   const LengthsReading reading = ReadLengthsOptions(parser);
-  if (!reading.request) return Refuse(kProgram, reading.error, arguments);
+  if (!reading.request) return Refuse(kProgram, reading.error, arguments, parser);
   const LengthsRequest& request = *reading.request;
   const bool toStandardOutput = request.output.isEmpty() || request.output == QLatin1String("-");
   if (request.format == SheetFormat::Pdf && toStandardOutput && ::isatty(STDOUT_FILENO) == 1) {
-    return Refuse(kProgram, QStringLiteral("--format pdf writes a file: give -o FILE"), arguments);
+    return Refuse(kProgram, QStringLiteral("--format pdf writes a file: give -o FILE"), arguments,
+                  parser);
   }
 
   // The whole sheet is made before any of it is written.

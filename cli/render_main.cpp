@@ -72,9 +72,9 @@ int main(int argc, char* argv[]) {
   QCommandLineParser parser;
   AddRenderOptions(parser);
   if (const QString why = ParseCommandLine(parser, arguments); !why.isEmpty())
-    return Refuse(kProgram, why, arguments);
+    return Refuse(kProgram, why, arguments, parser);
   const RenderReading reading = ReadRenderOptions(parser);
-  if (!reading.request) return Refuse(kProgram, reading.error, arguments);
+  if (!reading.request) return Refuse(kProgram, reading.error, arguments, parser);
   const RenderRequest& request = *reading.request;
 
   veltaro::video::SilenceLibraryLog();

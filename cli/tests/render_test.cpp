@@ -739,6 +739,13 @@ class RenderTest : public QObject {
           << QStringLiteral("unknown option '%1'; see --help").arg(qt.first());
     }
     QTest::newRow("no output") << QStringList{} << "-o FILE is required";
+    // Regression: an option's value that looked like an option was quoted as the option typed.
+    QTest::newRow("a value like an option")
+        << QStringList{"--title", "-count", "--count", "99", "-o", "x.mkv"}
+        << "--count must be a whole number from 1 to 20";
+    QTest::newRow("a file name like an option")
+        << QStringList{"-count", "5", "-o", "--count"}
+        << "-o --count: the name must end in .mkv, .mp4, .webm, .gif or .png";
     QTest::newRow("unknown view") << QStringList{"--view", "side", "-o", "x.mkv"}
                                   << "--view must be end, top or both";
     QTest::newRow("fps 61") << QStringList{"--fps", "61", "-o", "x.mkv"}
