@@ -305,6 +305,15 @@ RenderOutcome Render(const RenderRequest& request,
   PendingFile file(request.output);
   if (!file.error().isEmpty()) return outcome.error = file.error(), outcome;
 
+  if (request.sound) {
+    // Found out before the frames are encoded, not after.
+    if (const std::string missing = video::SoundEncoderMissing(FormatOf(request.kind));
+        !missing.empty()) {
+      outcome.error = QStringLiteral("cannot write %1: %2")
+                          .arg(request.output, QString::fromStdString(missing));
+      return outcome;
+    }
+  }
   const std::vector<float> samples = request.sound ? SoundOf(request) : std::vector<float>();
   const video::SoundTrack soundTrack{samples, model::kSoundRateHz};
   const video::SoundTrack* sound = request.sound ? &soundTrack : nullptr;

@@ -40,12 +40,18 @@ constexpr int kAnyFrameSamples = 4096;
 
 }  // namespace
 
+std::string SoundEncoderMissing(VideoFormat format) {
+  const char* name = SoundCodecOf(format).encoder;
+  if (avcodec_find_encoder_by_name(name) != nullptr) return {};
+  return std::string("this FFmpeg has no ") + name + " encoder for the sound";
+}
+
 SoundEncoder::SoundEncoder(AVFormatContext* container, VideoFormat format, const SoundTrack& sound)
     : container_(container), frame_(av_frame_alloc()), packet_(av_packet_alloc()), sound_(sound) {
   const SoundCodec chosen = SoundCodecOf(format);
   const AVCodec* codec = avcodec_find_encoder_by_name(chosen.encoder);
   if (codec == nullptr) {
-    error_ = std::string("this FFmpeg has no ") + chosen.encoder + " encoder";
+    error_ = SoundEncoderMissing(format);
     return;
   }
   codec_.reset(avcodec_alloc_context3(codec));

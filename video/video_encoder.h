@@ -46,6 +46,9 @@ struct SoundTrack {
   int sampleRate;
 };
 
+// Why this FFmpeg cannot encode a sound for `format`, or an empty string.
+std::string SoundEncoderMissing(VideoFormat format);
+
 class VideoEncoder {
  public:
   // Opens `path` for writing. On failure, error() says why and nothing more can be written.
