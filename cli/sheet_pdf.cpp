@@ -40,6 +40,7 @@ const QColor kInk(0x20, 0x20, 0x20);
 const QColor kShade(0xee, 0xee, 0xee);  // every other row, to follow a line across
 const QColor kBall(0xc8, 0xc8, 0xc8);
 const QString kFamily = QStringLiteral("DejaVu Sans");
+const QString kCommandFamily = QStringLiteral("DejaVu Sans Mono");
 
 // Draws in millimetres on the page's printable area; text sizes in points.
 class Page {
@@ -52,11 +53,22 @@ class Page {
   double dots(double mm) const { return mm * dotsPerMm_; }
   QPointF at(double xMm, double yMm) const { return {dots(xMm), dots(yMm)}; }
 
-  QFont font(double pt, bool bold = false) const {
-    QFont font(kFamily);
+  QFont font(double pt, bool bold = false, const QString& family = kFamily) const {
+    QFont font(family);
     font.setPointSizeF(pt);
     font.setBold(bold);
     return font;
+  }
+  // Height in mm of `text` wrapped to `widthMm`, and of one line.
+  double height(double widthMm, const QString& text, const QFont& font) const {
+    return QFontMetricsF(font, painter_.device())
+               .boundingRect(QRectF(0, 0, dots(widthMm), 1e9),
+                             Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text)
+               .height() /
+           dotsPerMm_;
+  }
+  double lineHeight(const QFont& font) const {
+    return QFontMetricsF(font, painter_.device()).height() / dotsPerMm_;
   }
   // Width of `text` in mm.
   double width(const QString& text, const QFont& font) const {
@@ -336,22 +348,33 @@ QByteArray SheetPdf(const LengthsRequest& request, const std::vector<model::Shee
   Drawing(page, QRectF(area.width() - kDrawingWidthMm, 0, kDrawingWidthMm, kDrawingHeightMm),
           request.inputs);
 
-  constexpr double kClosingMm = 16;  // the lines under the table
-  const double tableTop = kDrawingHeightMm + kGapMm;
-  const QRectF table(0, tableTop, area.width(), area.height() - tableTop - kClosingMm);
-  const double tableBottom = Table(page, table, sheet.cells);
-  page.paragraph(
-      QRectF(0, tableBottom + 2, area.width(), kClosingMm),
+  // Under the table: the beam, how to time, and the command for the timings on a line of its own,
+  // in a typewriter face and small enough not to break, so that it can be typed as it stands.
+  const QString closing =
       sheet.notes.back() + '\n' +
-          QStringLiteral("To tune: let each pendulum go from %1, time 10 swings, and write "
-                         "index,swings,seconds a line into FILE; the change to make is then "
-                         "given by\n    ")
-              .arg(request.inputs.releaseDeg > 0
-                       ? QStringLiteral("%1 deg, the angle the sheet is made for")
-                             .arg(QString::number(request.inputs.releaseDeg, 'g', 10))
-                       : QStringLiteral("a small angle")) +
-          TuneCommand(request),
-      page.font(kBodyPt));
+      QStringLiteral(
+          "To tune: let each pendulum go from %1, time 10 swings, and write "
+          "index,swings,seconds a line into FILE; the change to make is then given by:")
+          .arg(request.inputs.releaseDeg > 0
+                   ? QStringLiteral("%1 deg, the angle the sheet is made for")
+                         .arg(QString::number(request.inputs.releaseDeg, 'g', 10))
+                   : QStringLiteral("a small angle"));
+  const QString command = TuneCommand(request);
+  QFont commandFont = page.font(kBodyPt, false, kCommandFamily);
+  if (const double wide = page.width(command, commandFont); wide > area.width()) {
+    commandFont.setPointSizeF(kBodyPt * area.width() / wide);
+  }
+  const double commandMm = page.lineHeight(commandFont);
+  const double closingMm = page.height(area.width(), closing, page.font(kBodyPt)) + commandMm;
+
+  const double tableTop = kDrawingHeightMm + kGapMm;
+  const QRectF table(0, tableTop, area.width(), area.height() - tableTop - kGapMm - closingMm);
+  const double tableBottom = Table(page, table, sheet.cells) + kGapMm / 2;
+  const double commandTop =
+      tableBottom +
+      page.paragraph(QRectF(0, tableBottom, area.width(), closingMm), closing, page.font(kBodyPt));
+  page.line(QRectF(0, commandTop, area.width(), commandMm), command, commandFont,
+            Qt::AlignLeft | Qt::AlignTop);
   if (!painter.end()) {
     error = QStringLiteral("could not finish the PDF");
     return {};

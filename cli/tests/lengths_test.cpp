@@ -419,10 +419,16 @@ class LengthsTest : public QObject {
         << QString() << "595 x 842 pts (A4)"
         << "go from a small angle|veltaro-lengths --bob-diameter 50 --v-spread 300 --eye 5 --tune "
            "FILE";
-    QTest::newRow("60 point bobs on letter")
-        << QStringList{"--count", "60", "--longest", "30"} << "letter"
+    // Regression: a long command was broken across lines after a "--".
+    QTest::newRow("60 balls on letter, every option")
+        << QStringList{"--count",        "60",         "--longest",  "30",        "--latitude",
+                       "-33.8688",       "--altitude", "58",         "--release", "30",
+                       "--bob-diameter", "20",         "--v-spread", "300",       "--eye",
+                       "12.5",           "--units",    "in",         "--cycle",   "90"}
+        << "letter"
         << "612 x 792 pts (letter)"
-        << "veltaro-lengths --count 60 --longest 30 --tune FILE";
+        << "veltaro-lengths --count 60 --longest 30 --cycle 90 --latitude -33.8688 --altitude 58 "
+           "--release 30 --bob-diameter 20 --v-spread 300 --eye 12.5 --units in --tune FILE";
     // Regression: the page said to time from a small angle a sheet made for a wide release.
     QTest::newRow("inches, rigid, released wide")
         << QStringList{"--units",   "in", "--bob-diameter", "25.4", "--rigid",
@@ -465,8 +471,12 @@ class LengthsTest : public QObject {
       QVERIFY2(pdfLines.contains(row.simplified() + tuned), qPrintable(row));
     }
     QVERIFY(text.out.contains(sheet.last()));  // the beam and the frame's height
+    // What to do in words, and the command on a line of its own, whole, to be typed as it stands.
+    QStringList parts = tune.split('|');
+    const QString command = parts.takeLast();
+    QVERIFY2(pdfLines.contains(command), qPrintable(text.out));
     const QString page = text.out.simplified();
-    for (const QString& words : tune.split('|')) QVERIFY2(page.contains(words), qPrintable(words));
+    for (const QString& words : parts) QVERIFY2(page.contains(words), qPrintable(words));
   }
 
   void aSheetWrittenToAFileIsWholeOrNotThere() {
