@@ -20,6 +20,8 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
+#include <span>
 #include <system_error>
 #include <thread>
 
@@ -113,8 +115,8 @@ struct Split {
 
 // The most threads at work in all that the cores and the memory budget hold, in parts long enough
 // to pay for their key frames; on a tie, more parts, which share less. One part on one thread at
-// least, whatever its size. `heldBytes` are held besides, for the whole render.
-Split SplitOf(const RenderRequest& request, int64_t frames, QSize frameSize, double heldBytes) {
+// least, whatever its size.
+Split SplitOf(const RenderRequest& request, int64_t frames, QSize frameSize) {
   // A GIF's frames depend on the ones before them, so it is made in one part.
   if (request.kind == RenderOutput::Gif) return {};
   const double pixels = static_cast<double>(frameSize.width()) * frameSize.height();
@@ -128,7 +130,7 @@ Split SplitOf(const RenderRequest& request, int64_t frames, QSize frameSize, dou
       const double perPart =
           kPartBaseBytes +
           pixels * (needs.bytesPerPixel + needs.bytesPerPixelPerThread * (threads - 1));
-      if (kBaseBytes + heldBytes + parts * perPart > kMemoryBudgetBytes) continue;
+      if (kBaseBytes + parts * perPart > kMemoryBudgetBytes) continue;
       if (parts * threads >= best.parts * best.threads) best = {parts, threads};
       break;
     }
@@ -213,12 +215,11 @@ RenderOutcome RenderImages(const RenderRequest& request,
 }
 
 // The chimes of the request's stretch of the run, as long as its video.
-std::vector<float> SoundOf(const RenderRequest& request) {
+model::ChimeTrack SoundOf(const RenderRequest& request) {
   const int64_t frames = request.lastFrame - request.firstFrame + 1;
-  const int64_t samples = frames * model::kSoundRateHz / request.fps;
-  return model::ChimeTrack(model::BuildRow(request.count, request.longest),
-                           model::FrameTimeS(request.firstFrame, request.stepS),
-                           request.stepS * request.fps, samples, request.style.swing);
+  return {model::BuildRow(request.count, request.longest),
+          model::FrameTimeS(request.firstFrame, request.stepS), request.stepS * request.fps,
+          frames * model::kSoundRateHz / request.fps, request.style.swing};
 }
 
 // Encodes the request's frames in `partCount` parts, each on `threads` threads, joined into
@@ -314,12 +315,16 @@ RenderOutcome Render(const RenderRequest& request,
       return outcome;
     }
   }
-  const std::vector<float> samples = request.sound ? SoundOf(request) : std::vector<float>();
-  const video::SoundTrack soundTrack{samples, model::kSoundRateHz};
-  const video::SoundTrack* sound = request.sound ? &soundTrack : nullptr;
-  const QSize frameSize = FrameSizePx(request);
-  const Split split =
-      SplitOf(request, total, frameSize, static_cast<double>(samples.size() * sizeof(float)));
+  // Made a piece at a time as the encoder asks, so a long track takes no memory to speak of.
+  const std::optional<model::ChimeTrack> chimes =
+      request.sound ? std::optional(SoundOf(request)) : std::nullopt;
+  const video::SoundTrack soundTrack{
+      .samples = chimes ? chimes->samples() : 0,
+      .sampleRate = model::kSoundRateHz,
+      .fill = [&](int64_t first, std::span<float> out) { chimes->fill(first, out); },
+  };
+  const video::SoundTrack* sound = chimes ? &soundTrack : nullptr;
+  const Split split = SplitOf(request, total, FrameSizePx(request));
   bool threadsShort = false;
   QString error =
       EncodeInParts(request, file, split.parts, split.threads, sound, progress, stop, threadsShort);

@@ -35,22 +35,25 @@ double Loudness(double tS, Swing swing) {
   return std::max(0.0, (kRunLengthS - tS) / kRunLengthS);
 }
 
-// Adds one chime to `track`, struck `offsetS` seconds of sound after the track's first sample
-// (before it, when negative): each sample is the chime's sound at that sample's own time, so
-// that the chime starts at the crossing to within the sample and not on a sample's grid.
-void AddChime(std::vector<float>& track, double offsetS, double pitchHz, double level) {
-  const auto total = static_cast<int64_t>(track.size());
-  const auto first = std::max<int64_t>(0, static_cast<int64_t>(std::ceil(offsetS * kSoundRateHz)));
-  const auto end = std::min<int64_t>(
-      total, static_cast<int64_t>(std::ceil((offsetS + kChimeLengthS) * kSoundRateHz)));
-  if (first >= end) return;
+// Adds one chime, struck `atS` seconds of sound after the track's start, to `piece`, which holds
+// the track's samples from `first` on. Each sample is the chime's sound at that sample's own
+// time, so that the chime starts at the crossing to within the sample and not on a sample's
+// grid; where it starts and ends is worked out on the whole track's samples, so that a piece
+// holds the same samples however the track is cut.
+void AddChime(std::span<float> piece, int64_t firstSample, double atS, double pitchHz,
+              double level) {
+  const auto chimeFirst = static_cast<int64_t>(std::ceil(atS * kSoundRateHz));
+  const auto chimeEnd = static_cast<int64_t>(std::ceil((atS + kChimeLengthS) * kSoundRateHz));
+  const int64_t from = std::max(chimeFirst, firstSample);
+  const int64_t end = std::min(chimeEnd, firstSample + static_cast<int64_t>(piece.size()));
+  if (from >= end) return;
   // Each partial as a turning phasor, started at the first sample's time and turned a sample at a
   // time: one complex product a sample in place of a sine and an exponential.
   struct Partial {
     std::complex<double> value;
     std::complex<double> step;
   };
-  const double startS = static_cast<double>(first) / kSoundRateHz - offsetS;
+  const double startS = static_cast<double>(from) / kSoundRateHz - atS;
   const auto partial = [&](double hz, double amplitude, double decayS) {
     const std::complex<double> rate(-1 / decayS, 2 * std::numbers::pi * hz);
     return Partial{amplitude * std::exp(rate * startS), std::exp(rate / double{kSoundRateHz})};
@@ -58,13 +61,13 @@ void AddChime(std::vector<float>& track, double offsetS, double pitchHz, double 
   std::array<Partial, 2> partials = {
       partial(pitchHz, level, kDecayS),
       partial(pitchHz * kOvertoneRatio, level * kOvertoneLevel, kOvertoneDecayS)};
-  for (int64_t n = first; n < end; ++n) {
+  for (int64_t n = from; n < end; ++n) {
     double sample = 0;
     for (Partial& p : partials) {
       sample += p.value.imag();  // a sine: silent at the strike, so it starts without a click
       p.value *= p.step;
     }
-    track[static_cast<size_t>(n)] += static_cast<float>(sample);
+    piece[static_cast<size_t>(n - firstSample)] += static_cast<float>(sample);
   }
 }
 
@@ -98,23 +101,45 @@ double ChimePitchHz(int32_t pendulum, int32_t count) {
   return kA4Hz * std::exp2(static_cast<double>(note - kA4MidiNote) / kSemitonesPerOctave);
 }
 
-std::vector<float> ChimeTrack(const std::vector<TPendulum>& row, double fromS,
-                              double modelSPerSoundS, int64_t samples, Swing swing) {
-  std::vector<float> track(static_cast<size_t>(std::max<int64_t>(0, samples)), 0.0f);
-  const double lengthS = static_cast<double>(samples) / kSoundRateHz;
+ChimeTrack::ChimeTrack(const std::vector<TPendulum>& row, double fromS, double modelSPerSoundS,
+                       int64_t samples, Swing swing)
+    : samples_(std::max<int64_t>(0, samples)) {
+  const double lengthS = static_cast<double>(samples_) / kSoundRateHz;
   const double level = 1 / std::sqrt(static_cast<double>(std::max<size_t>(1, row.size())));
   const auto count = static_cast<int32_t>(row.size());
   for (const Chime& chime : ChimesBetween(row, fromS - kChimeLengthS * modelSPerSoundS,
                                           fromS + lengthS * modelSPerSoundS, swing)) {
-    AddChime(track, (chime.timeS - fromS) / modelSPerSoundS, ChimePitchHz(chime.pendulum, count),
-             level * chime.loudness);
+    strikes_.push_back({(chime.timeS - fromS) / modelSPerSoundS,
+                        ChimePitchHz(chime.pendulum, count), level * chime.loudness});
   }
+  // The loudest sample, found by making the whole once, a second at a time.
+  std::vector<float> piece(kSoundRateHz);
   float peak = 0;
-  for (const float sample : track) peak = std::max(peak, std::abs(sample));
-  if (peak > kPeakLevel) {
-    for (float& sample : track) sample *= kPeakLevel / peak;
+  for (int64_t first = 0; first < samples_; first += kSoundRateHz) {
+    sound(first, piece, 1);
+    for (const float sample : piece) peak = std::max(peak, std::abs(sample));
   }
-  return track;
+  if (peak > kPeakLevel) gain_ = kPeakLevel / peak;
+}
+
+void ChimeTrack::fill(int64_t first, std::span<float> out) const {
+  sound(first, out, gain_);
+}
+
+void ChimeTrack::sound(int64_t first, std::span<float> out, double gain) const {
+  std::fill(out.begin(), out.end(), 0.0f);
+  const auto length = static_cast<int64_t>(out.size());
+  const int64_t end = std::min(first + length, samples_);
+  if (end <= first) return;
+  const double startS = static_cast<double>(first) / kSoundRateHz;
+  const double endS = static_cast<double>(end) / kSoundRateHz;
+  // The strikes still ringing at the piece's start, and those within it.
+  auto strike = std::lower_bound(strikes_.begin(), strikes_.end(), startS - kChimeLengthS,
+                                 [](const Strike& s, double atS) { return s.atS < atS; });
+  const std::span<float> within = out.first(static_cast<size_t>(end - first));
+  for (; strike != strikes_.end() && strike->atS < endS; ++strike) {
+    AddChime(within, first, strike->atS, strike->pitchHz, gain * strike->level);
+  }
 }
 
 }  // namespace veltaro::model

@@ -7,6 +7,7 @@
 #include "pendulum_model.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace veltaro::model {
@@ -28,12 +29,32 @@ std::vector<Chime> ChimesBetween(const std::vector<TPendulum>& row, double fromS
 // from C4 (262 Hz), or lower where that would take the shortest above A6 (1760 Hz).
 double ChimePitchHz(int32_t pendulum, int32_t count);
 
-// `samples` samples at kSoundRateHz of the run's sound from model time fromS, with
-// `modelSPerSoundS` model seconds to a second of sound (1 at full speed). Chimes struck before
-// fromS ring on into it. Each chime is at 1/sqrt(count) of full scale times its loudness, and the
-// whole is turned down, only if it must be, so that no sample is above kPeakLevel.
+// The sound of a stretch of a run: `samples` samples at kSoundRateHz from model time fromS, with
+// `modelSPerSoundS` model seconds to a second of sound (1 at full speed), made a piece at a time,
+// so that a long track is never held whole. Chimes struck before fromS ring on into it. Each
+// chime is at 1/sqrt(count) of full scale times its loudness, and the whole is turned down, only
+// if it must be, so that no sample of the stretch is above kPeakLevel.
 inline constexpr float kPeakLevel = 0.89f;  // -1 dB
-std::vector<float> ChimeTrack(const std::vector<TPendulum>& row, double fromS,
-                              double modelSPerSoundS, int64_t samples, Swing swing);
+class ChimeTrack {
+ public:
+  ChimeTrack(const std::vector<TPendulum>& row, double fromS, double modelSPerSoundS,
+             int64_t samples, Swing swing);
+
+  int64_t samples() const { return samples_; }
+  // Samples [first, first + out.size()) of the track; past its end, silence.
+  void fill(int64_t first, std::span<float> out) const;
+
+ private:
+  struct Strike {
+    double atS;  // seconds of sound from the track's start; before it when negative
+    double pitchHz;
+    double level;
+  };
+  void sound(int64_t first, std::span<float> out, double gain) const;
+
+  int64_t samples_;
+  std::vector<Strike> strikes_;  // in time order
+  double gain_ = 1;
+};
 
 }  // namespace veltaro::model

@@ -84,11 +84,11 @@ SoundEncoder::SoundEncoder(AVFormatContext* container, VideoFormat format, const
 
 std::string SoundEncoder::writeUntil(double seconds) {
   const auto end = static_cast<int64_t>(std::ceil(seconds * sound_.sampleRate));
-  return write(std::min<int64_t>(end, static_cast<int64_t>(sound_.samples.size())));
+  return write(std::min<int64_t>(end, sound_.samples));
 }
 
 std::string SoundEncoder::finish() {
-  if (std::string why = write(static_cast<int64_t>(sound_.samples.size())); !why.empty()) {
+  if (std::string why = write(sound_.samples); !why.empty()) {
     return why;
   }
   if (int code = avcodec_send_frame(codec_.get(), nullptr); code < 0) {
@@ -100,7 +100,7 @@ std::string SoundEncoder::finish() {
 // Hands the encoder whole frames up to `endSample`, and the last frame short at the track's end.
 std::string SoundEncoder::write(int64_t endSample) {
   const int frameSamples = codec_->frame_size > 0 ? codec_->frame_size : kAnyFrameSamples;
-  const auto total = static_cast<int64_t>(sound_.samples.size());
+  const int64_t total = sound_.samples;
   while (written_ < endSample) {
     const int64_t count = std::min<int64_t>(frameSamples, total - written_);
     if (count < frameSamples && endSample < total) break;  // the rest waits for a whole frame
@@ -112,17 +112,18 @@ std::string SoundEncoder::write(int64_t endSample) {
       return "out of memory";
     }
     if (av_frame_get_buffer(frame_.get(), 0) < 0) return "out of memory";
-    const std::span<const float> from =
-        sound_.samples.subspan(static_cast<size_t>(written_), static_cast<size_t>(count));
+    const auto n = static_cast<size_t>(count);
     if (codec_->sample_fmt == AV_SAMPLE_FMT_S16) {
+      piece_.resize(n);
+      sound_.fill(written_, piece_);
       auto* to = reinterpret_cast<int16_t*>(frame_->data[0]);
       constexpr float kFullScale = 32767;
-      for (const float sample : from) {
+      for (const float sample : piece_) {
         *to++ = static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * kFullScale));
       }
     } else {
       // Mono: planar and packed floats are laid out alike.
-      std::copy(from.begin(), from.end(), reinterpret_cast<float*>(frame_->data[0]));
+      sound_.fill(written_, std::span(reinterpret_cast<float*>(frame_->data[0]), n));
     }
     frame_->pts = written_;
     written_ += count;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace veltaro::video {
 
@@ -35,7 +36,8 @@ class SoundEncoder {
   FramePtr frame_;
   PacketPtr packet_;
   SoundTrack sound_;
-  int64_t written_ = 0;  // samples handed to the encoder
+  std::vector<float> piece_;  // a frame's samples, for an encoder that takes whole numbers
+  int64_t written_ = 0;       // samples handed to the encoder
   std::string error_;
 };
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -39,11 +40,13 @@ struct VideoSettings {
   Quality quality = Quality::Good;
 };
 
-// A sound to lay beside a video: mono samples from -1 to 1, `sampleRate` a second, from the
-// video's first frame. AAC in MP4, Opus in WebM and FLAC in Matroska; a GIF has none.
+// A sound to lay beside a video: `samples` mono samples from -1 to 1, `sampleRate` a second, from
+// the video's first frame, made a piece at a time by `fill` (samples [first, first + out.size())).
+// AAC in MP4, Opus in WebM and FLAC in Matroska; a GIF has none.
 struct SoundTrack {
-  std::span<const float> samples;
+  int64_t samples;
   int sampleRate;
+  std::function<void(int64_t first, std::span<float> out)> fill;
 };
 
 // Why this FFmpeg cannot encode a sound for `format`, or an empty string.

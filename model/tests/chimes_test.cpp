@@ -30,6 +30,13 @@ void PrintTo(const Stretch& s, std::ostream* os) {
   *os << s.count << " from " << s.longest << " a minute, " << s.fromS << " s to " << s.toS << " s";
 }
 
+// The whole track, made in one piece.
+std::vector<float> Whole(const ChimeTrack& track) {
+  std::vector<float> samples(static_cast<size_t>(track.samples()));
+  track.fill(0, samples);
+  return samples;
+}
+
 class ChimesBetweenTest : public testing::TestWithParam<Stretch> {};
 
 TEST_P(ChimesBetweenTest, AreTheMiddleCrossingsOfEachPendulumInTimeOrder) {
@@ -95,7 +102,7 @@ TEST(ChimeTrackTest, EachChimeStartsAtItsCrossingToTheSample) {
   // are 0.5 s, 1.5 s... of sound, here from model time 0.5, so at 0.5 s and 1.5 s.
   const double modelSPerSoundS = 0.5;
   const std::vector<float> track =
-      ChimeTrack(BuildRow(1, 60), 0.5, modelSPerSoundS, 2 * kSoundRateHz, Swing::DyingAway);
+      Whole(ChimeTrack(BuildRow(1, 60), 0.5, modelSPerSoundS, 2 * kSoundRateHz, Swing::DyingAway));
   ASSERT_EQ(track.size(), 2u * kSoundRateHz);
   // The chime struck at model time 0.25 rings on into the start.
   EXPECT_NE(track[0], 0);
@@ -110,8 +117,9 @@ TEST(ChimeTrackTest, EachChimeStartsAtItsCrossingToTheSample) {
 
 TEST(ChimeTrackTest, NeverClipsAndFollowsTheSwingAsItDiesAway) {
   const std::vector<TPendulum> row = BuildRow(20, 60);
-  const std::vector<float> start = ChimeTrack(row, 0, 1, 5 * kSoundRateHz, Swing::DyingAway);
-  const std::vector<float> late = ChimeTrack(row, 180, 1, 5 * kSoundRateHz, Swing::DyingAway);
+  const std::vector<float> start = Whole(ChimeTrack(row, 0, 1, 5 * kSoundRateHz, Swing::DyingAway));
+  const std::vector<float> late =
+      Whole(ChimeTrack(row, 180, 1, 5 * kSoundRateHz, Swing::DyingAway));
   const auto peak = [](const std::vector<float>& track) {
     float p = 0;
     for (const float s : track) p = std::max(p, std::abs(s));
@@ -123,6 +131,25 @@ TEST(ChimeTrackTest, NeverClipsAndFollowsTheSwingAsItDiesAway) {
   // happen to fall together.
   EXPECT_LT(peak(late), peak(start) / 2);
   EXPECT_GT(peak(late), 0);
+}
+
+TEST(ChimeTrackTest, MadeInPiecesIsTheSameAsMadeWhole) {
+  // Pieces of the sizes an encoder asks for, and odd ones, across chimes that ring from one piece
+  // into the next; past the end, silence.
+  const ChimeTrack track(BuildRow(7, 45), 12.34, 1, 3 * kSoundRateHz + 17, Swing::DyingAway);
+  const std::vector<float> whole = Whole(track);
+  for (const size_t pieceSize :
+       {size_t{1024}, size_t{960}, size_t{4608}, size_t{1}, size_t{7919}}) {
+    std::vector<float> piece(pieceSize);
+    for (size_t first = 0; first < whole.size() + pieceSize; first += pieceSize) {
+      track.fill(static_cast<int64_t>(first), piece);
+      for (size_t n = 0; n < pieceSize; ++n) {
+        const float expected = first + n < whole.size() ? whole[first + n] : 0.0f;
+        ASSERT_NEAR(piece[n], expected, 1e-6)
+            << "piece of " << pieceSize << ", sample " << first + n;
+      }
+    }
+  }
 }
 
 }  // namespace
