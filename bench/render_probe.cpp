@@ -44,8 +44,8 @@ void Print(const char* name, int64_t frames, double seconds, double bytes) {
 double TimeRender(const RenderRequest& request, const char* name) {
   const std::atomic<bool> stop{false};
   const auto start = Clock::now();
-  const RenderOutcome outcome = Render(
-      request, [](int64_t, int64_t) {}, stop);
+  const auto noProgress = [](int64_t, int64_t) {};
+  const RenderOutcome outcome = Render(request, noProgress, stop);
   const double seconds = SecondsSince(start);
   if (!outcome.ok) {
     std::fprintf(stderr, "%s: %s\n", name, qUtf8Printable(outcome.error));
