@@ -2,6 +2,8 @@
 // The sound of a run: a chime for each bob passing the middle of its swing.
 #include "chimes.h"
 
+#include "moments.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -18,7 +20,8 @@ constexpr double kDecayS = 0.08;
 constexpr double kOvertoneRatio = 2.756;
 constexpr double kOvertoneLevel = 0.4;
 constexpr double kOvertoneDecayS = 0.03;
-constexpr double kChimeLengthS = 0.6;  // 7.5 decay times: below the 16-bit step
+constexpr double kChimeLengthS = 0.6;                 // 7.5 decay times: below the 16-bit step
+constexpr int64_t kFadeSamples = kSoundRateHz / 200;  // 5 ms
 constexpr std::array<int, 5> kPentatonicSemitones = {0, 2, 4, 7, 9};
 constexpr int kSemitonesPerOctave = 12;
 constexpr int kLowestMidiNote = 60;   // C4
@@ -103,6 +106,10 @@ double ChimePitchHz(int32_t pendulum, int32_t count) {
 
 ChimeTrack::ChimeTrack(const std::vector<TPendulum>& row, double fromS, double modelSPerSoundS,
                        int64_t samples, Swing swing)
+    : ChimeTrack(row, fromS, modelSPerSoundS, samples, swing, Gain::OfTheRun) {}
+
+ChimeTrack::ChimeTrack(const std::vector<TPendulum>& row, double fromS, double modelSPerSoundS,
+                       int64_t samples, Swing swing, Gain gain)
     : samples_(std::max<int64_t>(0, samples)) {
   const double lengthS = static_cast<double>(samples_) / kSoundRateHz;
   const double level = 1 / std::sqrt(static_cast<double>(std::max<size_t>(1, row.size())));
@@ -112,11 +119,17 @@ ChimeTrack::ChimeTrack(const std::vector<TPendulum>& row, double fromS, double m
     strikes_.push_back({(chime.timeS - fromS) / modelSPerSoundS,
                         ChimePitchHz(chime.pendulum, count), level * chime.loudness});
   }
-  // The loudest sample, found by making the whole once, a second at a time.
+  if (gain == Gain::None) return;
+  // One gain for every stretch of the run, so that clips of it are as loud as each other and
+  // join: the loudest moment of the run is in its first cycle, where the swing is widest and
+  // every way the chimes fall together comes once. It is found by making that cycle once.
+  const ChimeTrack firstCycle(row, 0, modelSPerSoundS,
+                              std::llround(kCycleS / modelSPerSoundS * kSoundRateHz), swing,
+                              Gain::None);
   std::vector<float> piece(kSoundRateHz);
   float peak = 0;
-  for (int64_t first = 0; first < samples_; first += kSoundRateHz) {
-    sound(first, piece, 1);
+  for (int64_t first = 0; first < firstCycle.samples_; first += kSoundRateHz) {
+    firstCycle.sound(first, piece, 1);
     for (const float sample : piece) peak = std::max(peak, std::abs(sample));
   }
   if (peak > kPeakLevel) gain_ = kPeakLevel / peak;
@@ -124,6 +137,14 @@ ChimeTrack::ChimeTrack(const std::vector<TPendulum>& row, double fromS, double m
 
 void ChimeTrack::fill(int64_t first, std::span<float> out) const {
   sound(first, out, gain_);
+  // The track's ends fade in and out, so that a chime cut by either does not click.
+  for (size_t n = 0; n < out.size(); ++n) {
+    const int64_t at = first + static_cast<int64_t>(n);
+    const int64_t fromEdge = std::min(at, samples_ - 1 - at);
+    if (fromEdge < kFadeSamples) {
+      out[n] *= static_cast<float>((static_cast<double>(fromEdge) + 0.5) / kFadeSamples);
+    }
+  }
 }
 
 void ChimeTrack::sound(int64_t first, std::span<float> out, double gain) const {

@@ -31,9 +31,10 @@ double ChimePitchHz(int32_t pendulum, int32_t count);
 
 // The sound of a stretch of a run: `samples` samples at kSoundRateHz from model time fromS, with
 // `modelSPerSoundS` model seconds to a second of sound (1 at full speed), made a piece at a time,
-// so that a long track is never held whole. Chimes struck before fromS ring on into it. Each
-// chime is at 1/sqrt(count) of full scale times its loudness, and the whole is turned down, only
-// if it must be, so that no sample of the stretch is above kPeakLevel.
+// so that a long track is never held whole. Chimes struck before fromS ring on into it, and the
+// track fades in and out over its first and last 5 ms. Each chime is at 1/sqrt(count) of full
+// scale times its loudness, and the whole run is turned down, only if it must be and by the same
+// for every stretch of it, so that no sample is above kPeakLevel.
 inline constexpr float kPeakLevel = 0.89f;  // -1 dB
 class ChimeTrack {
  public:
@@ -45,6 +46,10 @@ class ChimeTrack {
   void fill(int64_t first, std::span<float> out) const;
 
  private:
+  enum class Gain { OfTheRun, None };
+  ChimeTrack(const std::vector<TPendulum>& row, double fromS, double modelSPerSoundS,
+             int64_t samples, Swing swing, Gain gain);
+
   struct Strike {
     double atS;  // seconds of sound from the track's start; before it when negative
     double pitchHz;

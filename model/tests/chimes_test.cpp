@@ -133,6 +133,41 @@ TEST(ChimeTrackTest, NeverClipsAndFollowsTheSwingAsItDiesAway) {
   EXPECT_GT(peak(late), 0);
 }
 
+TEST(ChimeTrackTest, EveryStretchOfTheRunIsAsLoudAsInTheWhole) {
+  // Regression: each clip was turned down by its own loudest moment, so a moment late in the run
+  // was louder in a clip than in the whole run, and clips did not join.
+  for (const int count : {1, 3}) {
+    for (const double modelSPerSoundS : {1.0, 0.5}) {
+      const std::vector<TPendulum> row = BuildRow(count, 51);
+      const ChimeTrack whole(row, 0, modelSPerSoundS, 12 * kSoundRateHz, Swing::DyingAway);
+      const ChimeTrack clip(row, 5 * modelSPerSoundS, modelSPerSoundS, 3 * kSoundRateHz,
+                            Swing::DyingAway);
+      std::vector<float> fromWhole(3 * kSoundRateHz);
+      whole.fill(5 * kSoundRateHz, fromWhole);
+      const std::vector<float> fromClip = Whole(clip);
+      // Away from the clip's fades.
+      for (size_t n = kSoundRateHz / 100; n < fromClip.size() - kSoundRateHz / 100; ++n) {
+        ASSERT_NEAR(fromClip[n], fromWhole[n], 1e-6)
+            << count << " pendulums at " << modelSPerSoundS << " model s a second, sample " << n;
+      }
+    }
+  }
+}
+
+TEST(ChimeTrackTest, FadesInAndOutWhereItCutsAChime) {
+  // Regression: a track that began or ended within a chime started or stopped dead, a click.
+  // One pendulum at 60 a minute chimes at 0.25 s and 0.75 s: from 0.3 s to 0.8 s both are cut.
+  const std::vector<float> track =
+      Whole(ChimeTrack(BuildRow(1, 60), 0.3, 1, kSoundRateHz / 2, Swing::DyingAway));
+  EXPECT_LT(std::abs(track.front()), 0.01);
+  EXPECT_LT(std::abs(track.back()), 0.01);
+  float justIn = 0;
+  for (size_t n = kSoundRateHz / 200; n < kSoundRateHz / 100; ++n) {
+    justIn = std::max(justIn, std::abs(track[n]));
+  }
+  EXPECT_GT(justIn, 0.1);
+}
+
 TEST(ChimeTrackTest, MadeInPiecesIsTheSameAsMadeWhole) {
   // Pieces of the sizes an encoder asks for, and odd ones, across chimes that ring from one piece
   // into the next; past the end, silence.
