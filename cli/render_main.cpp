@@ -79,6 +79,9 @@ int main(int argc, char* argv[]) {
 
   veltaro::video::SilenceLibraryLog();
   for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(signal, RequestStop);
+  // A write past the shell's file size limit (ulimit -f) fails, and is reported, instead of
+  // killing the render without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
 
   const bool showProgress = !request.quiet && ::isatty(STDERR_FILENO) == 1;
   const Clock::time_point start = Clock::now();
