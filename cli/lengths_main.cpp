@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // veltaro-lengths: the build sheet for a real pendulum wave, on standard output or in a file.
 #include "command_line.h"
+#include "headless_app.h"
 #include "lengths_options.h"
 #include "pending_file.h"
 #include "sheet_format.h"
@@ -40,7 +41,7 @@ int main(int argc, char* argv[]) {
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   // A PDF is drawn with fonts, which need Qt Gui; every other sheet is made on Qt Core alone.
   const std::unique_ptr<QCoreApplication> app =
-      AsksForPdf(arguments) ? PdfApplication(argv[0])
+      AsksForPdf(arguments) ? HeadlessGuiApplication(argv[0])
                             : std::make_unique<QCoreApplication>(argc, argv);
   QCoreApplication::setApplicationName(QString::fromLatin1(kProgram));
   QCoreApplication::setApplicationVersion(QStringLiteral(VELTARO_VERSION));

@@ -2,11 +2,10 @@
 // veltaro-render: a run of the pendulum wave rendered headless into a video or image files.
 #include "command_line.h"
 #include "frame_grid.h"
+#include "headless_app.h"
 #include "render_options.h"
 #include "renderer.h"
 #include "video_encoder.h"
-
-#include <QGuiApplication>
 
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <new>
 
 using namespace veltaro::model;
@@ -33,14 +33,6 @@ extern "C" void RequestStop(int) {
 
 using Clock = std::chrono::steady_clock;
 
-// The program's own lines only: Qt's notes about the headless platform are no business of a
-// render's; its critical messages still show.
-void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtCriticalMsg || type == QtFatalMsg) {
-    std::fprintf(stderr, "%s: %s\n", kProgram, qUtf8Printable(message));
-  }
-}
-
 double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
@@ -55,17 +47,10 @@ QString Size(qint64 bytes) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // The command line is the program's alone, and rendering needs no display: Qt is handed only
-  // the program's name and its offscreen platform, whatever the environment or the command line
-  // say, so that none of Qt's own options (-platform, -plugin, -reverse...) acts.
+  // The command line is the program's alone: Qt is handed none of it.
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  char platformOption[] = "-platform";
-  char offscreen[] = "offscreen";
-  char* qtArgv[] = {argv[0], platformOption, offscreen, nullptr};
-  int qtArgc = 3;
-  qInstallMessageHandler(QuietQt);
-  QGuiApplication app(qtArgc, qtArgv);
+  const std::unique_ptr<QCoreApplication> app = HeadlessGuiApplication(argv[0]);
   QCoreApplication::setApplicationName(QString::fromLatin1(kProgram));
   QCoreApplication::setApplicationVersion(QStringLiteral(VELTARO_VERSION));
 

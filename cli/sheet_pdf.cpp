@@ -6,8 +6,8 @@
 #include "sheet_format.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace veltaro::cli {
 
@@ -290,25 +289,7 @@ double Table(Page& page, const QRectF& box, const std::vector<QStringList>& cell
   return y;
 }
 
-// Qt's notes about the headless platform are no business of a sheet's; its critical messages
-// still show.
-void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtCriticalMsg || type == QtFatalMsg) {
-    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(QCoreApplication::applicationName()),
-                 qUtf8Printable(message));
-  }
-}
-
 }  // namespace
-
-std::unique_ptr<QCoreApplication> PdfApplication(char* program) {
-  qInstallMessageHandler(QuietQt);
-  static char platformOption[] = "-platform";
-  static char offscreen[] = "offscreen";
-  static char* qtArgv[] = {program, platformOption, offscreen, nullptr};
-  static int qtArgc = 3;  // Qt keeps both for the application's life
-  return std::make_unique<QGuiApplication>(qtArgc, qtArgv);
-}
 
 QByteArray SheetPdf(const LengthsRequest& request, const std::vector<model::SheetRow>& rows,
                     QString& error) {

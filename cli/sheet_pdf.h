@@ -7,20 +7,14 @@
 #include "lengths_request.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QString>
 
-#include <memory>
 #include <vector>
 
 namespace veltaro::cli {
 
-// The application a PDF is drawn under: fonts need Qt Gui. It is handed only `program` and the
-// offscreen platform, so that a sheet needs no display and none of Qt's own options acts.
-std::unique_ptr<QCoreApplication> PdfApplication(char* program);
-
-// The sheet as a one-page PDF on request.paper, or an empty array with `error` set. Needs the
-// application PdfApplication makes.
+// The sheet as a one-page PDF on request.paper, or an empty array with `error` set. Needs a Gui
+// application, for the fonts (HeadlessGuiApplication).
 QByteArray SheetPdf(const LengthsRequest& request, const std::vector<model::SheetRow>& rows,
                     QString& error);
 
