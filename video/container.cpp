@@ -36,4 +36,20 @@ std::string AvError(int code) {
   return text;
 }
 
+std::string WritePackets(AVCodecContext* codec, AVStream* stream, AVFormatContext* container,
+                         AVPacket* packet, int64_t blankDuration, const char* encoding) {
+  for (;;) {
+    const int received = avcodec_receive_packet(codec, packet);
+    if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) return {};
+    if (received < 0) return std::string("cannot encode ") + encoding + ": " + AvError(received);
+    if (packet->duration == 0) packet->duration = blankDuration;
+    av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
+    packet->stream_index = stream->index;
+    // Takes the packet's data, on failure too, and leaves the packet blank for the next one.
+    if (int code = av_interleaved_write_frame(container, packet); code < 0) {
+      return "cannot write the file: " + AvError(code);
+    }
+  }
+}
+
 }  // namespace veltaro::video

@@ -8,6 +8,7 @@
 #include <string>
 
 extern "C" {
+#include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 }
 
@@ -20,5 +21,12 @@ const char* MuxerOf(VideoFormat format);
 int WriteHeader(AVFormatContext* container, VideoFormat format);
 
 std::string AvError(int code);
+
+// Writes every packet `codec` has ready into `stream` of `container`, interleaved, its times moved
+// from the codec's time base to the stream's; a packet with no duration is given
+// `blankDuration` (in the codec's time base). Returns why not, or an empty string; `encoding`
+// says what was encoded, for the message ("a frame", "the sound").
+std::string WritePackets(AVCodecContext* codec, AVStream* stream, AVFormatContext* container,
+                         AVPacket* packet, int64_t blankDuration, const char* encoding);
 
 }  // namespace veltaro::video

@@ -136,17 +136,7 @@ std::string SoundEncoder::write(int64_t endSample) {
 }
 
 std::string SoundEncoder::drain() {
-  while (true) {
-    const int received = avcodec_receive_packet(codec_.get(), packet_.get());
-    if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) return {};
-    if (received < 0) return "cannot encode the sound: " + AvError(received);
-    av_packet_rescale_ts(packet_.get(), codec_->time_base, stream_->time_base);
-    packet_->stream_index = stream_->index;
-    // Takes the packet's data, on failure too.
-    if (int code = av_interleaved_write_frame(container_, packet_.get()); code < 0) {
-      return "cannot write the file: " + AvError(code);
-    }
-  }
+  return WritePackets(codec_.get(), stream_, container_, packet_.get(), 0, "the sound");
 }
 
 }  // namespace veltaro::video

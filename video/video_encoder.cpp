@@ -426,18 +426,7 @@ void VideoEncoder::encodeQueued() {
 // Moves every packet the encoder has ready into the file; says what went wrong, if anything.
 std::string VideoEncoder::drain() {
   Impl& d = *impl_;
-  for (;;) {
-    const int received = avcodec_receive_packet(d.encoder.get(), d.packet.get());
-    if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) return {};
-    if (received < 0) return "cannot encode a frame: " + AvError(received);
-    if (d.packet->duration == 0) d.packet->duration = 1;
-    av_packet_rescale_ts(d.packet.get(), d.encoder->time_base, d.stream->time_base);
-    d.packet->stream_index = d.stream->index;
-    // Takes the packet's data and leaves the packet blank for the next one.
-    if (int code = av_interleaved_write_frame(d.container.get(), d.packet.get()); code < 0) {
-      return "cannot write the file: " + AvError(code);
-    }
-  }
+  return WritePackets(d.encoder.get(), d.stream, d.container.get(), d.packet.get(), 1, "a frame");
 }
 
 bool VideoEncoder::finish() {
