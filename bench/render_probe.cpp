@@ -7,7 +7,6 @@
 #include "frame_grid.h"
 #include "renderer.h"
 #include "run_frames.h"
-#include "scene.h"
 #include "video_encoder.h"
 
 #include <QFileInfo>
@@ -22,7 +21,6 @@
 using namespace veltaro::model;
 using namespace veltaro::cli;
 using veltaro::video::VideoEncoder;
-using veltaro::video::VideoSettings;
 
 namespace {
 
@@ -62,16 +60,7 @@ double TimeEncodeFloor(const RenderRequest& request, const QString& path) {
   RunFrames frames(request);
   const QImage& first = frames.draw(request.firstFrame);
   VideoEncoder encoder(QFile::encodeName(path).toStdString(),
-                       VideoSettings{
-                           .format = veltaro::video::VideoFormat::Mp4,
-                           .width = first.width(),
-                           .height = first.height(),
-                           .framesPerSecond = request.fps,
-                           .background = veltaro::scene::kMaroon.rgb(),
-                           .palette = {},
-                           .threads = 1,
-                           .quality = request.quality,
-                       });
+                       PartSettings(request, first.size(), 1));
   std::vector<QImage> chunk;
   double seconds = 0;
   for (int64_t k = request.firstFrame; k <= request.lastFrame && encoder.ok();) {
@@ -81,8 +70,7 @@ double TimeEncodeFloor(const RenderRequest& request, const QString& path) {
     }
     const auto start = Clock::now();
     for (const QImage& image : chunk) {
-      encoder.write({reinterpret_cast<const uint32_t*>(image.constBits()), image.width(),
-                     image.height(), static_cast<int>(image.bytesPerLine() / 4)});
+      encoder.write(ViewOf(image));
     }
     seconds += SecondsSince(start);
   }

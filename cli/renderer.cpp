@@ -55,11 +55,6 @@ uint32_t Word(const QColor& colour) {
   return colour.rgb();
 }
 
-FrameView ViewOf(const QImage& image) {
-  return {reinterpret_cast<const uint32_t*>(image.constBits()), image.width(), image.height(),
-          static_cast<int>(image.bytesPerLine() / 4)};
-}
-
 // Parts of a long run are encoded side by side, then joined: encoders do little in parallel on
 // pictures this small. A part starts with a key frame, so parts are not made too short.
 constexpr int64_t kMinFramesPerPart = 100;
@@ -156,18 +151,8 @@ void EncodePart(const RenderRequest& request, Part& part, int threads, std::atom
     return;
   }
   const QImage& first = frames.draw(part.first);
-  VideoEncoder encoder(
-      QFile::encodeName(part.path).toStdString(),
-      VideoSettings{
-          .format = FormatOf(request.kind),
-          .width = first.width(),
-          .height = first.height(),
-          .framesPerSecond = request.fps,
-          .background = Word(scene::kMaroon),
-          .palette = {Word(scene::kMaroon), Word(scene::kWhite), Word(scene::kYellow)},
-          .threads = threads,
-          .quality = request.quality,
-      });
+  VideoEncoder encoder(QFile::encodeName(part.path).toStdString(),
+                       PartSettings(request, first.size(), threads));
   for (int64_t k = part.first; k <= part.last && encoder.ok() && !stop && !failed; ++k) {
     encoder.write(ViewOf(k == part.first ? first : frames.draw(k)));
     ++done;
@@ -294,6 +279,24 @@ QString EncodeInParts(const RenderRequest& request, const PendingFile& file, int
 }
 
 }  // namespace
+
+VideoSettings PartSettings(const RenderRequest& request, QSize frameSize, int threads) {
+  return {
+      .format = FormatOf(request.kind),
+      .width = frameSize.width(),
+      .height = frameSize.height(),
+      .framesPerSecond = request.fps,
+      .background = Word(scene::kMaroon),
+      .palette = {Word(scene::kMaroon), Word(scene::kWhite), Word(scene::kYellow)},
+      .threads = threads,
+      .quality = request.quality,
+  };
+}
+
+FrameView ViewOf(const QImage& image) {
+  return {reinterpret_cast<const uint32_t*>(image.constBits()), image.width(), image.height(),
+          static_cast<int>(image.bytesPerLine() / 4)};
+}
 
 RenderOutcome Render(const RenderRequest& request,
                      const std::function<void(int64_t, int64_t)>& progress,
