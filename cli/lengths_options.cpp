@@ -3,6 +3,7 @@
 #include "lengths_options.h"
 
 #include "command_line.h"
+#include "sheet_format.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -327,8 +328,7 @@ LengthsReading ReadLengthsOptions(const QCommandLineParser& parser) {
     return {std::nullopt,
             QStringLiteral("--spacing %1 mm is not more than the bob's diameter, %2 mm: "
                            "neighbouring balls would touch")
-                .arg(parser.value(QStringLiteral("spacing")),
-                     QString::number(in.bobDiameterMm, 'g', 10))};
+                .arg(parser.value(QStringLiteral("spacing")), Plain(in.bobDiameterMm))};
   }
   if (const std::optional<int> tooShort = model::FirstTooShortForBob(in)) {
     const QString which =
@@ -339,12 +339,12 @@ LengthsReading ReadLengthsOptions(const QCommandLineParser& parser) {
       return {std::nullopt,
               QStringLiteral("--eye %1 mm is too long for %2: its tie point would be above the "
                              "beam")
-                  .arg(QString::number(in.eyeMm, 'g', 10), which)};
+                  .arg(Plain(in.eyeMm), which)};
     }
     return {std::nullopt,
             QStringLiteral("--bob-diameter %1 mm does not fit %2; every pendulum takes a bob "
                            "below %3 mm")
-                .arg(QString::number(in.bobDiameterMm, 'g', 10), which, RoundedDown(limitMm))};
+                .arg(Plain(in.bobDiameterMm), which, RoundedDown(limitMm))};
   }
   for (const model::SheetRow& row : model::BuildSheet(in)) {
     if (row.lengthMm < kMinLengthMm || row.lengthMm > kMaxLengthMm) {
@@ -358,7 +358,7 @@ LengthsReading ReadLengthsOptions(const QCommandLineParser& parser) {
                              "must be from 10 mm to 100 m")
                   .arg(row.index)
                   .arg(row.swings)
-                  .arg(row.swings == 1 ? "" : "s", QString::number(in.cycleS, 'g', 10), length)};
+                  .arg(row.swings == 1 ? "" : "s", Plain(in.cycleS), length)};
     }
   }
   if (read.isSet("tune")) {

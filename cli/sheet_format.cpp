@@ -37,11 +37,6 @@ Unit UnitOf(LengthUnit unit) {
   return {QStringLiteral("mm"), 1, 2};
 }
 
-// An input as the user would write it back: no trailing zeros.
-QString Plain(double value) {
-  return QString::number(value, 'g', 10);
-}
-
 QString Fixed(double value, int decimals) {
   return QString::number(value, 'f', decimals);
 }
@@ -168,6 +163,10 @@ QString Degrees(double deg) {
 }
 
 }  // namespace
+
+QString Plain(double value) {
+  return QString::number(value, 'g', 10);
+}
 
 ReadableSheet Readable(const LengthsRequest& request, const std::vector<model::SheetRow>& rows) {
   const Unit unit = UnitOf(request.unit);

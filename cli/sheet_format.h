@@ -11,6 +11,9 @@
 
 namespace veltaro::cli {
 
+// An input as the user would write it back: no trailing zeros.
+QString Plain(double value);
+
 // The sheet for reading, as its parts: a line of the inputs, the table's cells (its header row
 // first), and lines that say what the columns are measured between and how long the beam is.
 struct ReadableSheet {

@@ -205,8 +205,7 @@ QString TuneCommand(const LengthsRequest& request) {
   QStringList command = {QStringLiteral("veltaro-lengths")};
   const auto option = [&](const char* name, double value, double fallback) {
     if (value != fallback) {
-      command << QStringLiteral("--%1 %2").arg(QLatin1String(name),
-                                               QString::number(value, 'g', 10));
+      command << QStringLiteral("--%1 %2").arg(QLatin1String(name), Plain(value));
     }
   };
   option("count", in.count, defaults.count);
@@ -338,7 +337,7 @@ QByteArray SheetPdf(const LengthsRequest& request, const std::vector<model::Shee
           "index,swings,seconds a line into FILE; the change to make is then given by:")
           .arg(request.inputs.releaseDeg > 0
                    ? QStringLiteral("%1 deg, the angle the sheet is made for")
-                         .arg(QString::number(request.inputs.releaseDeg, 'g', 10))
+                         .arg(Plain(request.inputs.releaseDeg))
                    : QStringLiteral("a small angle"));
   const QString command = TuneCommand(request);
   QFont commandFont = page.font(kBodyPt, false, kCommandFamily);
