@@ -346,7 +346,8 @@ LengthsReading ReadLengthsOptions(const QCommandLineParser& parser) {
                            "below %3 mm")
                 .arg(Plain(in.bobDiameterMm), which, RoundedDown(limitMm))};
   }
-  for (const model::SheetRow& row : model::BuildSheet(in)) {
+  request.rows = model::BuildSheet(in);
+  for (const model::SheetRow& row : request.rows) {
     if (row.lengthMm < kMinLengthMm || row.lengthMm > kMaxLengthMm) {
       constexpr double kMmPerKm = 1e6;
       const QString length =

@@ -30,6 +30,7 @@ struct Measured {
 
 struct LengthsRequest {
   model::SheetInputs inputs;
+  std::vector<model::SheetRow> rows;            // the sheet of the inputs, as checked
   std::vector<Measured> measured;               // with --tune: what to change, instead of the sheet
   std::optional<LatitudeGravity> fromLatitude;  // how inputs.gravityMPerS2 was found, if not given
   LengthUnit unit = LengthUnit::Mm;
