@@ -121,10 +121,14 @@ QString AsTyped(const QString& why, const QStringList& arguments,
   return typed + why.mid(from);
 }
 
+int Complain(const char* program, const QString& why, int status) {
+  std::fprintf(stderr, "%s: %s\n", program, qUtf8Printable(why));
+  return status;
+}
+
 int Refuse(const char* program, const QString& why, const QStringList& arguments,
            const QCommandLineParser& parser) {
-  std::fprintf(stderr, "%s: %s\n", program, qUtf8Printable(AsTyped(why, arguments, parser)));
-  return kBadArguments;
+  return Complain(program, AsTyped(why, arguments, parser), kBadArguments);
 }
 
 }  // namespace veltaro::cli

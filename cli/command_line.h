@@ -62,6 +62,9 @@ QString ReadChoiceOption(const QCommandLineParser& parser, const char* name,
 // that looks like one (--title -count).
 QString AsTyped(const QString& why, const QStringList& arguments, const QCommandLineParser& parser);
 
+// Prints "PROGRAM: why" on standard error and returns `status`.
+int Complain(const char* program, const QString& why, int status);
+
 // Prints "PROGRAM: why", its options as typed, on standard error and returns kBadArguments.
 int Refuse(const char* program, const QString& why, const QStringList& arguments,
            const QCommandLineParser& parser);

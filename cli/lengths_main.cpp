@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <memory>
 
-using namespace veltaro::model;
 using namespace veltaro::cli;
 
 namespace {
@@ -30,8 +29,7 @@ bool AsksForPdf(const QStringList& arguments) {
 }
 
 int Fail(const QString& why) {
-  std::fprintf(stderr, "%s: %s\n", kProgram, qUtf8Printable(why));
-  return kFailed;
+  return Complain(kProgram, why, kFailed);
 }
 
 }  // namespace
@@ -66,10 +64,10 @@ int main(int argc, char* argv[]) {
     out = FormatTuning(request).toUtf8();
   } else if (request.format == SheetFormat::Pdf) {
     QString why;
-    out = SheetPdf(request, BuildSheet(request.inputs), why);
+    out = SheetPdf(request, request.rows, why);
     if (out.isEmpty()) return Fail(why);
   } else {
-    out = FormatSheet(request, BuildSheet(request.inputs)).toUtf8();
+    out = FormatSheet(request, request.rows).toUtf8();
   }
 
   if (!toStandardOutput) {

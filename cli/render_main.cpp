@@ -99,8 +99,7 @@ int main(int argc, char* argv[]) {
   }
   if (lineOpen) std::fputc('\n', stderr);
   if (!outcome.ok) {
-    std::fprintf(stderr, "%s: %s\n", kProgram, qUtf8Printable(outcome.error));
-    return kFailed;
+    return Complain(kProgram, outcome.error, kFailed);
   }
   const double elapsed = SecondsSince(start);
   const double videoS = static_cast<double>(outcome.frames) / request.fps;
