@@ -5,10 +5,9 @@
 #include "description.h"
 #include "jpeg_decoder.h"
 #include "message_box.h"
-#include "moments.h"
-#include "pacing.h"
 #include "photo_jpeg.h"
 #include "presenter_view.h"
+#include "run_player.h"
 #include "scene.h"
 #include "text_limits.h"
 #include "ui_main_window.h"
@@ -58,7 +57,10 @@ int32_t ReadWholeNumber(const QString& text) {
 }  // namespace
 
 TForm1::TForm1(RunClock& clock, UrlOpener& opener, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), clock_(clock), opener_(opener) {
+    : QWidget(parent),
+      ui(std::make_unique<Ui::TForm1>()),
+      opener_(opener),
+      player_(new RunPlayer(clock, this)) {
   ui->setupUi(this);
   setWindowIcon(QIcon(QStringLiteral(":/" VELTARO_APP_ID ".svg")));
   connect(ui->StartBtn, &QPushButton::clicked, this, &TForm1::StartBtnClick);
@@ -72,7 +74,20 @@ TForm1::TForm1(RunClock& clock, UrlOpener& opener, QWidget* parent)
   ui->Memo3->setPlainText(DescriptionText());
   ui->Memo3->setFocus();
   SetUpRunActions();
-  SetUpPresenter();
+
+  // The presenter view listens to the player before the window does, so that when the window
+  // says a frame is drawn, it is drawn in both.
+  presenter_ = new PresenterView(*player_, this);
+  connect(presenter_, &PresenterView::startStopAsked, this, &TForm1::StartBtnClick);
+  connect(presenter_, &PresenterView::leaveAsked, this, &TForm1::LeavePresenter);
+  presenter_->addAction(pauseAction_);  // the pause keys work there too
+  connect(player_, &RunPlayer::frameDue, this, &TForm1::DrawRunFrame);
+  connect(player_, &RunPlayer::stateChanged, this, &TForm1::ShowRunState);
+  connect(player_, &RunPlayer::noteShown, this, &TForm1::ShowNote);
+  // The speed of the next run; during a run the choice is locked, and follows the player.
+  connect(ui->HalfSpeedBtn, &QRadioButton::toggled, player_, [this](bool half) {
+    player_->setSpeed(half ? RunPlayer::Speed::Half : RunPlayer::Speed::Full);
+  });
 
   ShowPhoto();
 
@@ -160,6 +175,7 @@ void TForm1::FormActivate() {
   scene::ClearScene(canvas);
   TimeStep = model::kTimeStepS;
   scene::DrawStartPose(canvas, Pendulums, PivotX, Scale);
+  player_->prepare(Pendulums, PendulumCount);
 }
 
 bool TForm1::GetParameters() {
@@ -177,82 +193,39 @@ bool TForm1::GetParameters() {
 
 void TForm1::StartBtnClick() {
   if (Tag == 0) {
-    Tag = 1;
+    player_->stop();
     return;
   }
-  ShowRunState(/*running=*/true);
-  const bool valid = GetParameters();
-  // A Start while a stopped run has not yet ended starts that run over from its beginning
-  // instead of running a second loop inside it: rapid clicks never pile up nested runs.
-  if (valid && runInProgress_) {
-    startOver_ = true;
-    return;
-  }
-  if (valid) RunFrames();
-  ShowRunState(/*running=*/false);
-}
-
-// The run flag and what shows it: the button's caption and the speed choice's lock.
-void TForm1::ShowRunState(bool running) {
-  Tag = running ? 0 : 1;
-  ui->SpeedGrp->setEnabled(!running);
-  ui->StartBtn->setText(running ? QStringLiteral("Stop") : QStringLiteral("Start"));
-  if (pauseAction_ != nullptr) UpdateRunActions();
-}
-
-void TForm1::RunFrames() {
-  runInProgress_ = true;
-  UpdateRunActions();
-  do {
-    startOver_ = false;
-    RunFramesOnce();
-  } while (startOver_ && Tag == 0);
-  runInProgress_ = false;
-  const bool wasPaused = std::exchange(paused_, false);
-  UpdateRunActions();
-  // The presenter's label no longer says "paused".
-  if (wasPaused) DrawPresenter();
-}
-
-void TForm1::RunFramesOnce() {
-  TimeStep = ui->HalfSpeedBtn->isChecked() ? model::kHalfSpeedTimeStepS : model::kTimeStepS;
-  // Model time follows from the frame index, so the run ends after exactly this many frames.
-  int64_t frameCount = model::FramesInRun(TimeStep);
-  SimTime = 0.0;
-  speedChanged_ = false;
-  paused_ = false;
-  pauseEnded_ = false;
-  RunClock::Clock::time_point start = clock_.now();
-  for (int64_t frame = 1; frame <= frameCount; ++frame) {
-    DrawShown(frame - 1);
-    SimTime = model::FrameTimeS(frame, TimeStep);
-    QCoreApplication::processEvents();
-    if (Tag != 0 || startOver_) return;
-    if (paused_) {
-      frame = HoldPaused() + 1;
-      if (Tag != 0 || startOver_) return;
-    }
-    if (std::exchange(speedChanged_, false)) {
-      frameCount = model::FramesInRun(TimeStep);
-      frame = shownFrame_ + 1;
-      pauseEnded_ = true;
-    }
-    if (std::exchange(pauseEnded_, false)) {
-      // Paced from the moment it resumes: the next frame is due one period on.
-      start = clock_.now() - (frame - 1) * model::kFramePeriod;
-    }
-    if (const auto wait = model::PacingWait(frame * model::kFramePeriod, clock_.now() - start)) {
-      clock_.sleepFor(*wait);
-    }
+  Tag = 0;
+  ui->SpeedGrp->setEnabled(false);
+  ui->StartBtn->setText(QStringLiteral("Stop"));
+  if (GetParameters()) {
+    player_->start(Pendulums, PendulumCount);
+  } else {
+    ShowRunState();
   }
 }
 
-// While the presenter view shows, only it is drawn; the window's picture catches up on return.
-void TForm1::DrawShown(int64_t frame) {
-  shownFrame_ = frame;
-  runFrameShown_ = true;
-  DrawPresenter();
-  // The window's own picture too when it is not hidden behind the presenter view.
+// The run flag and what shows it: the button's caption, the speed choice and its lock, and the
+// actions a run allows.
+void TForm1::ShowRunState() {
+  const bool inRun = player_->inRun();
+  Tag = inRun ? 0 : 1;
+  TimeStep = player_->stepS();
+  ui->SpeedGrp->setEnabled(!inRun);
+  const bool half = player_->speed() == RunPlayer::Speed::Half;
+  (half ? ui->HalfSpeedBtn : ui->FullSpeedBtn)->setChecked(true);
+  ui->StartBtn->setText(inRun ? QStringLiteral("Stop") : QStringLiteral("Start"));
+  const bool paused = player_->state() == RunPlayer::State::Paused;
+  pauseAction_->setEnabled(inRun);
+  pauseAction_->setText(paused ? QStringLiteral("Resume") : QStringLiteral("Pause"));
+  for (QAction* action : seekActions_) action->setEnabled(paused);
+}
+
+// While the presenter view shows, the window's picture is drawn only when the window is in front
+// of it; it catches up when the presenter view is left.
+void TForm1::DrawRunFrame(int64_t frame) {
+  SimTime = model::FrameTimeS(frame + 1, TimeStep);
   if (!Presenting() || isActiveWindow()) {
     scene::DrawRunFrameAt(ui->Image3->canvas(), Pendulums, PendulumCount, PivotX, Scale, frame,
                           TimeStep);
@@ -260,64 +233,10 @@ void TForm1::DrawShown(int64_t frame) {
   emit frameDrawn(model::FrameTimeS(frame, TimeStep));
 }
 
-int64_t TForm1::HoldPaused() {
-  UpdateRunActions();
-  while (paused_ && Tag == 0 && !startOver_) {
-    if (seekTo_) {
-      DrawShown(std::clamp<int64_t>(*seekTo_, 0, model::FramesInRun(TimeStep) - 1));
-      SimTime = model::FrameTimeS(shownFrame_ + 1, TimeStep);
-      seekTo_.reset();
-    }
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  }
-  seekTo_.reset();
-  HideNotes();
-  UpdateRunActions();
-  return shownFrame_;
-}
-
-void TForm1::TogglePause() {
-  if (!runInProgress_ || Tag != 0) {
-    if (Presenting()) ShowNote(QStringLiteral("No run: S starts one"));
-    return;
-  }
-  paused_ = !paused_;
-  if (!paused_) pauseEnded_ = true;
-  UpdateRunActions();
-  // The presenter's label says whether the run is paused.
-  DrawPresenter();
-}
-
-void TForm1::PauseForSeek() {
-  if (runInProgress_ && Tag == 0 && !paused_) TogglePause();
-}
-
-void TForm1::ToggleSpeed() {
-  const bool half = !ui->HalfSpeedBtn->isChecked();
-  (half ? ui->HalfSpeedBtn : ui->FullSpeedBtn)->setChecked(true);
-  UpdateRunActions();
-  if (!runInProgress_ || Tag != 0) return;
-  // The frame shown, on the new grid: the same model time, or the frame before it, so that the
-  // run never skips ahead.
-  constexpr double kGridSlack = 1e-9;
-  const double shownS = model::FrameTimeS(shownFrame_, TimeStep);
-  TimeStep = half ? model::kHalfSpeedTimeStepS : model::kTimeStepS;
-  shownFrame_ = std::min(static_cast<int64_t>(std::floor(shownS / TimeStep + kGridSlack)),
-                         model::FramesInRun(TimeStep) - 1);
-  SimTime = model::FrameTimeS(shownFrame_ + 1, TimeStep);
-  speedChanged_ = true;
-  if (paused_) seekTo_ = shownFrame_;
-}
-
-void TForm1::SeekTo(int64_t frame) {
-  if (!paused_) return;
-  seekTo_ = frame;
-  HideNotes();
-}
-
+// The presenter view shows its own notes.
 void TForm1::ShowNote(const QString& text) {
-  if (Presenting()) {
-    presenter_->showNote(text);
+  if (text.isEmpty() || Presenting()) {
+    momentLabel_->hide();
     return;
   }
   momentLabel_->setText(text);
@@ -326,34 +245,15 @@ void TForm1::ShowNote(const QString& text) {
   momentTimer_->start();
 }
 
-void TForm1::HideNotes() {
-  momentLabel_->hide();
-  if (presenter_) presenter_->hideNote();
-}
-
-void TForm1::SeekToMoment(bool next) {
-  if (!paused_) return;
-  const double lastS = model::LastFrameTimeS(TimeStep);
-  const double shownS = model::FrameTimeS(shownFrame_, TimeStep);
-  const std::optional<model::Moment> moment =
-      next ? model::NextMoment(shownS, lastS) : model::PreviousMoment(shownS, lastS);
-  if (!moment) return;
-  SeekTo(std::llround(moment->timeS / TimeStep));
-  const std::string_view name = model::MomentName(moment->groups);
-  ShowNote(QStringLiteral("%1 s: %2")
-               .arg(QLocale().toString(moment->timeS, 'f', 1),
-                    QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
-}
-
 void TForm1::AskForTime() {
-  if (!paused_) return;
-  const double lastS = model::LastFrameTimeS(TimeStep);
+  if (player_->state() != RunPlayer::State::Paused) return;
+  const double stepS = player_->stepS();
   bool ok = false;
   const double tS = QInputDialog::getDouble(
       this, QStringLiteral("Go to a time"), QStringLiteral("Model time, in seconds:"),
-      model::FrameTimeS(shownFrame_, TimeStep), 0, lastS, 2, &ok);
+      model::FrameTimeS(player_->frame(), stepS), 0, model::LastFrameTimeS(stepS), 2, &ok);
   // On the frame grid, so that the picture equals the render of that frame.
-  if (ok) SeekTo(std::llround(tS / TimeStep));
+  if (ok) player_->seekTo(std::llround(tS / stepS));
 }
 
 void TForm1::SetUpRunActions() {
@@ -362,7 +262,7 @@ void TForm1::SetUpRunActions() {
                               QKeySequence(Qt::Key_MediaTogglePlayPause),
                               QKeySequence(Qt::Key_MediaPlay), QKeySequence(Qt::Key_MediaPause)});
   pauseAction_->setShortcutContext(Qt::WindowShortcut);
-  connect(pauseAction_, &QAction::triggered, this, &TForm1::TogglePause);
+  connect(pauseAction_, &QAction::triggered, player_, &RunPlayer::togglePause);
   addAction(pauseAction_);  // its keys work whatever control has the focus
   ui->Image3->addAction(pauseAction_);
   ui->Image3->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -373,15 +273,15 @@ void TForm1::SetUpRunActions() {
     ui->Image3->addAction(action);
     seekActions_.push_back(action);
   };
-  seek(QStringLiteral("Forward one frame"), [this] { SeekBy(1); });
-  seek(QStringLiteral("Back one frame"), [this] { SeekBy(-1); });
-  seek(QStringLiteral("Forward one second"), [this] { SeekBy(std::llround(1.0 / TimeStep)); });
-  seek(QStringLiteral("Back one second"), [this] { SeekBy(-std::llround(1.0 / TimeStep)); });
-  seek(QStringLiteral("To the next moment"), [this] { SeekToMoment(true); });
-  seek(QStringLiteral("To the previous moment"), [this] { SeekToMoment(false); });
-  seek(QStringLiteral("To the start"), [this] { SeekTo(0); });
+  RunPlayer* player = player_;
+  seek(QStringLiteral("Forward one frame"), [player] { player->stepFrames(1); });
+  seek(QStringLiteral("Back one frame"), [player] { player->stepFrames(-1); });
+  seek(QStringLiteral("Forward one second"), [player] { player->stepSeconds(1); });
+  seek(QStringLiteral("Back one second"), [player] { player->stepSeconds(-1); });
+  seek(QStringLiteral("To the next moment"), [player] { player->jumpToMoment(true); });
+  seek(QStringLiteral("To the previous moment"), [player] { player->jumpToMoment(false); });
+  seek(QStringLiteral("To the start"), [player] { player->seekTo(0); });
   seek(QStringLiteral("Go to a time…"), [this] { AskForTime(); });
-  UpdateRunActions();
 
   // The name of a moment of interest, over the drawing's corner for a moment.
   momentLabel_ = new QLabel(ui->Image3);
@@ -399,29 +299,7 @@ void TForm1::SetUpRunActions() {
   momentTimer_->setSingleShot(true);
   momentTimer_->setInterval(kMomentShownFor);
   connect(momentTimer_, &QTimer::timeout, momentLabel_, &QLabel::hide);
-}
 
-void TForm1::UpdateRunActions() {
-  const bool running = runInProgress_ && Tag == 0;
-  pauseAction_->setEnabled(running);
-  pauseAction_->setText(paused_ ? QStringLiteral("Resume") : QStringLiteral("Pause"));
-  for (QAction* action : seekActions_) action->setEnabled(running && paused_);
-  ShowPresenterBar();
-}
-
-void TForm1::ShowPresenterBar() {
-  if (!Presenting()) return;
-  presenter_->setRunState(runInProgress_ && Tag == 0, paused_, shownFrame_,
-                          model::FramesInRun(TimeStep), ui->HalfSpeedBtn->isChecked());
-}
-
-void TForm1::DrawPresenter() {
-  if (!Presenting()) return;
-  presenter_->showFrame(Pendulums, PendulumCount, shownFrame_, TimeStep, paused_);
-  ShowPresenterBar();
-}
-
-void TForm1::SetUpPresenter() {
   presentAction_ = new QAction(QStringLiteral("Full screen"), this);
   presentAction_->setShortcut(QKeySequence(Qt::Key_F11));
   presentAction_->setShortcutContext(Qt::WindowShortcut);
@@ -432,73 +310,41 @@ void TForm1::SetUpPresenter() {
 }
 
 bool TForm1::Presenting() const {
-  return presenter_ && presenter_->isVisible();
+  return presenter_->isVisible();
 }
 
 void TForm1::EnterPresenter() {
-  if (Presenting()) {
-    // Behind the window, as after Alt+Tab: brought to the front again.
-    presenter_->raise();
-    presenter_->activateWindow();
-    return;
+  if (!Presenting()) {
+    momentLabel_->hide();
+    presenter_->setScreen(screen());
+    presenter_->setGeometry(screen()->geometry());
+    presenter_->showFullScreen();
   }
-  if (!presenter_) {
-    presenter_ = std::make_unique<PresenterView>(this);
-    PresenterView* view = presenter_.get();
-    view->addAction(pauseAction_);  // the pause keys work there too
-    connect(view, &PresenterView::pauseToggled, this, &TForm1::TogglePause);
-    connect(view, &PresenterView::framesStepped, this, [this](int64_t frames) {
-      PauseForSeek();
-      SeekBy(frames);
-    });
-    connect(view, &PresenterView::secondsStepped, this, [this](int seconds) {
-      PauseForSeek();
-      SeekBy(seconds * std::llround(1.0 / TimeStep));
-    });
-    connect(view, &PresenterView::momentAsked, this, [this](bool next) {
-      PauseForSeek();
-      SeekToMoment(next);
-    });
-    connect(view, &PresenterView::startAsked, this, [this] {
-      PauseForSeek();
-      SeekTo(0);
-    });
-    connect(view, &PresenterView::frameAsked, this, [this](int64_t frame) {
-      PauseForSeek();
-      SeekTo(frame);
-    });
-    connect(view, &PresenterView::startStopAsked, this, &TForm1::StartBtnClick);
-    connect(view, &PresenterView::speedToggled, this, &TForm1::ToggleSpeed);
-    connect(view, &PresenterView::leaveAsked, this, &TForm1::LeavePresenter);
-    connect(view, &PresenterView::redrawNeeded, this, &TForm1::DrawPresenter);
-  }
-  momentLabel_->hide();
-  presenter_->setScreen(screen());
-  presenter_->setGeometry(screen()->geometry());
-  presenter_->showFullScreen();
+  // Also when it shows behind the window, as after Alt+Tab: brought to the front again.
+  presenter_->raise();
   presenter_->activateWindow();
   presenter_->setFocus();
-  DrawPresenter();
 }
 
 void TForm1::LeavePresenter() {
   if (!Presenting()) return;
   presenter_->hide();
   // The window's picture shows the frame the presenter showed.
-  if (runFrameShown_) {
+  if (player_->state() != RunPlayer::State::Idle) {
     scene::DrawRunFrameAt(ui->Image3->canvas(), Pendulums, PendulumCount, PivotX, Scale,
-                          shownFrame_, TimeStep);
+                          player_->frame(), TimeStep);
   }
   activateWindow();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  if (presenter_) presenter_->hide();
+  presenter_->hide();
   event->setAccepted(FormCloseQuery());
 }
 
 bool TForm1::FormCloseQuery() {
   Tag = 1;
+  player_->stop();
   return true;
 }
 

@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QAction;
@@ -29,6 +28,7 @@ namespace veltaro::app {
 inline constexpr QSize kMaxWindowSizePx{8192, 8192};
 
 class PresenterView;
+class RunPlayer;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -38,21 +38,22 @@ class TForm1 : public QWidget {
                   QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // The run flag: 1 idle or a stop asked for, 0 a run in progress.
+  // The run flag: 1 idle, 0 a run in progress (playing or paused).
   int32_t Tag = 0;
 
  signals:
-  // A frame of a run has been drawn, at model time simTimeS; the screen shows it next.
+  // A frame of a run has been drawn, at model time simTimeS, in the window or the presenter
+  // view; the screen shows it next.
   void frameDrawn(double simTimeS);
 
  protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
-  // Asking to close always succeeds; a run in progress ends at its next frame.
+  // Asking to close always succeeds; a run in progress ends.
   void closeEvent(QCloseEvent* event) override;
 
  private slots:
-  // Starts a run when idle or when a stop is pending; asks for a stop while running.
+  // Starts a run when idle; stops the run in progress.
   void StartBtnClick();
   // The photograph opens the video of the real model, the credit line the makers' home page;
   // a run in progress goes on.
@@ -69,42 +70,17 @@ class TForm1 : public QWidget {
   // and returns true; otherwise shows why and returns false, leaving row and scale as they were.
   bool GetParameters();
 
-  // Draws the run's frames paced to the clock until the end of the run or a stop request,
-  // starting over whenever a Start arrives while it is stopping.
-  void RunFrames();
-  void RunFramesOnce();
-  void ShowRunState(bool running);
-
-  // Pausing a run: the run loop holds the frame shown, redraws it at each seek, and is paced
-  // again from the moment it resumes. Outside a run these do nothing.
-  void TogglePause();
-  // Shows frame `frame` of the run while it is paused, clamped to the run.
-  void SeekTo(int64_t frame);
-  // From the frame last asked for, so that steps faster than drawing all count.
-  void SeekBy(int64_t frames) { SeekTo(seekTo_.value_or(shownFrame_) + frames); }
-  void SeekToMoment(bool next);
-  void AskForTime();
-  // Holds the run at the frame shown while paused, drawing each frame sought; returns the frame
-  // shown when it resumes.
-  int64_t HoldPaused();
-  void DrawShown(int64_t frame);
-  // A step, jump or scrub from the presenter view pauses a running run first.
-  void PauseForSeek();
-  // Full or half speed; during a run, the run goes on from the same model time at the new speed.
-  void ToggleSpeed();
+  // What the run player says: a frame to draw, a new state to show, a note.
+  void DrawRunFrame(int64_t frame);
+  void ShowRunState();
   void ShowNote(const QString& text);
-  void HideNotes();
+  void AskForTime();
   // The presenter view: the drawing alone, full screen, the run going on as it was.
   void EnterPresenter();
   void LeavePresenter();
   bool Presenting() const;
-  // The frame shown, and the run's state on the bar, in the presenter view if it shows.
-  void DrawPresenter();
-  void ShowPresenterBar();
-  void SetUpPresenter();
   void SetUpRunActions();
-  void UpdateRunActions();
-  // Whether the window may close: always, once a run in progress has been asked to stop.
+  // Whether the window may close: always, and a run in progress ends.
   bool FormCloseQuery();
 
   void PlaceOnScreen();
@@ -112,17 +88,9 @@ class TForm1 : public QWidget {
   void ShowPhoto();
 
   std::unique_ptr<Ui::TForm1> ui;
-  RunClock& clock_;
   UrlOpener& opener_;
   bool activated_ = false;
-  bool runInProgress_ = false;     // a run loop is on the stack
-  bool startOver_ = false;         // a Start arrived during the run: begin again at model time 0
-  bool paused_ = false;            // the run holds its frame
-  bool pauseEnded_ = false;        // resumed since the last frame: pace the run from now
-  int64_t shownFrame_ = 0;         // the run's frame on the screen
-  std::optional<int64_t> seekTo_;  // a frame asked for while paused
-  bool speedChanged_ = false;      // the step changed during the run: go on from the frame shown
-  bool runFrameShown_ = false;     // a run's frame, not the start pose, is the picture
+  RunPlayer* player_ = nullptr;
 
   // The drawing's context menu, and the pause keys wherever the focus is.
   QAction* pauseAction_ = nullptr;
@@ -130,7 +98,7 @@ class TForm1 : public QWidget {
   QLabel* momentLabel_ = nullptr;      // a moment's name, shown briefly
   QTimer* momentTimer_ = nullptr;
   QAction* presentAction_ = nullptr;
-  std::unique_ptr<PresenterView> presenter_;
+  PresenterView* presenter_ = nullptr;
 
   std::vector<model::TPendulum> Pendulums;
   int32_t PendulumCount = 0;  // as last read, even when out of range

@@ -114,7 +114,8 @@ QToolButton* BarButton(QWidget* bar, const QString& text, const QString& tip) {
 
 }  // namespace
 
-PresenterView::PresenterView(QWidget* parent) : QWidget(parent, Qt::Window) {
+PresenterView::PresenterView(RunPlayer& player, QWidget* parent)
+    : QWidget(parent, Qt::Window), player_(player) {
   setWindowTitle(QStringLiteral("Veltaro"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
@@ -168,16 +169,16 @@ PresenterView::PresenterView(QWidget* parent) : QWidget(parent, Qt::Window) {
     child->installEventFilter(this);
   }
   connect(playButton_, &QToolButton::clicked, this, [this] {
-    if (playButton_->text() == QStringLiteral("Start")) {
-      emit startStopAsked();
+    if (player_.inRun()) {
+      player_.togglePause();
     } else {
-      emit pauseToggled();
+      emit startStopAsked();
     }
   });
   connect(timeSlider_, &QSlider::valueChanged, this, [this](int value) {
-    if (!settingBar_) emit frameAsked(value);
+    if (!settingBar_) player_.seekTo(value);
   });
-  connect(speedButton_, &QToolButton::clicked, this, &PresenterView::speedToggled);
+  connect(speedButton_, &QToolButton::clicked, &player_, &RunPlayer::toggleSpeed);
   connect(viewButton_, &QToolButton::clicked, this, [this] { setView(NextView(view_)); });
   connect(exitButton_, &QToolButton::clicked, this, &PresenterView::leaveAsked);
   barTimer_ = new QTimer(this);
@@ -205,38 +206,66 @@ PresenterView::PresenterView(QWidget* parent) : QWidget(parent, Qt::Window) {
   help_->setMargin(2 * kMarginPx);
   MakeOverlay(help_);
   help_->hide();
+
+  // Hidden, the view draws nothing; it catches up when it is shown.
+  connect(&player_, &RunPlayer::frameDue, this, [this] {
+    if (isVisible()) drawFrame();
+  });
+  connect(&player_, &RunPlayer::stateChanged, this, [this] {
+    if (!isVisible()) return;
+    showRunState();
+    drawFrame();  // its label says whether the run is paused
+  });
+  connect(&player_, &RunPlayer::noteShown, this, [this](const QString& text) {
+    if (isVisible()) showNote(text);
+  });
 }
 
 PresenterView::~PresenterView() = default;
 
-void PresenterView::showFrame(std::vector<model::TPendulum>& row, int32_t count, int64_t frame,
-                              double stepS, bool paused) {
+void PresenterView::drawFrame() {
   const QSize sizePx = (QSizeF(size()) * devicePixelRatioF()).toSize();
   if (!frame_ || frame_->view() != view_ || frame_->sizePx() != sizePx) {
     frame_.emplace(view_, sizePx);
     frame_->changed = [this](const QRect& areaPx) { update(toWidget(areaPx)); };
     update();
   }
+  row_ = player_.row();
+  const bool paused = player_.state() == RunPlayer::State::Paused;
   frame_->draw(
-      row, count, frame, stepS,
+      row_, player_.count(), player_.frame(), player_.stepS(),
       {.label = scene::TimeLabel::WithUnit, .swing = model::Swing::DyingAway, .paused = paused});
-}
-
-void PresenterView::setRunState(bool running, bool paused, int64_t frame, int64_t frameCount,
-                                bool halfSpeed) {
-  Relabel(playButton_, !running ? QStringLiteral("Start")
-                                : (paused ? QStringLiteral("Resume") : QStringLiteral("Pause")));
-  timeSlider_->setEnabled(running);
-  Relabel(speedButton_, halfSpeed ? QStringLiteral("Speed: half") : QStringLiteral("Speed: full"));
-  // While the user drags the slider, it is theirs.
+  // The slider follows the run, except while the user drags it.
   if (timeSlider_->isSliderDown()) return;
   settingBar_ = true;
-  timeSlider_->setRange(0, static_cast<int>(frameCount - 1));
-  timeSlider_->setValue(static_cast<int>(frame));
+  timeSlider_->setRange(0, static_cast<int>(player_.frameCount() - 1));
+  timeSlider_->setValue(static_cast<int>(player_.frame()));
   settingBar_ = false;
 }
 
+void PresenterView::showRunState() {
+  const RunPlayer::State state = player_.state();
+  Relabel(playButton_, !player_.inRun()                    ? QStringLiteral("Start")
+                       : state == RunPlayer::State::Paused ? QStringLiteral("Resume")
+                                                           : QStringLiteral("Pause"));
+  timeSlider_->setEnabled(player_.inRun());
+  Relabel(speedButton_, player_.speed() == RunPlayer::Speed::Half ? QStringLiteral("Speed: half")
+                                                                  : QStringLiteral("Speed: full"));
+}
+
+void PresenterView::togglePause() {
+  if (player_.inRun()) {
+    player_.togglePause();
+  } else {
+    showNote(QStringLiteral("No run: S starts one"));
+  }
+}
+
 void PresenterView::showNote(const QString& text) {
+  if (text.isEmpty()) {
+    note_->hide();
+    return;
+  }
   note_->setText(text);
   note_->adjustSize();
   note_->show();
@@ -244,14 +273,10 @@ void PresenterView::showNote(const QString& text) {
   noteTimer_->start();
 }
 
-void PresenterView::hideNote() {
-  note_->hide();
-}
-
 void PresenterView::setView(scene::View view) {
   view_ = view;
   Relabel(viewButton_, ViewName(view));
-  emit redrawNeeded();
+  drawFrame();
 }
 
 QRect PresenterView::toWidget(const QRect& areaPx) const {
@@ -262,6 +287,12 @@ QRect PresenterView::toWidget(const QRect& areaPx) const {
 QRect PresenterView::toPicture(const QRect& area) const {
   const qreal ratio = devicePixelRatioF();
   return QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect();
+}
+
+void PresenterView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  showRunState();
+  drawFrame();
 }
 
 void PresenterView::paintEvent(QPaintEvent* event) {
@@ -279,37 +310,37 @@ void PresenterView::resizeEvent(QResizeEvent* /*event*/) {
   bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
   help_->adjustSize();
   help_->move((width() - help_->width()) / 2, (height() - help_->height()) / 2);
-  emit redrawNeeded();
+  if (isVisible()) drawFrame();
 }
 
 void PresenterView::keyPressEvent(QKeyEvent* event) {
   const bool shift = event->modifiers() & Qt::ShiftModifier;
   switch (event->key()) {
     case Qt::Key_Space:
-      emit pauseToggled();
+      togglePause();
       break;
     case Qt::Key_Right:
     case Qt::Key_Left: {
       const int sign = event->key() == Qt::Key_Right ? 1 : -1;
       if (shift) {
-        emit secondsStepped(sign);
+        player_.stepSeconds(sign);
       } else {
-        emit framesStepped(sign);
+        player_.stepFrames(sign);
       }
       break;
     }
     case Qt::Key_PageDown:
     case Qt::Key_PageUp:
-      emit momentAsked(event->key() == Qt::Key_PageDown);
+      player_.jumpToMoment(event->key() == Qt::Key_PageDown);
       break;
     case Qt::Key_Home:
-      emit startAsked();
+      player_.seekTo(0);
       break;
     case Qt::Key_S:
       emit startStopAsked();
       break;
     case Qt::Key_H:
-      emit speedToggled();
+      player_.toggleSpeed();
       break;
     case Qt::Key_V:
       setView(NextView(view_));
@@ -345,14 +376,14 @@ void PresenterView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void PresenterView::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) emit pauseToggled();
+  if (event->button() == Qt::LeftButton) togglePause();
   QWidget::mousePressEvent(event);
 }
 
 // A double-click leaves, as one came in; its first click's pause is undone.
 void PresenterView::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mouseDoubleClickEvent(event);
-  emit pauseToggled();
+  togglePause();
   emit leaveAsked();
 }
 

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "pendulum_model.h"
+#include "run_player.h"
 #include "view_frame.h"
 
 #include <QWidget>
 
-#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -19,37 +19,23 @@ class QToolButton;
 
 namespace veltaro::app {
 
+// Shows the player's frames and state while it is visible, and sends it the keys' commands.
 class PresenterView : public QWidget {
   Q_OBJECT
 
  public:
-  explicit PresenterView(QWidget* parent = nullptr);
+  explicit PresenterView(RunPlayer& player, QWidget* parent = nullptr);
   ~PresenterView() override;
 
   scene::View view() const { return view_; }
-  // Draws frame `frame` of a run at `stepS` seconds a frame in the current view.
-  void showFrame(std::vector<model::TPendulum>& row, int32_t count, int64_t frame, double stepS,
-                 bool paused);
-  // What the control bar shows: the run's state, its frame and length, and the speed.
-  void setRunState(bool running, bool paused, int64_t frame, int64_t frameCount, bool halfSpeed);
-  // A line over the drawing's corner for two seconds, such as a moment's name.
-  void showNote(const QString& text);
-  void hideNote();
 
  signals:
-  void pauseToggled();
-  void framesStepped(int64_t frames);
-  void secondsStepped(int seconds);
-  void momentAsked(bool next);
-  void startAsked();  // time 0
-  void frameAsked(int64_t frame);
+  // S, or the bar's Start: the window starts a run from its fields, or stops the run.
   void startStopAsked();
-  void speedToggled();
-  // The picture must be drawn again: a new size or view.
-  void redrawNeeded();
   void leaveAsked();
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -60,6 +46,12 @@ class PresenterView : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The player's frame in the current view, and its state on the bar.
+  void drawFrame();
+  void showRunState();
+  // A line over the drawing's corner for two seconds, such as a moment's name; none if empty.
+  void showNote(const QString& text);
+  void togglePause();
   void setView(scene::View view);
   void showBar();
   void hideBarUnlessInUse();
@@ -67,6 +59,8 @@ class PresenterView : public QWidget {
   QRect toWidget(const QRect& areaPx) const;
   QRect toPicture(const QRect& area) const;
 
+  RunPlayer& player_;
+  std::vector<model::TPendulum> row_;  // the player's row, its angles drawn here
   scene::View view_ = scene::View::End;
   std::optional<scene::ViewFrame> frame_;
   QWidget* bar_ = nullptr;

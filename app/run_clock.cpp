@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The monotonic system clock and a real sleep.
+// The monotonic system clock, whose waits are real.
 #include "run_clock.h"
-
-#include <thread>
 
 namespace veltaro::app {
 
@@ -11,7 +9,7 @@ namespace {
 class SteadyRunClock final : public RunClock {
  public:
   Clock::time_point now() override { return Clock::now(); }
-  void sleepFor(std::chrono::milliseconds ms) override { std::this_thread::sleep_for(ms); }
+  std::chrono::milliseconds startWait(std::chrono::milliseconds wait) override { return wait; }
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The clock and the wait of the run loop, so tests can drive a run without waiting for it.
+// The clock a run is paced by, so tests can drive a run without waiting for it.
 #pragma once
 
 #include <chrono>
@@ -12,8 +12,10 @@ class RunClock {
 
   virtual ~RunClock() = default;
   virtual Clock::time_point now() = 0;
-  // Blocks the thread for ms milliseconds; 0 only yields.
-  virtual void sleepFor(std::chrono::milliseconds ms) = 0;
+  // A wait of `wait` on this clock begins: returns how long the event loop's timer is to wait
+  // for it. The system's clock says `wait` itself; a test's clock moves its own time on and says
+  // none, so that a run takes no longer than its drawing.
+  virtual std::chrono::milliseconds startWait(std::chrono::milliseconds wait) = 0;
 };
 
 // The monotonic system clock, unaffected by setting the date or by daylight-saving changes.

@@ -10,6 +10,7 @@
 // to be measured)
 #include "frame_grid.h"
 #include "main_window.h"
+#include "play_run.h"
 
 #include <QAction>
 #include <QApplication>
@@ -104,7 +105,7 @@ std::pair<double, int> RunMsPerFrame(TForm1& form, int seconds) {
                      &QPushButton::click);
   const double cpuBefore = CpuSeconds();
   const Clock::time_point start = Clock::now();
-  startBtn->click();
+  PlayRun(*startBtn);
   const double wallS = std::chrono::duration<double>(Clock::now() - start).count();
   const double cpuS = CpuSeconds() - cpuBefore;
   QObject::disconnect(counting);

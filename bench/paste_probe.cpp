@@ -4,6 +4,7 @@
 // process's peak memory rose above what it was with the text on the clipboard.
 // Usage: bench-paste   (run it on the display to be measured)
 #include "main_window.h"
+#include "play_run.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
         }
       });
       QTimer::singleShot(std::chrono::seconds(2), Qt::PreciseTimer, startBtn, &QPushButton::click);
-      startBtn->click();
+      PlayRun(*startBtn);
       QObject::disconnect(counting);
       double gapMs = 0;
       for (size_t k = 1; k < drawn.size(); ++k) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A run clock for tests: time passes only when the test or a wait moves it, and every wait
-// is noted against the frame it followed.
+// A run clock for tests: time passes only when the test or a wait moves it, a wait takes no
+// real time, and every wait is noted.
 #pragma once
 
 #include "run_clock.h"
@@ -14,10 +14,11 @@ class FakeRunClock : public veltaro::app::RunClock {
     if (beforeReading) beforeReading();
     return now_;
   }
-  void sleepFor(std::chrono::milliseconds ms) override {
+  std::chrono::milliseconds startWait(std::chrono::milliseconds ms) override {
     waitsMs.push_back(static_cast<int>(ms.count()));
     now_ += ms;
     if (afterWait) afterWait();
+    return std::chrono::milliseconds(0);
   }
 
   void advance(std::chrono::milliseconds by) { now_ += by; }

@@ -35,7 +35,7 @@ class HighDpiTest : public QObject {
   void aRunDrawsAtTheDensityToo() {
     TestWindow window;
     window.stopAtFrame(2);
-    window.clickStart();
+    QVERIFY(window.play());
     QCOMPARE(window.times.size(), 3u);
     const QImage shown = Shown(window.form);
     QCOMPARE(shown.size(), QSize(946, 630));

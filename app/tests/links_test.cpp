@@ -165,7 +165,7 @@ class LinksTest : public QObject {
     window.clickAtFrame(3, "Image1");
     window.clickAtFrame(5, "StaticText1");
     window.stopAtFrame(9);
-    window.clickStart();
+    QVERIFY(window.play());
     QCOMPARE(window.opener.opened, (std::vector<QUrl>{QUrl(kVideoUrl), QUrl(kHomeUrl)}));
     QCOMPARE(window.times.size(), 10u);
     QVERIFY(window.idle());

@@ -107,7 +107,7 @@ class PasteTest : public QObject {
         if (window.times.size() == kPasteFrame) paste();
       });
       window.stopAtFrame(kPasteFrame + 10);
-      window.clickStart();
+      QVERIFY(window.play());
       QCOMPARE(window.times.size(), kPasteFrame + 11);
     } else {
       paste();
@@ -143,7 +143,7 @@ class PasteTest : public QObject {
     QCOMPARE(field->text(), typed);
 
     window.stopAtFrame(1);
-    window.clickStart();
+    QVERIFY(window.play());
     QCOMPARE(catcher.seen.size(), 0);
     QCOMPARE(window.times.size(), 2u);
     // The other field keeps its default; the pasted number changed the row.
@@ -194,7 +194,7 @@ class PasteTest : public QObject {
       notice = QToolTip::text();
     });
     window.stopAtFrame(kPasteFrame + 10);
-    window.clickStart();
+    QVERIFY(window.play());
     QCOMPARE(window.times.size(), kPasteFrame + 11);
 
     const QString held = TextOf(w);

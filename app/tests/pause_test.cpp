@@ -68,7 +68,7 @@ class PauseTest : public QObject {
       steps.start();
     });
     window.stopAtFrame(kPauseAt + 30);
-    window.clickStart();
+    QVERIFY(window.play());
 
     QCOMPARE(window.times.size(), kPauseAt + 31);
     for (size_t k = 0; k < window.times.size(); ++k) {
@@ -120,7 +120,7 @@ class PauseTest : public QObject {
       }
     });
     window.stopAtFrame(kPauseAt + 8 + 3);
-    window.clickStart();
+    QVERIFY(window.play());
 
     // Forward a frame, back and forward a second, the next moment twice (15 s: four groups;
     // 20 s), back to the one before, to the start, and back a frame from there (it stays at 0);
@@ -165,7 +165,7 @@ class PauseTest : public QObject {
       RunAction(window.form, "Pause")->trigger();
       steps.start();
     });
-    window.clickStart();
+    QVERIFY(window.play());
     QCOMPARE(window.times.size(), 5u);
     QVERIFY(window.idle());
     if (what == "close") QVERIFY(!window.form.isVisible());

@@ -91,7 +91,7 @@ class PresenterTest : public QObject {
       PresentPaused(window.form);
       steps.start();
     });
-    window.clickStart();
+    QVERIFY(window.play());
 
     QVERIFY(window.idle());
     QCOMPARE(sizePx, window.form.screen()->size());
@@ -145,18 +145,18 @@ class PresenterTest : public QObject {
         steps.start();
       } else if (window.times.size() > 5) {
         landed.push_back(t);
-        if (landed.size() == 10) QTest::keyClick(Presenter(window.form), Qt::Key_H);
-        if (landed.size() == 12) QTest::keyClick(Presenter(window.form), Qt::Key_S);
+        if (landed.size() == 11) QTest::keyClick(Presenter(window.form), Qt::Key_H);
+        if (landed.size() == 13) QTest::keyClick(Presenter(window.form), Qt::Key_S);
       }
     });
-    window.clickStart();
+    QVERIFY(window.play());
 
-    // From 0.08 s: two frames on, a second on, a frame back, the next moment (15 s: four groups),
-    // the one before it (0 s), Home (0 s), half speed (0 s on the finer grid), a frame on at half
-    // speed; resumed, 0.01 s a frame, and back at full speed from 0.03 s on, 0.02 s a frame from
-    // the frame before it, until S stops the run.
-    const std::vector<double> expected = {0.12, 1.12, 1.10, 15.00, 0.00, 0.00,
-                                          0.00, 0.01, 0.02, 0.03,  0.04, 0.06};
+    // From 0.08 s: two frames on, each drawn, a second on, a frame back, the next moment (15 s:
+    // four groups), the one before it (0 s), Home (0 s), half speed (0 s on the finer grid), a
+    // frame on at half speed; resumed, 0.01 s a frame, and back at full speed from 0.03 s on,
+    // 0.02 s a frame from the frame before it, until S stops the run.
+    const std::vector<double> expected = {0.10, 0.12, 1.12, 1.10, 15.00, 0.00, 0.00,
+                                          0.00, 0.01, 0.02, 0.03, 0.04,  0.06};
     QCOMPARE(landed.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
       QVERIFY2(Near(landed[i], expected[i]),
@@ -200,9 +200,14 @@ class PresenterTest : public QObject {
         landed.push_back(t);
       }
     });
-    window.clickStart();
+    QVERIFY(window.play());
     QVERIFY(window.idle());
+    // The drawing under the bar, which stays while its slider has the focus.
+    Presenter(window.form)->findChild<QWidget*>("ControlBar")->hide();
     QCOMPARE(landed, std::vector<double>{15.0});
+    // The slider spans the run's frames, and stands at the frame shown.
+    QCOMPARE(slider()->maximum(), 11999);
+    QCOMPARE(slider()->value(), 750);
     QCOMPARE(Grabbed(Presenter(window.form)),
              ExpectedPresenterFrame(View::End, Grabbed(Presenter(window.form)).size(), 750,
                                     /*paused=*/false));
@@ -219,6 +224,25 @@ class PresenterTest : public QObject {
     QVERIFY(Control<QWidget>(window.form, "HalfSpeedBtn")->property("checked").toBool());
   }
 
+  // A double-click leaves as one came in, and the run goes on: its first click's pause is undone.
+  void aDoubleClickLeavesWithTheRunGoingOn() {
+    TestWindow window;
+    std::optional<RunPlayer::State> afterDoubleClick;
+    QObject::connect(&window.form, &TForm1::frameDrawn, &window.form, [&] {
+      if (window.times.size() != 5) return;
+      FullScreenAction(window.form)->trigger();
+      // As the window system sends it: a click, then the double-click.
+      QTest::mouseClick(Presenter(window.form), Qt::LeftButton);
+      QTest::mouseDClick(Presenter(window.form), Qt::LeftButton);
+      afterDoubleClick = window.player()->state();
+    });
+    window.stopAtFrame(10);
+    QVERIFY(window.play());
+    QCOMPARE(afterDoubleClick, std::optional(RunPlayer::State::Playing));
+    QVERIFY(!Presenter(window.form)->isVisible());
+    QCOMPARE(window.times.size(), 11u);
+  }
+
   // Closing the window while the presenter shows a paused run ends the run and both windows.
   void closingTheWindowWhilePresentingEndsTheRun() {
     TestWindow window;
@@ -227,7 +251,7 @@ class PresenterTest : public QObject {
       PresentPaused(window.form);
       QTimer::singleShot(0, &window.form, [&] { window.form.close(); });
     });
-    window.clickStart();
+    QVERIFY(window.play());
     QCOMPARE(window.times.size(), 3u);
     QVERIFY(window.idle());
     QVERIFY(!window.form.isVisible());

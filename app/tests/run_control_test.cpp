@@ -37,7 +37,7 @@ class RunControlTest : public QObject {
       runningShown = window.form.Tag == 0 && window.startBtn()->text() == "Stop" &&
                      !Control(window.form, "SpeedGrp")->isEnabled();
     });
-    window.clickStart();
+    QVERIFY(window.play());
 
     QCOMPARE(window.times.size(), 12000u);
     QVERIFY(MaxDeviationFromFrameIndex(window.times, 0.02) < 1e-9);
@@ -50,7 +50,7 @@ class RunControlTest : public QObject {
     // A later run with another count keeps the radius the graded row left.
     Control<QLineEdit>(window.form, "LabeledEdit1")->setText("10");
     window.times.clear();
-    window.clickStart();
+    QVERIFY(window.play());
     QCOMPARE(window.times.size(), 12000u);
     const QImage last = Shown(window.form);
     QVERIFY(last.pixelColor(kPivotX - 4, 251) != kMaroon);
@@ -60,7 +60,7 @@ class RunControlTest : public QObject {
   void halfSpeedRunsModelTimeAtHalfTheClock() {
     TestWindow window;
     Control<QRadioButton>(window.form, "HalfSpeedBtn")->setChecked(true);
-    window.clickStart();
+    QVERIFY(window.play());
     QCOMPARE(window.times.size(), 24000u);
     QVERIFY(MaxDeviationFromFrameIndex(window.times, 0.01) < 1e-9);
     QVERIFY(std::abs(window.times.back() - 239.99) < 1e-9);
@@ -89,7 +89,7 @@ class RunControlTest : public QObject {
     QObject::connect(&window.form, &TForm1::frameDrawn, [&] {
       if (window.times.size() == 101) window.clock.advance(std::chrono::milliseconds(jumpMs));
     });
-    window.clickStart();
+    QVERIFY(window.play());
 
     QCOMPARE(window.times.size(), 12000u);
     const auto waitsBefore = std::vector(window.waits.begin(), window.waits.begin() + 100);
@@ -109,7 +109,7 @@ class RunControlTest : public QObject {
   void stopEndsTheRunWithinOneFrameAndKeepsItShown() {
     TestWindow window;
     window.stopAtFrame(50);
-    window.clickStart();
+    QVERIFY(window.play());
     QCOMPARE(window.times.size(), 51u);
     QVERIFY(window.idle());
     QCOMPARE(Shown(window.form), ExpectedFrame(window.times.back()));
@@ -119,25 +119,25 @@ class RunControlTest : public QObject {
     MessageCatcher catcher;
     TestWindow window;
     window.stopAtFrame(3);
-    window.clickStart();
+    QVERIFY(window.play());
     QCOMPARE(window.times.size(), 4u);
 
     window.times.clear();
-    window.clickStart();  // stopped at its fourth frame again
+    QVERIFY(window.play());  // stopped at its fourth frame again
     QCOMPARE(window.times.size(), 4u);
     QVERIFY(window.idle());
 
     Control<QLineEdit>(window.form, "LabeledEdit2")->setText("61");
     const QImage before = Shown(window.form);
     window.times.clear();
-    window.clickStart();
+    QVERIFY(window.play());
     QCOMPARE(catcher.seen.size(), 1);
     QVERIFY(window.times.empty());
     QVERIFY(window.idle());
     QCOMPARE(Shown(window.form), before);
 
     Control<QLineEdit>(window.form, "LabeledEdit2")->setText("51");
-    window.clickStart();
+    QVERIFY(window.play());
     QCOMPARE(window.times.size(), 4u);
   }
 
@@ -152,7 +152,7 @@ class RunControlTest : public QObject {
       }
       if (window.times.size() == 10) PostClick(window.startBtn());  // Stop the new run
     });
-    window.clickStart();
+    QVERIFY(window.play());
     QCOMPARE(window.times.size(), 10u);
     QCOMPARE(window.times[6], 0.0);  // the new run starts from the beginning
     QVERIFY(window.idle());
@@ -168,7 +168,7 @@ class RunControlTest : public QObject {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), window.startBtn());
     QTest::keyClick(window.startBtn(), Qt::Key_Space);
-    QCOMPARE(window.times.size(), 3u);
+    QTRY_COMPARE(window.times.size(), 3u);
   }
 
   void closingMidRunEndsTheProgramCleanly() {

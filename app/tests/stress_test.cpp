@@ -63,7 +63,7 @@ class StressTest : public QObject {
           break;
       }
     });
-    window.clickStart();
+    QVERIFY(window.play());
     QCOMPARE(window.times.size(), 12000u);
     for (size_t k = 0; k < window.times.size(); ++k) {
       QVERIFY(std::abs(window.times[k] - static_cast<double>(k) * 0.02) < 1e-9);

@@ -5,9 +5,12 @@
 #include "fake_run_clock.h"
 #include "image_view.h"
 #include "main_window.h"
+#include "run_player.h"
 #include "scene.h"
 #include "url_opener.h"
 
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -65,6 +68,8 @@ inline void PostClick(QWidget* w) {
 }
 
 inline constexpr int kFrameCostMs = 5;
+// Long enough for a whole run at half speed on the fake clock under the sanitizers.
+inline constexpr int kRunLimitMs = 60'000;
 
 // A shown window on a fake clock whose readings each cost a frame's drawing time, with the
 // model time of every frame drawn and the wait (or none) that followed it.
@@ -89,6 +94,22 @@ struct TestWindow {
 
   QPushButton* startBtn() const { return Control<QPushButton>(form, "StartBtn"); }
   void clickStart() const { QTest::mouseClick(startBtn(), Qt::LeftButton); }
+  // Clicks Start and lets the run play until the window is idle again: at the run's end, or once
+  // the test has stopped it or closed the window. False if it is still in a run after `limitMs`.
+  // (QTest::qWaitFor would sleep 10 ms between frames.)
+  [[nodiscard]] bool play(int limitMs = kRunLimitMs) {
+    clickStart();
+    const QDeadlineTimer deadline(limitMs);
+    QEventLoop loop;
+    QObject::connect(player(), &RunPlayer::stateChanged, &loop, [&] {
+      if (idle()) loop.quit();
+    });
+    QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
+    // Idle for good: a Start handled in the same round as the Stop plays on.
+    while (!idle() && !deadline.hasExpired()) loop.exec();
+    return idle();
+  }
+  RunPlayer* player() const { return form.findChild<RunPlayer*>(); }
   // Clicks `control` once frame `frame` of the next run has been drawn.
   void clickAtFrame(size_t frame, const char* control) {
     QObject::connect(&form, &TForm1::frameDrawn, &form, [this, frame, control] {

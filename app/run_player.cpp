@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: MIT
+// The run as it plays: commands change its state, and one timer brings each frame on time.
+#include "run_player.h"
+
+#include "frame_grid.h"
+#include "moments.h"
+#include "pacing.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace veltaro::app {
+
+namespace {
+
+double StepOf(RunPlayer::Speed speed) {
+  return speed == RunPlayer::Speed::Half ? model::kHalfSpeedTimeStepS : model::kTimeStepS;
+}
+
+}  // namespace
+
+RunPlayer::RunPlayer(RunClock& clock, QObject* parent) : QObject(parent), clock_(clock) {
+  timer_.setSingleShot(true);
+  timer_.setTimerType(Qt::PreciseTimer);
+  connect(&timer_, &QTimer::timeout, this, &RunPlayer::playNextFrame);
+}
+
+double RunPlayer::stepS() const {
+  return StepOf(speed_);
+}
+
+int64_t RunPlayer::frameCount() const {
+  return model::FramesInRun(stepS());
+}
+
+void RunPlayer::prepare(std::vector<model::TPendulum> row, int32_t count) {
+  if (inRun()) return;
+  row_ = std::move(row);
+  count_ = count;
+  frame_ = 0;
+  setState(State::Idle);
+}
+
+void RunPlayer::start(std::vector<model::TPendulum> row, int32_t count) {
+  timer_.stop();
+  row_ = std::move(row);
+  count_ = count;
+  frame_ = 0;
+  paceFrom(0);
+  setState(State::Playing);
+  show(0);
+  scheduleNext();
+}
+
+void RunPlayer::stop() {
+  if (!inRun()) return;
+  timer_.stop();
+  emit noteShown({});
+  setState(State::Stopped);
+}
+
+void RunPlayer::togglePause() {
+  if (state_ == State::Playing) {
+    timer_.stop();
+    setState(State::Paused);
+  } else if (state_ == State::Paused) {
+    emit noteShown({});
+    paceFrom(frame_);
+    setState(State::Playing);
+    scheduleNext();
+  }
+}
+
+void RunPlayer::pauseIfPlaying() {
+  if (state_ == State::Playing) togglePause();
+}
+
+void RunPlayer::seekTo(int64_t frame) {
+  if (!inRun()) return;
+  pauseIfPlaying();
+  emit noteShown({});
+  show(std::clamp<int64_t>(frame, 0, frameCount() - 1));
+}
+
+void RunPlayer::stepFrames(int64_t frames) {
+  seekTo(frame_ + frames);
+}
+
+void RunPlayer::stepSeconds(int64_t seconds) {
+  seekTo(frame_ + seconds * std::llround(1.0 / stepS()));
+}
+
+void RunPlayer::jumpToMoment(bool next) {
+  if (!inRun()) return;
+  const double lastS = model::LastFrameTimeS(stepS());
+  const double shownS = model::FrameTimeS(frame_, stepS());
+  const std::optional<model::Moment> moment =
+      next ? model::NextMoment(shownS, lastS) : model::PreviousMoment(shownS, lastS);
+  if (!moment) return;
+  seekTo(std::llround(moment->timeS / stepS()));
+  const std::string_view name = model::MomentName(moment->groups);
+  emit noteShown(QStringLiteral("%1 s: %2")
+                     .arg(QLocale().toString(moment->timeS, 'f', 1),
+                          QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
+}
+
+void RunPlayer::setSpeed(Speed speed) {
+  if (speed == speed_) return;
+  // Within a nanosecond of a frame of the new grid counts as on it.
+  constexpr double kGridSlack = 1e-9;
+  const double shownS = model::FrameTimeS(frame_, stepS());
+  speed_ = speed;
+  if (state_ != State::Idle) {
+    frame_ =
+        std::min(static_cast<int64_t>(std::floor(shownS / stepS() + kGridSlack)), frameCount() - 1);
+  }
+  emit stateChanged();
+  if (state_ == State::Paused) {
+    show(frame_);
+  } else if (state_ == State::Playing) {
+    timer_.stop();
+    paceFrom(frame_);
+    scheduleNext();
+  }
+}
+
+void RunPlayer::toggleSpeed() {
+  setSpeed(speed_ == Speed::Full ? Speed::Half : Speed::Full);
+}
+
+void RunPlayer::setState(State state) {
+  state_ = state;
+  emit stateChanged();
+}
+
+void RunPlayer::show(int64_t frame) {
+  frame_ = frame;
+  emit frameDue(frame);
+}
+
+void RunPlayer::paceFrom(int64_t frame) {
+  scheduleStart_ = clock_.now() - frame * model::kFramePeriod;
+}
+
+void RunPlayer::scheduleNext() {
+  // A listener of the frame just shown may have paused, stopped or restarted the run.
+  if (state_ != State::Playing || timer_.isActive()) return;
+  if (frame_ + 1 >= frameCount()) {
+    setState(State::Stopped);
+    return;
+  }
+  const std::optional<std::chrono::milliseconds> wait =
+      model::PacingWait((frame_ + 1) * model::kFramePeriod, clock_.now() - scheduleStart_);
+  // No wait: the run is behind its schedule, and the next frame comes as soon as the events
+  // that are waiting have been handled.
+  timer_.start(wait ? clock_.startWait(*wait) : std::chrono::milliseconds(0));
+}
+
+void RunPlayer::playNextFrame() {
+  if (state_ != State::Playing) return;
+  show(frame_ + 1);
+  scheduleNext();
+}
+
+}  // namespace veltaro::app

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: MIT
+// The run as it plays: which frame is shown, whether the run plays, is paused or has stopped, its
+// speed, and when the next frame is due on the clock. The window and the presenter view send it
+// commands and draw the frames it says are due; it knows no widget and runs no event loop of its
+// own: a single-shot timer on the application's loop brings each frame.
+#pragma once
+
+#include "pendulum_model.h"
+#include "run_clock.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <cstdint>
+#include <vector>
+
+namespace veltaro::app {
+
+class RunPlayer : public QObject {
+  Q_OBJECT
+
+ public:
+  enum class State {
+    Idle,     // no run yet: the row stands at its start
+    Playing,  // a frame every period of the clock, on a fixed schedule
+    Paused,   // one frame held; steps and jumps show others
+    Stopped,  // the run ended or was stopped; its last frame stays
+  };
+  enum class Speed {
+    Full,  // 0.02 model seconds a frame
+    Half,  // 0.01
+  };
+
+  explicit RunPlayer(RunClock& clock, QObject* parent = nullptr);
+
+  State state() const { return state_; }
+  // Playing or paused: the window's run flag says 0.
+  bool inRun() const { return state_ == State::Playing || state_ == State::Paused; }
+  // The frame shown: 0 before any run.
+  int64_t frame() const { return frame_; }
+  Speed speed() const { return speed_; }
+  // Model seconds a frame, and frames in a whole run, at the current speed.
+  double stepS() const;
+  int64_t frameCount() const;
+  // The row played (or to be played), and the count it is drawn as.
+  const std::vector<model::TPendulum>& row() const { return row_; }
+  int32_t count() const { return count_; }
+
+  // The row a run would play, shown at its first frame until one starts. Not during a run.
+  void prepare(std::vector<model::TPendulum> row, int32_t count);
+  // A new run of `row` from model time 0, its first frame due at once.
+  void start(std::vector<model::TPendulum> row, int32_t count);
+  // Ends the run; the frame shown stays. Nothing outside a run.
+  void stop();
+  // Pauses a playing run, or resumes a paused one, paced from the moment it resumes so that no
+  // frames are drawn to catch up. Nothing outside a run.
+  void togglePause();
+  // Seeks, each pausing a playing run first and drawing the frame it lands on, clamped to the
+  // run; nothing outside a run. Steps count from the frame shown.
+  void seekTo(int64_t frame);
+  void stepFrames(int64_t frames);
+  void stepSeconds(int64_t seconds);
+  // To the next or previous moment of interest, named in a note; nothing when there is none.
+  void jumpToMoment(bool next);
+  // The speed of this run and the next. During a run, the run goes on from the frame shown, on
+  // the new grid: the same model time, or the frame just before it, so it never skips ahead.
+  void setSpeed(Speed speed);
+  void toggleSpeed();
+
+ signals:
+  // Frame `frame` of the run is to be shown now.
+  void frameDue(int64_t frame);
+  // The state, the speed or the run changed.
+  void stateChanged();
+  // A line to show over the drawing for a moment; an empty one takes the note away.
+  void noteShown(const QString& text);
+
+ private:
+  void setState(State state);
+  void show(int64_t frame);
+  // The frame shown is the schedule's frame `frame` from now: the next one is due a period on.
+  void paceFrom(int64_t frame);
+  // After a frame is shown while playing: the wait for the next one, or the end of the run.
+  void scheduleNext();
+  void playNextFrame();
+  void pauseIfPlaying();
+
+  RunClock& clock_;
+  QTimer timer_;  // brings the next frame while playing
+  State state_ = State::Idle;
+  Speed speed_ = Speed::Full;
+  int64_t frame_ = 0;
+  RunClock::Clock::time_point scheduleStart_{};  // when frame 0 was, or would have been, due
+  std::vector<model::TPendulum> row_;
+  int32_t count_ = 0;
+};
+
+}  // namespace veltaro::app
