@@ -63,3 +63,26 @@ function(veltaro_needs_no_library test target pattern)
               "${pattern}")
   endif()
 endfunction()
+
+# Every test of this folder gets a time limit, so that a hang fails the suite instead of stalling
+# it: the test's own TIMEOUT where it sets one (about five times what it takes here), 60 s for the
+# rest (each takes under 5 s here), and four times either under the sanitizers. Called last in
+# each folder that adds tests.
+function(veltaro_time_limits)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
+  set(factor 1)
+  if(CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+    set(factor 4)
+  endif()
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test IN LISTS tests)
+    get_test_property(${test} TIMEOUT limit)
+    if(NOT limit)
+      set(limit 60)
+    endif()
+    math(EXPR limit "${limit} * ${factor}")
+    set_tests_properties(${test} PROPERTIES TIMEOUT ${limit})
+  endforeach()
+endfunction()

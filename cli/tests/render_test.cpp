@@ -26,6 +26,7 @@ extern "C" {
 #include <QTest>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <limits.h>
 #include <pwd.h>
 #include <sys/resource.h>
@@ -977,16 +978,22 @@ class RenderTest : public QObject {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("an earlier render");
     file.close();
-    // The plain user's own file.
-    if (::geteuid() == 0) QCOMPARE(::chown(QFile::encodeName(old).constData(), 65534, 65534), 0);
+    // The plain user's own file. Regression: the user was nobody (65534), whose process count
+    // took in every other process of nobody's on the machine, so "threads for one part" failed
+    // beside another test or program run as nobody.
+    const uid_t user = UnusedUserId();
+    if (::geteuid() == 0) QCOMPARE(::chown(QFile::encodeName(old).constData(), user, user), 0);
     if (limit < 0)
       QVERIFY(QFile::setPermissions(old, QFileDevice::ReadOwner | QFileDevice::ReadOther));
     const QStringList before = Entries(dir.path());
 
     QProcess process;
-    process.setChildProcessModifier([limit, value] {
+    process.setChildProcessModifier([limit, value, user] {
       // In the child, between fork and exec: only async-signal-safe calls.
-      if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(99);
+      if (::geteuid() == 0 &&
+          (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0)) {
+        ::_exit(99);
+      }
       if (limit >= 0) {
         const rlimit bound = {static_cast<rlim_t>(value), static_cast<rlim_t>(value)};
         ::setrlimit(limit, &bound);
