@@ -4,6 +4,8 @@
 // Lengths are in millimetres, times in seconds, angles in degrees.
 #pragma once
 
+#include "physical_constants.h"
+
 #include <optional>
 #include <vector>
 
@@ -13,7 +15,7 @@ struct SheetInputs {
   int count = 15;      // pendulums
   int longest = 51;    // swings of the longest in one cycle
   double cycleS = 60;  // the row lines up again after this long
-  double gravityMPerS2 = 9.81;
+  double gravityMPerS2 = kGravityMPerS2;
   double releaseDeg = 0;     // angle the bobs are let go from; 0 for small swings
   double bobDiameterMm = 0;  // a solid sphere; 0 for a point
   double vSpreadMm = 0;      // between the two strings of a V along the beam; 0 for one string

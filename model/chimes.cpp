@@ -3,6 +3,7 @@
 #include "chimes.h"
 
 #include "moments.h"
+#include "physical_constants.h"
 
 #include <algorithm>
 #include <array>
@@ -14,7 +15,6 @@ namespace veltaro::model {
 
 namespace {
 
-constexpr long double kGravityCmPerS2 = 981;
 // A struck bar: the fundamental, and its first overtone (2.76 times as high) dying away faster.
 constexpr double kDecayS = 0.08;
 constexpr double kOvertoneRatio = 2.756;
@@ -81,9 +81,9 @@ std::vector<Chime> ChimesBetween(const std::vector<TPendulum>& row, double fromS
   std::vector<Chime> chimes;
   for (size_t i = 0; i < row.size(); ++i) {
     // The bob is in the middle where cos(omega t) = 0: t = (k + 1/2) pi / omega.
-    const double halfPeriodS =
-        static_cast<double>(std::numbers::pi_v<long double> /
-                            std::sqrt(kGravityCmPerS2 / static_cast<long double>(row[i].Len)));
+    const double halfPeriodS = static_cast<double>(
+        std::numbers::pi_v<long double> / std::sqrt(static_cast<long double>(kGravityCmPerS2) /
+                                                    static_cast<long double>(row[i].Len)));
     const auto firstK =
         std::max<int64_t>(0, static_cast<int64_t>(std::ceil(fromS / halfPeriodS - 0.5)));
     for (int64_t k = firstK;; ++k) {

@@ -4,16 +4,14 @@
 // double, and the constants keep the precision they are given in.
 #include "pendulum_model.h"
 
+#include "physical_constants.h"
+
 #include <cmath>
 
 namespace veltaro::model {
 
 namespace {
 
-constexpr float kSecondsPerMinute = 60.0f;
-// 981 / (4 pi^2): turns a period in seconds into a length in centimetres for g = 981 cm/s^2.
-constexpr long double kLengthFactorCmPerS2 = 24.849020288283338444L;
-constexpr float kGravityCmPerS2 = 981.0f;
 // The longest pendulum spans this fraction of the drawing height.
 constexpr long double kHeightFraction = 0.8L;
 constexpr long double kRightAngle = 1.5707963267948966193L;
