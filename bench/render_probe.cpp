@@ -4,6 +4,7 @@
 // beforehand and encoded alone with the render's settings (one part on one thread, its choice at
 // that size). Prints frames per second, the factor over real time and the render over the floor.
 // Usage: bench-render
+#include "encoder_settings.h"
 #include "frame_grid.h"
 #include "renderer.h"
 #include "run_frames.h"

@@ -5,7 +5,7 @@ file(GLOB_RECURSE files
   ${SOURCE_DIR}/model/*.cpp ${SOURCE_DIR}/model/*.h ${SOURCE_DIR}/scene/*.cpp ${SOURCE_DIR}/scene/*.h
   ${SOURCE_DIR}/app/*.cpp ${SOURCE_DIR}/app/*.h ${SOURCE_DIR}/cli/*.cpp ${SOURCE_DIR}/cli/*.h
   ${SOURCE_DIR}/video/*.cpp ${SOURCE_DIR}/video/*.h
-  ${SOURCE_DIR}/assets/*.h ${SOURCE_DIR}/bench/*.cpp)
+  ${SOURCE_DIR}/assets/*.h ${SOURCE_DIR}/bench/*.cpp ${SOURCE_DIR}/bench/*.h)
 if(NOT files)
   message(FATAL_ERROR "no sources under ${SOURCE_DIR}")
 endif()

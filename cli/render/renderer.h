@@ -4,10 +4,7 @@
 #pragma once
 
 #include "render_options.h"
-#include "video_encoder.h"
 
-#include <QImage>
-#include <QSize>
 #include <QString>
 
 #include <atomic>
@@ -22,12 +19,6 @@ struct RenderOutcome {
   int64_t frames = 0;  // written
   qint64 bytes = 0;    // of what was written
 };
-
-// What the encoder of one part of the request is set to, for frames of `frameSize` on `threads`.
-video::VideoSettings PartSettings(const RenderRequest& request, QSize frameSize, int threads);
-
-// A drawn frame as the encoder takes it.
-video::FrameView ViewOf(const QImage& image);
 
 // Renders the request. `progress` hears of every frame written (frames done, of total); `stop`,
 // once set, ends the render as a failure that leaves nothing behind.
