@@ -54,7 +54,12 @@ QByteArray UnderHiddenName(const QFileInfo& file, Make make) {
 
 }  // namespace
 
-PendingFile::PendingFile(const QString& destination) : shown_(destination) {
+int OpenUnnamed(const char* folder) {
+  return ::open(folder, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+}
+
+PendingFile::PendingFile(const QString& destination, OpenUnnamedFile openUnnamed)
+    : shown_(destination) {
   const QFileInfo given(destination);
   // An existing file through any links; a link that names no file yet, what it names.
   if (given.exists()) {
@@ -87,7 +92,7 @@ PendingFile::PendingFile(const QString& destination) : shown_(destination) {
 
   const QFileInfo file(destination_);
   const QByteArray folder = QFile::encodeName(file.absolutePath());
-  fd_ = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  fd_ = openUnnamed(folder.constData());
   if (fd_ >= 0) {
     unnamed_ = true;
     path_ = QStringLiteral("/proc/self/fd/%1").arg(fd_);

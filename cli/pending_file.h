@@ -9,11 +9,17 @@
 
 namespace veltaro::cli {
 
+// Opens a file with no name in `folder` for reading and writing; returns its descriptor, or -1
+// with errno set (EOPNOTSUPP, EISDIR or EINVAL where the file system has no unnamed files).
+using OpenUnnamedFile = int (*)(const char* folder);
+int OpenUnnamed(const char* folder);
+
 class PendingFile {
  public:
   // Refuses, with error() set, a destination that is a folder, a device or a pipe, or
-  // write-protected, or a folder where no file can be made.
-  explicit PendingFile(const QString& destination);
+  // write-protected, or a folder where no file can be made. `openUnnamed` is how the unnamed file
+  // is tried (tests stand in a file system without them).
+  explicit PendingFile(const QString& destination, OpenUnnamedFile openUnnamed = OpenUnnamed);
   ~PendingFile();
   PendingFile(const PendingFile&) = delete;
   PendingFile& operator=(const PendingFile&) = delete;
