@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 
 using namespace veltaro::model;
@@ -166,6 +167,60 @@ TEST(ChimeTrackTest, FadesInAndOutWhereItCutsAChime) {
     justIn = std::max(justIn, std::abs(track[n]));
   }
   EXPECT_GT(justIn, 0.1);
+}
+
+TEST(ChimeTrackTest, IsTurnedDownOnlyWhereItWouldClip) {
+  // The first minute holds the run's loudest moment. Three pendulums at 51 a minute chime
+  // together and are turned down to the peak level exactly; three at 2 a minute never reach it,
+  // and keep their own level.
+  const auto firstMinutePeak = [](int count, int longest) {
+    std::vector<float> samples(static_cast<size_t>(60 * kSoundRateHz));
+    ChimeTrack(BuildRow(count, longest), 0, 1, 60 * kSoundRateHz, Swing::DyingAway)
+        .fill(0, samples);
+    float peak = 0;
+    for (const float s : samples) peak = std::max(peak, std::abs(s));
+    return peak;
+  };
+  EXPECT_NEAR(firstMinutePeak(3, 51), kPeakLevel, 1e-6);
+  EXPECT_LT(firstMinutePeak(3, 2), 0.9 * kPeakLevel);
+  EXPECT_GT(firstMinutePeak(3, 2), 0.5 * kPeakLevel);
+}
+
+TEST(ChimeTrackTest, FadesOverItsFirstAndLast5msAlike) {
+  // A clip against the same stretch inside a longer track, which has no fade there: each of the
+  // first 240 samples (5 ms) is scaled down as the one as far from the end is, rising towards the
+  // sample at 5 ms, which is whole, as is every sample between. Three pendulums at 51 a minute
+  // chime at 0.28 to 0.29 s and at 0.85 to 0.88 s, so the clip from 0.3 s to 0.87 s is sounding
+  // at both ends.
+  const std::vector<TPendulum> row = BuildRow(3, 51);
+  constexpr int64_t kFrom = kSoundRateHz * 3 / 10;
+  constexpr int64_t kLength = kSoundRateHz * 57 / 100;
+  constexpr int64_t kFade = kSoundRateHz / 200;
+  const std::vector<float> clip = Whole(ChimeTrack(row, 0.3, 1, kLength, Swing::DyingAway));
+  std::vector<float> unfaded(static_cast<size_t>(kLength));
+  ChimeTrack(row, 0, 1, kSoundRateHz, Swing::DyingAway).fill(kFrom, unfaded);
+  for (int64_t n = kFade; n < kLength - kFade; ++n) {
+    ASSERT_NEAR(clip[static_cast<size_t>(n)], unfaded[static_cast<size_t>(n)], 1e-6) << n;
+  }
+  // Where the sound is loud enough at both ends for its ratio to be read to 1e-4.
+  const auto scale = [&](int64_t n) -> std::optional<double> {
+    const auto i = static_cast<size_t>(n);
+    if (std::abs(unfaded[i]) < 0.01) return std::nullopt;
+    return static_cast<double>(clip[i]) / unfaded[i];
+  };
+  int compared = 0;
+  double before = 0;
+  for (int64_t n = 0; n < kFade; ++n) {
+    const std::optional<double> in = scale(n);
+    const std::optional<double> out = scale(kLength - 1 - n);
+    if (!in || !out) continue;
+    EXPECT_NEAR(*in, *out, 1e-3) << n;
+    EXPECT_GT(*in, before) << n;
+    EXPECT_LT(*in, 1) << n;
+    before = *in;
+    ++compared;
+  }
+  EXPECT_GT(compared, kFade / 4);
 }
 
 TEST(ChimeTrackTest, MadeInPiecesIsTheSameAsMadeWhole) {
