@@ -160,6 +160,26 @@ TEST(BuildSheet, AToleranceDriftsByTheDriftAllowed) {
   }
 }
 
+// A point pendulum timed 0.6 mm too long, the change rounded to whole millimetres: it is made
+// 1 mm shorter, 0.4 mm short of the sheet, and drifts as a pendulum 0.4 mm short does, not as a
+// perfect one. Worked out from T = 2 pi sqrt(L / g) alone.
+TEST(Tune, TheDriftAfterIsThatOfTheChangeAsMade) {
+  const SheetInputs inputs;  // a point bob on one string, small swings, g = 9.81 m/s^2
+  const double gMmPerS2 = inputs.gravityMPerS2 * 1000;
+  const double targetS = 60.0 / 51;
+  const double targetMm = gMmPerS2 * std::pow(targetS / (2 * std::numbers::pi), 2);
+  const auto periodOf = [&](double mm) { return 2 * std::numbers::pi * std::sqrt(mm / gMmPerS2); };
+  const double madeS = periodOf(targetMm - 0.4);
+  const double expectedAfterDeg = 360.0 * 51 * (targetS - madeS) / madeS;
+
+  const Tuning tuning = Tune(inputs, 1, periodOf(targetMm + 0.6), 1.0);
+  EXPECT_NEAR(tuning.lengthChangeMm, -0.6, 1e-6);
+  EXPECT_NEAR(tuning.driftAfterDeg, expectedAfterDeg, 0.01);
+  EXPECT_GT(tuning.driftAfterDeg, 10);  // 0.4 mm short: about 10.7 deg ahead a cycle
+  EXPECT_NEAR(tuning.driftNowDeg,
+              360.0 * 51 * (targetS - periodOf(targetMm + 0.6)) / periodOf(targetMm + 0.6), 0.01);
+}
+
 TEST(NormalGravity, FollowsSomiglianaAndTheFreeAirGradient) {
   EXPECT_NEAR(NormalGravity(0, 0), 9.7803253359, 1e-10);
   EXPECT_NEAR(NormalGravity(52, 0), 9.81247, 5e-6);
