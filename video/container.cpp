@@ -2,6 +2,8 @@
 // What encoding a file and joining parts of one share.
 #include "container.h"
 
+#include <sys/mman.h>
+
 extern "C" {
 #include <libavutil/error.h>
 }
@@ -30,7 +32,24 @@ int WriteHeader(AVFormatContext* container, VideoFormat format) {
   return written;
 }
 
+namespace {
+
+// Whether the process is out of address space: a library that cannot allocate often says only
+// "Generic error in an external library" (x264) or "Invalid argument" (libvpx), so a failure is
+// put down to memory when a reservation of what an encoder of a large picture takes fails too.
+bool MemoryIsShort() {
+  constexpr size_t kProbeBytes = size_t{256} << 20;
+  void* probe =
+      ::mmap(nullptr, kProbeBytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (probe == MAP_FAILED) return true;
+  ::munmap(probe, kProbeBytes);
+  return false;
+}
+
+}  // namespace
+
 std::string AvError(int code) {
+  if (code == AVERROR(ENOMEM) || MemoryIsShort()) return "out of memory";
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
   av_strerror(code, text, sizeof text);
   return text;

@@ -18,6 +18,7 @@ extern "C" {
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
 
@@ -306,7 +307,7 @@ VideoEncoder::VideoEncoder(const std::string& path, const VideoSettings& setting
     frame->width = width;
     frame->height = height;
     if (int code = av_frame_get_buffer(frame.get(), 0); code < 0) {
-      fail("out of memory", code);
+      fail("out of memory");
       return;
     }
     d.idle.push_back(std::move(frame));
@@ -354,7 +355,7 @@ bool VideoEncoder::write(const FrameView& picture) {
     d.idle.pop_back();
   }
   // The encoder may still hold a reference to this frame's last pictures: then it gets new ones.
-  if (int code = av_frame_make_writable(frame.get()); code < 0) return fail("out of memory", code);
+  if (int code = av_frame_make_writable(frame.get()); code < 0) return fail("out of memory");
 
   const auto rowOf = [&](int y) {
     return picture.pixels + static_cast<ptrdiff_t>(y) * picture.stride;
@@ -395,7 +396,7 @@ bool VideoEncoder::write(const FrameView& picture) {
 }
 
 // The worker: encodes the queued frames in order and writes their packets, until finishing.
-void VideoEncoder::encodeQueued() {
+void VideoEncoder::encodeQueued() try {
   Impl& d = *impl_;
   for (;;) {
     FramePtr frame;
@@ -421,6 +422,14 @@ void VideoEncoder::encodeQueued() {
     d.changed.notify_all();
     if (!error.empty()) return;
   }
+} catch (const std::bad_alloc&) {
+  // Regression: a message that could not be allocated ended the program from this thread. This
+  // one is short enough to need no memory of its own.
+  {
+    std::lock_guard<std::mutex> guard(impl_->lock);
+    impl_->workerError = "out of memory";
+  }
+  impl_->changed.notify_all();
 }
 
 // Moves every packet the encoder has ready into the file; says what went wrong, if anything.

@@ -95,6 +95,12 @@ QString EncodeInParts(const RenderRequest& request, const PendingFile& file, int
           kCannotStartThread, QString::fromLocal8Bit(std::strerror(error.code().value())));
       failed = true;
       break;
+    } catch (const std::bad_alloc&) {
+      // Regression: a thread's state that could not be allocated ended the program with the
+      // parts begun still running.
+      notStarted = QStringLiteral("out of memory");
+      failed = true;
+      break;
     }
   }
   // Progress from this thread, while the parts are made.

@@ -952,6 +952,13 @@ class RenderTest : public QObject {
         << "old.mkv" << QStringList{"--to", "9.98"} << int(RLIMIT_NPROC) << qint64{3} << 0;
     QTest::newRow("little memory") << "old.mkv" << QStringList{"--scale", "4", "--to", "3.98"}
                                    << int(RLIMIT_AS) << (qint64{1} << 30) << -1;
+    // Regression: VP9 short of memory said "Invalid argument", or ended the program from a
+    // thread (std::bad_alloc, exit 134).
+    for (const qint64 mb : {300, 500}) {
+      QTest::addRow("%lld MB for VP9 at 4x", static_cast<long long>(mb))
+          << "old.webm" << QStringList{"--scale", "4", "--to", "3.98"} << int(RLIMIT_AS)
+          << (mb << 20) << -1;
+    }
     // Regression: a write-protected FILE was replaced, where cp refuses.
     QTest::newRow("write-protected") << "old.png" << second << -1 << qint64{0} << 1;
   }
@@ -1011,6 +1018,7 @@ class RenderTest : public QObject {
     QCOMPARE(process.exitCode(), 1);
     QCOMPARE(err.count('\n'), 1);
     QVERIFY2(err.startsWith("veltaro-render: "), qPrintable(err));
+    if (limit == RLIMIT_AS) QVERIFY2(err.contains("out of memory"), qPrintable(err));
     QCOMPARE(Entries(dir.path()), before);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("an earlier render"));
