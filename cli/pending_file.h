@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // A file written beside its destination that takes the destination's place only when committed,
 // as editors save: an existing FILE keeps its permissions, a symbolic link keeps pointing at the
-// file it names, whose contents are replaced, and a write-protected FILE is refused.
+// file it names, whose contents are replaced, and a write-protected FILE is refused. Links are
+// followed only as the kernel lets the user follow them (fs.protected_symlinks): never a link
+// another user planted in a shared folder such as /tmp.
 #pragma once
 
 #include <QByteArray>
@@ -9,16 +11,19 @@
 
 namespace veltaro::cli {
 
-// Opens a file with no name in `folder` for reading and writing; returns its descriptor, or -1
-// with errno set (EOPNOTSUPP, EISDIR or EINVAL where the file system has no unnamed files).
-using OpenUnnamedFile = int (*)(const char* folder);
-int OpenUnnamed(const char* folder);
+// Opens a file with no name in the folder open as `folderFd`, for reading and writing; returns
+// its descriptor, or -1 with errno set (EOPNOTSUPP, EISDIR or EINVAL where the file system has
+// no unnamed files).
+using OpenUnnamedFile = int (*)(int folderFd);
+int OpenUnnamed(int folderFd);
 
 class PendingFile {
  public:
   // Refuses, with error() set, a destination that is a folder, a device or a pipe, or
-  // write-protected, or a folder where no file can be made. `openUnnamed` is how the unnamed file
-  // is tried (tests stand in a file system without them).
+  // write-protected, or a folder where no file can be made; a link in a loop, or one that leads
+  // into a folder that does not exist, or one another user made in a shared folder. The name is
+  // as a command line gives it (see file_names.h). `openUnnamed` is how the unnamed file is tried
+  // (tests stand in a file system without them).
   explicit PendingFile(const QString& destination, OpenUnnamedFile openUnnamed = OpenUnnamed);
   ~PendingFile();
   PendingFile(const PendingFile&) = delete;
@@ -28,7 +33,8 @@ class PendingFile {
   const QString& error() const { return error_; }
   // A name that opens the pending file, for writing or reading, while this object lives. Where the
   // file system allows, the file has no name in its folder until it is committed, so that it
-  // vanishes with the process however that ends.
+  // vanishes with the process however that ends; elsewhere it has a hidden name, removed however
+  // the process ends but by SIGKILL.
   const QString& path() const { return path_; }
 
   // Writes all of `bytes` to the file from its start. Returns why not, or empty.
@@ -39,11 +45,15 @@ class PendingFile {
 
  private:
   QString fail(const QString& what) const;
+  // Finds the file the destination leads to: its folder, open in folder_, and its name there.
+  QString resolve(const QString& destination);
 
-  QString destination_;  // what is replaced: the file a symbolic link names, links resolved
-  QString shown_;        // the destination as the user named it, for messages
-  int fd_ = -1;          // the pending file, open for reading and writing
-  bool unnamed_ = false;
+  QString shown_;      // the destination as the user named it, for messages
+  int folder_ = -1;    // the folder of the file replaced, links followed
+  QByteArray name_;    // the file's name in it
+  int fd_ = -1;        // the pending file, open for reading and writing
+  QByteArray hidden_;  // its hidden name in the folder, where it has one
+  int litter_ = -1;    // its place among the names removed if the process is stopped
   QString path_;
   unsigned mode_ = 0;  // the permissions it is given
   QString error_;

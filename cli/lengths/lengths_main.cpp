@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // veltaro-lengths: the build sheet for a real pendulum wave, on standard output or in a file.
 #include "command_line.h"
+#include "file_names.h"
 #include "headless_app.h"
 #include "lengths_options.h"
 #include "pending_file.h"
@@ -35,8 +36,8 @@ int Fail(const QString& why) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  // File names pass through as the bytes they are (file_names.h).
+  const QStringList arguments = ArgumentTexts(argc, argv);
   // A PDF is drawn with fonts, which need Qt Gui; every other sheet is made on Qt Core alone.
   const std::unique_ptr<QCoreApplication> app =
       AsksForPdf(arguments) ? HeadlessGuiApplication(argv[0])
@@ -52,7 +53,8 @@ int main(int argc, char* argv[]) {
   const LengthsReading reading = ReadLengthsOptions(parser);
   if (!reading.request) return Refuse(kProgram, reading.error, arguments, parser);
   const LengthsRequest& request = *reading.request;
-  const bool toStandardOutput = request.output.isEmpty() || request.output == QLatin1String("-");
+  const bool toStandardOutput = request.output.isEmpty() || request.output == QLatin1String("-") ||
+                                request.output == QLatin1String("/dev/stdout");
   if (request.format == SheetFormat::Pdf && toStandardOutput && ::isatty(STDOUT_FILENO) == 1) {
     return Refuse(kProgram, QStringLiteral("--format pdf writes a file: give -o FILE"), arguments,
                   parser);

@@ -3,13 +3,19 @@
 #include "lengths_options.h"
 
 #include "command_line.h"
+#include "file_names.h"
 #include "sheet_format.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 namespace veltaro::cli {
 
@@ -88,27 +94,108 @@ class Reader {
   QString error_;
 };
 
+// The lines of a timings file, read as they come, so that a pipe, a FIFO or a process
+// substitution reads as a file does, and bounded, so that an endless stream or line is refused at
+// once instead of read for ever: at most kMaxLineBytes a line and kMaxLines lines.
+class TimingLines {
+ public:
+  static constexpr qsizetype kMaxLineBytes = 4096;
+  static constexpr int kMaxLines = 10000;
+
+  // Standard input for "-"; otherwise the file of that name, as bytes.
+  explicit TimingLines(const QString& name) : name_(name) {
+    if (name == QLatin1String("-")) {
+      fd_ = STDIN_FILENO;
+    } else {
+      fd_ = ::open(NameBytes(name).constData(), O_RDONLY | O_CLOEXEC);
+      owned_ = fd_ >= 0;
+      if (fd_ < 0) error_ = QStringLiteral("cannot read it: ") + Reason(errno);
+    }
+  }
+  ~TimingLines() {
+    if (owned_) ::close(fd_);
+  }
+  TimingLines(const TimingLines&) = delete;
+  TimingLines& operator=(const TimingLines&) = delete;
+
+  // Why it cannot be read, or was read no further, or empty; as it follows the file's name in a
+  // message: after ", " where it names a line, else after ": ".
+  const QString& error() const { return error_; }
+  QString whyAfter(const QString& name) const {
+    return name +
+           (error_.startsWith(QLatin1String("line ")) ? QStringLiteral(", ")
+                                                      : QStringLiteral(": ")) +
+           error_;
+  }
+  int number() const { return number_; }
+
+  // The next line into `line`, its line break left off; false at the end or on an error.
+  bool next(QByteArray& line) {
+    for (;;) {
+      if (const qsizetype end = buffer_.indexOf('\n'); end >= 0) {
+        line = buffer_.left(end);
+        buffer_.remove(0, end + 1);
+        return counted(line);
+      }
+      if (buffer_.size() > kMaxLineBytes) return tooLong();
+      if (atEnd_) {
+        if (buffer_.isEmpty()) return false;
+        line = std::exchange(buffer_, {});
+        return counted(line);
+      }
+      char chunk[kMaxLineBytes];
+      const ssize_t got = ::read(fd_, chunk, sizeof chunk);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) {
+        error_ = QStringLiteral("cannot read it: ") + Reason(errno);
+        return false;
+      }
+      atEnd_ = got == 0;
+      buffer_.append(chunk, got);
+    }
+  }
+
+ private:
+  static QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+  bool counted(const QByteArray& line) {
+    if (line.size() > kMaxLineBytes) return tooLong();
+    if (++number_ > kMaxLines) {
+      error_ = QStringLiteral("it has more than %1 lines").arg(kMaxLines);
+      return false;
+    }
+    return true;
+  }
+  bool tooLong() {
+    error_ =
+        QStringLiteral("line %1: longer than %2 characters").arg(number_ + 1).arg(kMaxLineBytes);
+    return false;
+  }
+
+  QString name_;
+  int fd_ = -1;
+  bool owned_ = false;
+  bool atEnd_ = false;
+  QByteArray buffer_;
+  int number_ = 0;
+  QString error_;
+};
+
 // The timings of --tune, line by line: index,swings,seconds. Refuses a line that is not one,
 // names a pendulum the sheet does not have or again, or times it far from its period.
-QString ReadTimings(const QString& name, const model::SheetInputs& in,
+QString ReadTimings(const QString& given, const model::SheetInputs& in,
                     std::vector<Measured>& measured) {
   constexpr int kMaxSwingsTimed = 10000;
   constexpr double kFarFromPeriod = 1.5;  // a timing this far off is a slip, not a build
-  QFile file;
-  const bool opened = name == QLatin1String("-")
-                          ? file.open(stdin, QIODevice::ReadOnly)
-                          : (file.setFileName(name), file.open(QIODevice::ReadOnly));
-  if (!opened) {
-    return QStringLiteral("--tune %1: cannot read it: %2").arg(name, file.errorString());
-  }
+  const QString name = ShownName(given);
+  TimingLines lines(given);
+  if (!lines.error().isEmpty()) return QStringLiteral("--tune ") + lines.whyAfter(name);
   static const QRegularExpression kLine(QRegularExpression::anchoredPattern(
       QStringLiteral(" *([0-9]{1,4}) *, *([0-9]{1,5}) *, *([0-9]{1,6}(?:\\.[0-9]{0,9})?) *")));
   std::vector<bool> seen(static_cast<size_t>(in.count), false);
-  int number = 0;
   bool headerSeen = false;
-  while (!file.atEnd()) {
-    const QString line = QString::fromUtf8(file.readLine()).trimmed();
-    ++number;
+  for (QByteArray bytes; lines.next(bytes);) {
+    const int number = lines.number();
+    const QString line = QString::fromUtf8(bytes).trimmed();
     if (line.isEmpty()) continue;
     const QRegularExpressionMatch match = kLine.match(line);
     if (!match.hasMatch()) {
@@ -152,6 +239,7 @@ QString ReadTimings(const QString& name, const model::SheetInputs& in,
     seen[static_cast<size_t>(index - 1)] = true;
     measured.push_back({index, swings, seconds});
   }
+  if (!lines.error().isEmpty()) return QStringLiteral("--tune ") + lines.whyAfter(name);
   if (measured.empty()) return QStringLiteral("--tune %1: no timings in it").arg(name);
   return {};
 }

@@ -4,6 +4,7 @@
 
 #include "concatenate.h"
 #include "encoder_settings.h"
+#include "file_names.h"
 #include "run_frames.h"
 
 #include <QFile>
@@ -115,7 +116,7 @@ QString EncodeInParts(const RenderRequest& request, const PendingFile& file, int
   for (const Part& part : parts) {
     if (!part.error.isEmpty()) {
       threadsShort = part.error.startsWith(kCannotStartThread);
-      return QStringLiteral("cannot write %1: %2").arg(request.output, part.error);
+      return QStringLiteral("cannot write %1: %2").arg(ShownName(request.output), part.error);
     }
   }
   progress(total, total);
@@ -129,7 +130,7 @@ QString EncodeInParts(const RenderRequest& request, const PendingFile& file, int
     if (stop) return QStringLiteral("interrupted");
     if (!error.empty()) {
       return QStringLiteral("cannot write %1: %2")
-          .arg(request.output, QString::fromStdString(error));
+          .arg(ShownName(request.output), QString::fromStdString(error));
     }
   }
   return {};

@@ -2,13 +2,47 @@
 // A render to PNG images, each encoded in memory and then written whole.
 #include "image_render.h"
 
+#include "file_names.h"
 #include "pending_file.h"
 #include "run_frames.h"
 
 #include <QBuffer>
 #include <QByteArray>
 
+#include <cstdio>
+
 namespace veltaro::cli {
+
+namespace {
+
+// The frame as a PNG, made in memory so that each write of it is checked; empty if it cannot be.
+QByteArray PngOf(const QImage& picture) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) return {};
+  return png;
+}
+
+// One frame to standard output, whole or not at all as far as a pipe allows.
+RenderOutcome RenderToStandardOutput(const RenderRequest& request, RunFrames& frames) {
+  RenderOutcome outcome;
+  const QByteArray png = PngOf(frames.draw(request.firstFrame));
+  if (png.isEmpty()) {
+    return outcome.error = QStringLiteral("cannot write the picture: it could not be encoded"),
+           outcome;
+  }
+  if (std::fwrite(png.constData(), 1, static_cast<size_t>(png.size()), stdout) !=
+          static_cast<size_t>(png.size()) ||
+      std::fflush(stdout) != 0) {
+    return outcome.error = QStringLiteral("cannot write to standard output"), outcome;
+  }
+  outcome.bytes = png.size();
+  outcome.frames = 1;
+  outcome.ok = true;
+  return outcome;
+}
+
+}  // namespace
 
 RenderOutcome RenderImages(const RenderRequest& request,
                            const std::function<void(int64_t, int64_t)>& progress,
@@ -17,18 +51,18 @@ RenderOutcome RenderImages(const RenderRequest& request,
   const int64_t total = request.lastFrame - request.firstFrame + 1;
   RunFrames frames(request);
   if (!frames.ok()) return outcome.error = QStringLiteral("out of memory"), outcome;
+  if (request.toStandardOutput) return RenderToStandardOutput(request, frames);
   for (int64_t k = request.firstFrame; k <= request.lastFrame; ++k) {
     if (stop) return outcome.error = QStringLiteral("interrupted"), outcome;
     const QString name =
         request.kind == RenderOutput::Png ? request.output : SequenceFileName(request.output, k);
     PendingFile file(name);
     if (!file.error().isEmpty()) return outcome.error = file.error(), outcome;
-    // Made in memory, so that each write to the file is checked; a write that cannot be done
-    // whole (a full disk) fails the render.
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !frames.draw(k).save(&buffer, "PNG")) {
-      outcome.error = QStringLiteral("cannot write %1: the picture could not be encoded").arg(name);
+    // A write that cannot be done whole (a full disk) fails the render.
+    const QByteArray png = PngOf(frames.draw(k));
+    if (png.isEmpty()) {
+      outcome.error =
+          QStringLiteral("cannot write %1: the picture could not be encoded").arg(ShownName(name));
       return outcome;
     }
     if (QString error = file.write(png); !error.isEmpty()) return outcome.error = error, outcome;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // veltaro-render: a run of the pendulum wave rendered headless into a video or image files.
 #include "command_line.h"
+#include "file_names.h"
 #include "frame_grid.h"
 #include "headless_app.h"
 #include "render_options.h"
@@ -48,8 +49,8 @@ QString Size(qint64 bytes) {
 
 int main(int argc, char* argv[]) {
   // The command line is the program's alone: Qt is handed none of it.
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  // File names pass through as the bytes they are (file_names.h).
+  const QStringList arguments = ArgumentTexts(argc, argv);
   const std::unique_ptr<QCoreApplication> app = HeadlessGuiApplication(argv[0]);
   QCoreApplication::setApplicationName(QString::fromLatin1(kProgram));
   QCoreApplication::setApplicationVersion(QStringLiteral(VELTARO_VERSION));
@@ -61,6 +62,10 @@ int main(int argc, char* argv[]) {
   const RenderReading reading = ReadRenderOptions(parser);
   if (!reading.request) return Refuse(kProgram, reading.error, arguments, parser);
   const RenderRequest& request = *reading.request;
+  if (request.toStandardOutput && ::isatty(STDOUT_FILENO) == 1) {
+    return Refuse(kProgram, QStringLiteral("-o - writes a PNG: give -o FILE, or send it to a pipe"),
+                  arguments, parser);
+  }
 
   veltaro::video::SilenceLibraryLog();
   for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(signal, RequestStop);
@@ -104,8 +109,9 @@ int main(int argc, char* argv[]) {
   const double elapsed = SecondsSince(start);
   const double videoS = static_cast<double>(outcome.frames) / request.fps;
   std::fprintf(stderr, "%s: wrote %s: %lld %s, %s, %.1f s, %.0fx real time\n", kProgram,
-               qUtf8Printable(request.output), static_cast<long long>(outcome.frames),
-               outcome.frames == 1 ? "frame" : "frames", qUtf8Printable(Size(outcome.bytes)),
-               elapsed, videoS / elapsed);
+               qUtf8Printable(request.toStandardOutput ? QStringLiteral("standard output")
+                                                       : ShownName(request.output)),
+               static_cast<long long>(outcome.frames), outcome.frames == 1 ? "frame" : "frames",
+               qUtf8Printable(Size(outcome.bytes)), elapsed, videoS / elapsed);
   return 0;
 }

@@ -2,6 +2,8 @@
 // The options of veltaro-render: what they are, and reading them into a render request.
 #include "render_options.h"
 
+#include "file_names.h"
+
 #include "command_line.h"
 #include "pendulum_model.h"
 
@@ -228,7 +230,17 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
 
   if (!parser.isSet(QStringLiteral("output"))) return refuse(QStringLiteral("-o FILE is required"));
   request.output = parser.value(QStringLiteral("output"));
-  const QString suffix = QFileInfo(request.output).suffix().toLower();
+  const QString shown = ShownName(request.output);
+  request.toStandardOutput =
+      request.output == QLatin1String("-") || request.output == QLatin1String("/dev/stdout");
+  const QString suffix = request.toStandardOutput ? QStringLiteral("png")
+                                                  : QFileInfo(request.output).suffix().toLower();
+  if (request.toStandardOutput && request.lastFrame != request.firstFrame &&
+      parser.isSet(QStringLiteral("to"))) {
+    return refuse(
+        QStringLiteral("standard output takes one .png frame, the one at --from; a video or a "
+                       "sequence needs -o FILE"));
+  }
   if (suffix == QLatin1String("mkv")) {
     request.kind = RenderOutput::Mkv;
   } else if (suffix == QLatin1String("mp4")) {
@@ -240,10 +252,10 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
   } else if (suffix == QLatin1String("png")) {
     request.kind = RenderOutput::Png;
   } else {
-    return refuse(QStringLiteral("-o %1: the name must end in .mkv, .mp4, .webm, .gif or .png")
-                      .arg(request.output));
+    return refuse(
+        QStringLiteral("-o %1: the name must end in .mkv, .mp4, .webm, .gif or .png").arg(shown));
   }
-  const QString name = QFileInfo(request.output).fileName();
+  const QString name = request.toStandardOutput ? QString() : QFileInfo(request.output).fileName();
   const qsizetype fields = name.count(NumberField());
   const qsizetype percents = name.count('%');
   if (request.kind == RenderOutput::Png && fields == 1 && percents == 1) {
@@ -251,7 +263,7 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
   } else if (percents > 0) {
     return refuse(QStringLiteral("-o %1: a name may hold one number field, %d or %05d, and only "
                                  "in a .png name")
-                      .arg(request.output));
+                      .arg(shown));
   }
   if (request.kind == RenderOutput::Png && parser.isSet(QStringLiteral("to")) &&
       request.lastFrame != request.firstFrame) {

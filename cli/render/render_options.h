@@ -30,9 +30,10 @@ struct RenderRequest {
   QString title;  // a line across the top, or none
   video::Quality quality = video::Quality::Good;
   scene::FrameStyle style;  // label and swing
-  QString output;
+  QString output;           // as the command line gives it (file_names.h)
   RenderOutput kind = RenderOutput::Mkv;
-  bool sound = false;  // a track of the chimes beside the video
+  bool toStandardOutput = false;  // -o - or /dev/stdout: one PNG frame
+  bool sound = false;             // a track of the chimes beside the video
   bool quiet = false;
 };
 

@@ -4,13 +4,14 @@
 
 #include "encode_parts.h"
 #include "encoder_settings.h"
+#include "file_names.h"
 #include "image_render.h"
 #include "part_split.h"
 #include "pending_file.h"
 #include "render_sound.h"
 #include "run_frames.h"
 
-#include <QFileInfo>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -39,7 +40,7 @@ RenderOutcome Render(const RenderRequest& request,
     if (const std::string missing = video::SoundEncoderMissing(FormatOf(request.kind));
         !missing.empty()) {
       outcome.error = QStringLiteral("cannot write %1: %2")
-                          .arg(request.output, QString::fromStdString(missing));
+                          .arg(ShownName(request.output), QString::fromStdString(missing));
       return outcome;
     }
   }
@@ -61,7 +62,8 @@ RenderOutcome Render(const RenderRequest& request,
   if (stop) return outcome.error = QStringLiteral("interrupted"), outcome;
   if (QString why = file.commit(); !why.isEmpty()) return outcome.error = why, outcome;
   outcome.frames = total;
-  outcome.bytes = QFileInfo(request.output).size();
+  struct stat written = {};
+  if (::stat(NameBytes(request.output).constData(), &written) == 0) outcome.bytes = written.st_size;
   outcome.ok = true;
   return outcome;
 }

@@ -2,6 +2,7 @@
 // The pending output file: what takes the destination's place, and what is left beside it, with
 // unnamed files and on a file system without them.
 #include "pending_file.h"
+#include "file_names.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 
 using namespace veltaro::cli;
 
@@ -18,7 +26,7 @@ Q_DECLARE_METATYPE(OpenUnnamedFile)
 namespace {
 
 // A file system that has no unnamed files, as some network and FUSE file systems.
-int NoUnnamedFiles(const char* /*folder*/) {
+int NoUnnamedFiles(int /*folderFd*/) {
   errno = EOPNOTSUPP;
   return -1;
 }
@@ -31,6 +39,26 @@ QStringList Entries(const QString& folder) {
 QByteArray Contents(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+// The names in `folder` as bytes, whatever their encoding, in order.
+QList<QByteArray> RawEntries(const QString& folder) {
+  QList<QByteArray> names;
+  DIR* listing = ::opendir(QFile::encodeName(folder).constData());
+  if (listing == nullptr) return names;
+  while (const dirent* entry = ::readdir(listing)) {
+    const QByteArray name(entry->d_name);
+    if (name != "." && name != "..") names << name;
+  }
+  ::closedir(listing);
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace
@@ -85,6 +113,130 @@ class PendingFileTest : public QObject {
     if (commit && kind == "new") after = QStringList{"out.txt"};
     if (commit && kind == "dangling link") after = QStringList{"out.txt", "target.txt"};
     QCOMPARE(Entries(dir.path()), after);
+  }
+
+  // Links are followed as the kernel would let the user follow them, to the end of a chain; a
+  // loop, a link into a folder that does not exist, and a link another user made in a shared
+  // folder are refused, and every file stays as it was.
+  void followsLinksAsTheKernelWould_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("a chain to a missing file") << "chain" << true;
+    QTest::newRow("a loop") << "loop" << false;
+    QTest::newRow("into a missing folder") << "missing folder" << false;
+    QTest::newRow("planted in a shared folder") << "planted" << false;
+    QTest::newRow("its own in a shared folder") << "own" << true;
+  }
+
+  void followsLinksAsTheKernelWould() {
+    QFETCH(QString, kind);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    const QString named = dir.filePath("out.txt");
+    QString target;
+    if (kind == "chain") {
+      QVERIFY(QFile::link("middle", named));
+      QVERIFY(QFile::link("end.txt", dir.filePath("middle")));
+      target = dir.filePath("end.txt");
+    } else if (kind == "loop") {
+      QVERIFY(QFile::link("other", named));
+      QVERIFY(QFile::link("out.txt", dir.filePath("other")));
+    } else if (kind == "missing folder") {
+      QVERIFY(QFile::link("nowhere/end.txt", named));
+    } else {
+      // A folder like /tmp: anyone may write, only owners delete.
+      QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 01777) == 0);
+      target = dir.filePath("theirs.txt");
+      WriteFile(target, "before");
+      QVERIFY(QFile::link("theirs.txt", named));
+      if (kind == "planted") {
+        if (::geteuid() != 0) QSKIP("making a link another user owns needs root");
+        // Regression: root wrote through a link another user had planted in /tmp.
+        QCOMPARE(::lchown(QFile::encodeName(named).constData(), 2'000'000'001, 2'000'000'001), 0);
+      }
+    }
+    const QList<QByteArray> before = RawEntries(dir.path());
+    {
+      PendingFile file(named);
+      QCOMPARE(file.error().isEmpty(), written);
+      if (written) {
+        QCOMPARE(file.write("after"), QString());
+        QCOMPARE(file.commit(), QString());
+      } else {
+        QVERIFY2(file.error().startsWith("cannot write " + named + ": "), qPrintable(file.error()));
+      }
+    }
+    QVERIFY(QFileInfo(named).isSymLink());
+    if (written) {
+      QCOMPARE(Contents(target), QByteArray("after"));
+    } else {
+      QCOMPARE(RawEntries(dir.path()), before);
+      if (!target.isEmpty()) QCOMPARE(Contents(target), QByteArray("before"));
+    }
+  }
+
+  // A name is its bytes: one that is not UTF-8 is written as it is, and one of 254 bytes of
+  // two-byte characters gets a hidden name cut between two characters, within the limit.
+  void writesANameAsItsBytes_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<OpenUnnamedFile>("openUnnamed");
+    QTest::newRow("Latin-1") << QByteArray("old\xe9.txt") << OpenUnnamedFile(&OpenUnnamed);
+    QTest::newRow("Latin-1, no unnamed files")
+        << QByteArray("old\xe9.txt") << OpenUnnamedFile(&NoUnnamedFiles);
+    QTest::newRow("254 bytes of two-byte characters, no unnamed files")
+        << QString(127, QChar(0xE9)).toUtf8() << OpenUnnamedFile(&NoUnnamedFiles);
+    QTest::newRow("a control character")
+        << QByteArray("a\x1b[31m.txt") << OpenUnnamedFile(&OpenUnnamed);
+  }
+
+  void writesANameAsItsBytes() {
+    QFETCH(QByteArray, name);
+    QFETCH(OpenUnnamedFile, openUnnamed);
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.path()) + "/" + name;
+    {
+      PendingFile file(ArgumentText(path), openUnnamed);
+      QCOMPARE(file.error(), QString());
+      QCOMPARE(file.write("written"), QString());
+      QCOMPARE(file.commit(), QString());
+    }
+    QCOMPARE(RawEntries(dir.path()), QList<QByteArray>{name});
+    struct stat written = {};
+    QCOMPARE(::stat(path.constData(), &written), 0);
+    QCOMPARE(written.st_size, 7);
+  }
+
+  // Without unnamed files, a pending file has a hidden name; SIGINT, SIGTERM or SIGHUP take it
+  // away as they stop the program.
+  void aSignalTakesTheHiddenFileAway_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+  }
+
+  void aSignalTakesTheHiddenFileAway() {
+    QFETCH(int, signal);
+    QTemporaryDir dir;
+    // As a program with no handler of its own (this test's framework has one).
+    struct sigaction framework = {};
+    ::sigaction(signal, nullptr, &framework);
+    std::signal(signal, SIG_DFL);
+    PendingFile file(dir.filePath("out.txt"), NoUnnamedFiles);
+    QCOMPARE(file.write("half"), QString());
+    QCOMPARE(Entries(dir.path()).size(), 1);  // the hidden file
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::raise(signal);
+      ::_exit(0);  // not reached: the signal ends it
+    }
+    ::sigaction(signal, &framework, nullptr);  // the child keeps the file's handler
+    QVERIFY(child > 0);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(WTERMSIG(status), signal);
+    QCOMPARE(Entries(dir.path()), QStringList());
   }
 };
 

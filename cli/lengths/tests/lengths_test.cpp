@@ -530,6 +530,86 @@ class LengthsTest : public QObject {
     QVERIFY(!QFile::exists(unprintable));
   }
 
+  // --tune reads a pipe, a FIFO or a process substitution by name as it reads a file, and a name
+  // that is not UTF-8 as the bytes it is; an endless or overlong stream is refused at once, in
+  // bounded time and memory, and so is an endless stream of lines.
+  void tuneReadsStreamsByNameAndBoundsThem_data() {
+    QTest::addColumn<QString>("command");  // for bash, in a folder of its own; $L is the program
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said");  // what standard output, or error, begins with
+    const QString table = QStringLiteral("index  swings");
+    QTest::newRow("process substitution")
+        << "$L --count 3 --tune <(printf '1,10,11.765\\n')" << 0 << table;
+    QTest::newRow("a FIFO") << "mkfifo f && { printf '1,10,11.765\\n' > f & } && $L --count 3 "
+                               "--tune f"
+                            << 0 << table;
+    QTest::newRow("a name of Latin-1 bytes")
+        << "printf '1,10,11.765\\n' > $'t\\xe9.csv' && $L --count 3 --tune $'t\\xe9.csv'" << 0
+        << table;
+    // Regression: a line of 1 GB was read whole (2.9 GB of memory), and /dev/zero for ever.
+    QTest::newRow("/dev/zero") << "$L --count 3 --tune /dev/zero" << 2
+                               << "veltaro-lengths: --tune /dev/zero, line 1: longer than 4096 "
+                                  "characters\n";
+    QTest::newRow("an endless line")
+        << "yes | tr -d '\\n' | $L --count 3 --tune -" << 2
+        << "veltaro-lengths: --tune -, line 1: longer than 4096 characters\n";
+    QTest::newRow("endless lines") << "yes '' | $L --count 3 --tune -" << 2
+                                   << "veltaro-lengths: --tune -: it has more than 10000 lines\n";
+  }
+
+  void tuneReadsStreamsByNameAndBoundsThem() {
+    QFETCH(QString, command);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+#if defined(__SANITIZE_ADDRESS__)
+    const QString bound;  // the sanitizer reserves terabytes of address space
+#else
+    const QString bound = QStringLiteral("ulimit -v 300000; ");
+#endif
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("L"), QStringLiteral(VELTARO_LENGTHS));
+    QProcess shell;
+    shell.setWorkingDirectory(dir.path());
+    shell.setProcessEnvironment(environment);
+    shell.start(QStringLiteral("bash"), {QStringLiteral("-c"), bound + command});
+    QVERIFY(shell.waitForFinished(10000));
+    QCOMPARE(shell.exitCode(), status);
+    const QString shown = QString::fromUtf8(status == 0 ? shell.readAllStandardOutput()
+                                                        : shell.readAllStandardError());
+    QVERIFY2(shown.startsWith(said), qPrintable(shown));
+  }
+
+  // -o writes the name as the bytes it is given, or to standard output for - and /dev/stdout.
+  void writesWhereTheNameSays_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("said");
+    // Regression: a Latin-1 name was written as U+FFFD's bytes, beside the old file.
+    QTest::newRow("a name of Latin-1 bytes")
+        << "$L --count 3 -o $'old\\xe9.txt' && head -c 12 $'old\\xe9.txt' && ls | wc -l"
+        << "3 pendulums,1\n";
+    // Regression: into a pipe, /dev/stdout was taken for a file to replace.
+    QTest::newRow("/dev/stdout into a pipe") << "$L --count 3 -o /dev/stdout | head -c 12"
+                                             << "3 pendulums,";
+    QTest::newRow("- into a pipe") << "$L --count 3 -o - --format csv | head -c 5"
+                                   << "index";
+  }
+
+  void writesWhereTheNameSays() {
+    QFETCH(QString, command);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("L"), QStringLiteral(VELTARO_LENGTHS));
+    QProcess shell;
+    shell.setWorkingDirectory(dir.path());
+    shell.setProcessEnvironment(environment);
+    shell.start(QStringLiteral("bash"), {QStringLiteral("-c"), command});
+    QVERIFY(shell.waitForFinished(10000));
+    QCOMPARE(shell.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()), said);
+  }
+
   void helpAndVersionExitZero() {
     const Run help = Lengths({"--help"});
     QCOMPARE(help.status, 0);

@@ -850,19 +850,25 @@ class RenderTest : public QObject {
   void anInterruptedRenderLeavesTheOldFileAndNoTemporaryOne_data() {
     QTest::addColumn<int>("signal");
     QTest::addColumn<bool>("atTheJoin");
-    QTest::newRow("SIGINT") << SIGINT << false;
-    QTest::newRow("SIGTERM") << SIGTERM << false;
+    QTest::addColumn<bool>("unnamedFiles");  // whether the file system has them
+    QTest::newRow("SIGINT") << SIGINT << false << true;
+    QTest::newRow("SIGTERM") << SIGTERM << false << true;
     // Regression: these left the temporary files behind.
-    QTest::newRow("SIGHUP") << SIGHUP << false;
-    QTest::newRow("SIGQUIT") << SIGQUIT << false;
+    QTest::newRow("SIGHUP") << SIGHUP << false << true;
+    QTest::newRow("SIGQUIT") << SIGQUIT << false << true;
     // Regression: a stop while the parts were joined was ignored and FILE replaced.
-    QTest::newRow("SIGINT at the join") << SIGINT << true;
-    QTest::newRow("SIGHUP at the join") << SIGHUP << true;
+    QTest::newRow("SIGINT at the join") << SIGINT << true << true;
+    QTest::newRow("SIGHUP at the join") << SIGHUP << true << true;
+    // Where the files have hidden names while they are written.
+    QTest::newRow("SIGINT, no unnamed files") << SIGINT << false << false;
+    QTest::newRow("SIGTERM, no unnamed files") << SIGTERM << false << false;
+    QTest::newRow("SIGTERM at the join, no unnamed files") << SIGTERM << true << false;
   }
 
   void anInterruptedRenderLeavesTheOldFileAndNoTemporaryOne() {
     QFETCH(int, signal);
     QFETCH(bool, atTheJoin);
+    QFETCH(bool, unnamedFiles);
     QTemporaryDir dir;
     const QString file = dir.filePath("run.mkv");
     QFile old(file);
@@ -871,6 +877,15 @@ class RenderTest : public QObject {
     old.close();
 
     QProcess process;
+    if (!unnamedFiles) {
+      QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+      environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(NO_UNNAMED_FILES));
+      // The sanitizer's runtime need not come first for this.
+      environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                         environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                             QStringLiteral(":verify_asan_link_order=0"));
+      process.setProcessEnvironment(environment);
+    }
     process.start(QStringLiteral(VELTARO_RENDER),
                   atTheJoin ? QStringList{"-o", file} : QStringList{"--scale", "4", "-o", file});
     QVERIFY(process.waitForStarted());
@@ -1063,6 +1078,37 @@ class RenderTest : public QObject {
     QCOMPARE(Entries(dir.path()), QStringList());
     QCOMPARE(Render({"--to", "1", "-o", file}).status, 0);
     QCOMPARE(Entries(dir.path()), QStringList{"run.mkv"});
+  }
+
+  // -o - and /dev/stdout send one PNG frame down a pipe, the frame a file of it holds; a range is
+  // refused there. A name of Latin-1 bytes is written as those bytes.
+  void writesOnePngToStandardOutputAndNamesAsTheirBytes() {
+    QTemporaryDir dir;
+    QCOMPARE(Render({"--from", "15", "-o", dir.filePath("f.png")}).status, 0);
+    const QImage file(dir.filePath("f.png"));
+    QVERIFY(!file.isNull());
+    for (const char* output : {"-", "/dev/stdout"}) {
+      QProcess process;
+      process.start(QStringLiteral(VELTARO_RENDER), {"--from", "15", "-o", output});
+      QVERIFY(process.waitForFinished(30000));
+      QCOMPARE(process.exitCode(), 0);
+      QCOMPARE(QImage::fromData(process.readAllStandardOutput(), "PNG"), file);
+    }
+    const Run range = Render({"--to", "3", "-o", "-"});
+    QCOMPARE(range.status, 2);
+    QVERIFY2(range.err.startsWith("veltaro-render: standard output takes one .png frame"),
+             qPrintable(range.err));
+
+    QProcess shell;
+    shell.setWorkingDirectory(dir.path());
+    shell.start(QStringLiteral("bash"),
+                {"-c", QStringLiteral("'%1' --to 0.1 -o $'old\\xe9.mkv' && ls -b | grep -c "
+                                      "'old\\\\351.mkv'")
+                           .arg(QStringLiteral(VELTARO_RENDER))});
+    QVERIFY(shell.waitForFinished(30000));
+    QCOMPARE(shell.exitCode(), 0);
+    QCOMPARE(shell.readAllStandardOutput(), QByteArray("1\n"));
+    QVERIFY2(shell.readAllStandardError().contains("wrote old\\xe9.mkv"), "the name escaped");
   }
 
   void helpAndVersion() {
