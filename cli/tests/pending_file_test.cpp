@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <dirent.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +25,10 @@ using namespace veltaro::cli;
 Q_DECLARE_METATYPE(OpenUnnamedFile)
 
 namespace {
+
+// Users with no name and no process: one who planted a link, and a plain user who meets it.
+constexpr uid_t kOtherUser = 2'000'000'001;
+constexpr uid_t kPlainUser = 2'000'000'002;
 
 // A file system that has no unnamed files, as some network and FUSE file systems.
 int NoUnnamedFiles(int /*folderFd*/) {
@@ -152,7 +157,22 @@ class PendingFileTest : public QObject {
       if (kind == "planted") {
         if (::geteuid() != 0) QSKIP("making a link another user owns needs root");
         // Regression: root wrote through a link another user had planted in /tmp.
-        QCOMPARE(::lchown(QFile::encodeName(named).constData(), 2'000'000'001, 2'000'000'001), 0);
+        QCOMPARE(::lchown(QFile::encodeName(named).constData(), kOtherUser, kOtherUser), 0);
+        // A plain user is refused it too, though the file it names is open to all.
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0666) == 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+          if (::setgroups(0, nullptr) != 0 || ::setgid(kPlainUser) != 0 ||
+              ::setuid(kPlainUser) != 0) {
+            ::_exit(2);
+          }
+          const PendingFile file(named);
+          ::_exit(file.error().contains("another user") ? 0 : 1);
+        }
+        int status = -1;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
       }
     }
     const QList<QByteArray> before = RawEntries(dir.path());
