@@ -8,12 +8,14 @@
 #include "photo_jpeg.h"
 #include "presenter_view.h"
 #include "run_player.h"
+#include "run_style.h"
 #include "scene.h"
 #include "text_limits.h"
 #include "ui_main_window.h"
 #include "whole_number.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -81,12 +83,16 @@ TForm1::TForm1(RunClock& clock, UrlOpener& opener, QWidget* parent)
   connect(presenter_, &PresenterView::startStopAsked, this, &TForm1::StartBtnClick);
   connect(presenter_, &PresenterView::leaveAsked, this, &TForm1::LeavePresenter);
   presenter_->addAction(pauseAction_);  // the pause keys work there too
-  connect(player_, &RunPlayer::frameDue, this, &TForm1::DrawRunFrame);
+  connect(player_, &RunPlayer::frameDue, this, [this](int64_t frame) { DrawRunFrame(frame); });
   connect(player_, &RunPlayer::stateChanged, this, &TForm1::ShowRunState);
   connect(player_, &RunPlayer::noteShown, this, &TForm1::ShowNote);
   // The speed of the next run; during a run the choice is locked, and follows the player.
-  connect(ui->HalfSpeedBtn, &QRadioButton::toggled, player_, [this](bool half) {
-    player_->setSpeed(half ? RunPlayer::Speed::Half : RunPlayer::Speed::Full);
+  // Only a choice made counts: a choice unmade (a quarter set full screen) changes nothing.
+  connect(ui->FullSpeedBtn, &QRadioButton::toggled, player_, [this](bool chosen) {
+    if (chosen) player_->setSpeed(RunPlayer::Speed::Full);
+  });
+  connect(ui->HalfSpeedBtn, &QRadioButton::toggled, player_, [this](bool chosen) {
+    if (chosen) player_->setSpeed(RunPlayer::Speed::Half);
   });
 
   ShowPhoto();
@@ -213,24 +219,50 @@ void TForm1::ShowRunState() {
   Tag = inRun ? 0 : 1;
   TimeStep = player_->stepS();
   ui->SpeedGrp->setEnabled(!inRun);
-  const bool half = player_->speed() == RunPlayer::Speed::Half;
-  (half ? ui->HalfSpeedBtn : ui->FullSpeedBtn)->setChecked(true);
+  // The two choices of the window; a quarter or an eighth, set from the presenter view, is
+  // neither.
+  const RunPlayer::Speed speed = player_->speed();
+  const bool chosen = speed == RunPlayer::Speed::Full || speed == RunPlayer::Speed::Half;
+  auto* choice = qobject_cast<QButtonGroup*>(ui->FullSpeedBtn->group());
+  ui->FullSpeedBtn->setAutoExclusive(chosen);
+  ui->HalfSpeedBtn->setAutoExclusive(chosen);
+  if (choice != nullptr) choice->setExclusive(chosen);
+  ui->FullSpeedBtn->setChecked(speed == RunPlayer::Speed::Full);
+  ui->HalfSpeedBtn->setChecked(speed == RunPlayer::Speed::Half);
   ui->StartBtn->setText(inRun ? QStringLiteral("Stop") : QStringLiteral("Start"));
-  const bool paused = player_->state() == RunPlayer::State::Paused;
-  pauseAction_->setEnabled(inRun);
-  pauseAction_->setText(paused ? QStringLiteral("Resume") : QStringLiteral("Pause"));
-  for (QAction* action : seekActions_) action->setEnabled(paused);
+  const RunPlayer::State state = player_->state();
+  pauseAction_->setEnabled(state != RunPlayer::State::Idle);
+  pauseAction_->setText(state == RunPlayer::State::Playing ? QStringLiteral("Pause")
+                                                           : QStringLiteral("Resume"));
+  // A step or a jump during a run pauses it first, as in the presenter view.
+  for (QAction* action : seekActions_) action->setEnabled(state != RunPlayer::State::Idle);
+  steadyAction_->setChecked(player_->steady());
+  // The window's label says when the run is paused, and no longer once it is not.
+  if ((state == RunPlayer::State::Paused || pausedShown_) && (!Presenting() || isActiveWindow())) {
+    DrawRunFrame(player_->frame(), /*announce=*/false);
+  }
+}
+
+// The window's own: paused, or as in a run, so that a stopped run's last frame is the one drawn
+// as it went by (a run that ends shows 240.0); the speed is the choice beside it.
+scene::FrameStyle TForm1::WindowStyle() const {
+  scene::FrameStyle style = StyleOf(*player_, scene::TimeLabel::Plain);
+  if (style.hold == scene::Hold::Stopped) style.hold = scene::Hold::Running;
+  style.speedShare = 1;
+  return style;
 }
 
 // While the presenter view shows, the window's picture is drawn only when the window is in front
 // of it; it catches up when the presenter view is left.
-void TForm1::DrawRunFrame(int64_t frame) {
+void TForm1::DrawRunFrame(int64_t frame, bool announce) {
   SimTime = model::FrameTimeS(frame + 1, TimeStep);
   if (!Presenting() || isActiveWindow()) {
+    const scene::FrameStyle style = WindowStyle();
     scene::DrawRunFrameAt(ui->Image3->canvas(), Pendulums, PendulumCount, PivotX, Scale, frame,
-                          TimeStep);
+                          TimeStep, style);
+    pausedShown_ = style.hold == scene::Hold::Paused;
   }
-  emit frameDrawn(model::FrameTimeS(frame, TimeStep));
+  if (announce) emit frameDrawn(model::FrameTimeS(frame, TimeStep));
 }
 
 // The presenter view shows its own notes.
@@ -246,7 +278,7 @@ void TForm1::ShowNote(const QString& text) {
 }
 
 void TForm1::AskForTime() {
-  if (player_->state() != RunPlayer::State::Paused) return;
+  if (player_->state() == RunPlayer::State::Idle) return;
   const double stepS = player_->stepS();
   bool ok = false;
   const double tS = QInputDialog::getDouble(
@@ -262,6 +294,9 @@ void TForm1::SetUpRunActions() {
                               QKeySequence(Qt::Key_MediaTogglePlayPause),
                               QKeySequence(Qt::Key_MediaPlay), QKeySequence(Qt::Key_MediaPause)});
   pauseAction_->setShortcutContext(Qt::WindowShortcut);
+  // Its key is named Pause too: the menu's row would read "Pause   Pause".
+  pauseAction_->setShortcutVisibleInContextMenu(false);
+  pauseAction_->setToolTip(QStringLiteral("Pause or resume the run (the Pause key)"));
   connect(pauseAction_, &QAction::triggered, player_, &RunPlayer::togglePause);
   addAction(pauseAction_);  // its keys work whatever control has the focus
   ui->Image3->addAction(pauseAction_);
@@ -282,6 +317,22 @@ void TForm1::SetUpRunActions() {
   seek(QStringLiteral("To the previous moment"), [player] { player->jumpToMoment(false); });
   seek(QStringLiteral("To the start"), [player] { player->seekTo(0); });
   seek(QStringLiteral("Go to a time…"), [this] { AskForTime(); });
+
+  // The speed and the swing, as H, Shift+H and L set them full screen.
+  const auto choice = [this](const QString& text, const QKeySequence& key, auto slot) {
+    auto* action = new QAction(text, this);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WidgetShortcut);  // the keys are the presenter view's
+    connect(action, &QAction::triggered, this, slot);
+    ui->Image3->addAction(action);
+    return action;
+  };
+  choice(QStringLiteral("Slower"), QKeySequence(Qt::Key_H), [player] { player->cycleSpeed(1); });
+  choice(QStringLiteral("Faster"), QKeySequence(Qt::SHIFT | Qt::Key_H),
+         [player] { player->cycleSpeed(-1); });
+  steadyAction_ = choice(QStringLiteral("Steady swing"), QKeySequence(Qt::Key_L),
+                         [player] { player->setSteady(!player->steady()); });
+  steadyAction_->setCheckable(true);
 
   // The name of a moment of interest, over the drawing's corner for a moment.
   momentLabel_ = new QLabel(ui->Image3);
@@ -332,7 +383,7 @@ void TForm1::LeavePresenter() {
   // The window's picture shows the frame the presenter showed.
   if (player_->state() != RunPlayer::State::Idle) {
     scene::DrawRunFrameAt(ui->Image3->canvas(), Pendulums, PendulumCount, PivotX, Scale,
-                          player_->frame(), TimeStep);
+                          player_->frame(), TimeStep, WindowStyle());
   }
   activateWindow();
 }

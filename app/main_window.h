@@ -4,6 +4,7 @@
 
 #include "pendulum_model.h"
 #include "run_clock.h"
+#include "scene.h"
 #include "url_opener.h"
 
 #include <QWidget>
@@ -71,8 +72,10 @@ class TForm1 : public QWidget {
   bool GetParameters();
 
   // What the run player says: a frame to draw, a new state to show, a note.
-  void DrawRunFrame(int64_t frame);
+  // Draws frame `frame` of the run; `announce`, a frame of the run going by, not a redraw.
+  void DrawRunFrame(int64_t frame, bool announce = true);
   void ShowRunState();
+  scene::FrameStyle WindowStyle() const;
   void ShowNote(const QString& text);
   void AskForTime();
   // The presenter view: the drawing alone, full screen, the run going on as it was.
@@ -91,6 +94,7 @@ class TForm1 : public QWidget {
   UrlOpener& opener_;
   bool activated_ = false;
   RunPlayer* player_ = nullptr;
+  bool pausedShown_ = false;  // the picture's label says "paused"
 
   // The drawing's context menu, and the pause keys wherever the focus is.
   QAction* pauseAction_ = nullptr;
@@ -98,6 +102,7 @@ class TForm1 : public QWidget {
   QLabel* momentLabel_ = nullptr;      // a moment's name, shown briefly
   QTimer* momentTimer_ = nullptr;
   QAction* presentAction_ = nullptr;
+  QAction* steadyAction_ = nullptr;
   PresenterView* presenter_ = nullptr;
 
   std::vector<model::TPendulum> Pendulums;

@@ -2,6 +2,7 @@
 // The presenter view: the drawing alone, full screen, with keys and a control bar.
 #include "presenter_view.h"
 
+#include "run_style.h"
 #include "scene.h"
 
 #include <QCloseEvent>
@@ -31,13 +32,15 @@ constexpr int kMarginPx = 12;
 
 const char* const kKeysHelp =
     "<table cellpadding='4'>"
-    "<tr><td><b>Space</b>, a click</td><td>pause or resume</td></tr>"
+    "<tr><td><b>Space</b>, a click</td><td>pause or resume; stopped, go on</td></tr>"
     "<tr><td><b>Right</b> / <b>Left</b></td><td>one frame on or back</td></tr>"
     "<tr><td><b>Shift+Right</b> / <b>Shift+Left</b></td><td>one second on or back</td></tr>"
     "<tr><td><b>Page Down</b> / <b>Page Up</b></td><td>the next or previous moment</td></tr>"
     "<tr><td><b>Home</b></td><td>back to 0 s</td></tr>"
     "<tr><td><b>S</b></td><td>Start or Stop</td></tr>"
-    "<tr><td><b>H</b></td><td>full or half speed</td></tr>"
+    "<tr><td><b>H</b> / <b>Shift+H</b></td><td>slower or faster: full, half, a quarter, an "
+    "eighth of the speed</td></tr>"
+    "<tr><td><b>L</b></td><td>a steady swing that goes on, or one that dies away</td></tr>"
     "<tr><td><b>V</b></td><td>end on, from above, or both</td></tr>"
     "<tr><td><b>F1</b> or <b>?</b></td><td>these keys</td></tr>"
     "<tr><td><b>F11</b> or <b>Esc</b></td><td>back to the window</td></tr>"
@@ -51,6 +54,20 @@ QString ViewName(scene::View view) {
       return QStringLiteral("View: from above");
     case scene::View::Both:
       return QStringLiteral("View: both");
+  }
+  return {};
+}
+
+QString SpeedText(RunPlayer::Speed speed) {
+  switch (speed) {
+    case RunPlayer::Speed::Full:
+      return QStringLiteral("Speed: full");
+    case RunPlayer::Speed::Half:
+      return QStringLiteral("Speed: half");
+    case RunPlayer::Speed::Quarter:
+      return QStringLiteral("Speed: quarter");
+    case RunPlayer::Speed::Eighth:
+      return QStringLiteral("Speed: eighth");
   }
   return {};
 }
@@ -155,7 +172,8 @@ PresenterView::PresenterView(RunPlayer& player, QWidget* parent)
     button->setMinimumWidth(width);
   };
   widest(playButton_, {QStringLiteral("Start"), QStringLiteral("Resume"), QStringLiteral("Pause")});
-  widest(speedButton_, {QStringLiteral("Speed: half"), QStringLiteral("Speed: full")});
+  widest(speedButton_, {SpeedText(RunPlayer::Speed::Full), SpeedText(RunPlayer::Speed::Half),
+                        SpeedText(RunPlayer::Speed::Quarter), SpeedText(RunPlayer::Speed::Eighth)});
   widest(viewButton_,
          {ViewName(scene::View::Top), ViewName(scene::View::Both), ViewName(scene::View::End)});
   layout->addWidget(playButton_);
@@ -168,17 +186,11 @@ PresenterView::PresenterView(RunPlayer& player, QWidget* parent)
     child->setMouseTracking(true);
     child->installEventFilter(this);
   }
-  connect(playButton_, &QToolButton::clicked, this, [this] {
-    if (player_.inRun()) {
-      player_.togglePause();
-    } else {
-      emit startStopAsked();
-    }
-  });
+  connect(playButton_, &QToolButton::clicked, this, &PresenterView::togglePause);
   connect(timeSlider_, &QSlider::valueChanged, this, [this](int value) {
     if (!settingBar_) player_.seekTo(value);
   });
-  connect(speedButton_, &QToolButton::clicked, &player_, &RunPlayer::toggleSpeed);
+  connect(speedButton_, &QToolButton::clicked, &player_, [this] { player_.cycleSpeed(); });
   connect(viewButton_, &QToolButton::clicked, this, [this] { setView(NextView(view_)); });
   connect(exitButton_, &QToolButton::clicked, this, &PresenterView::leaveAsked);
   barTimer_ = new QTimer(this);
@@ -231,10 +243,8 @@ void PresenterView::drawFrame() {
     update();
   }
   row_ = player_.row();
-  const bool paused = player_.state() == RunPlayer::State::Paused;
-  frame_->draw(
-      row_, player_.count(), player_.frame(), player_.stepS(),
-      {.label = scene::TimeLabel::WithUnit, .swing = model::Swing::DyingAway, .paused = paused});
+  frame_->draw(row_, player_.count(), player_.frame(), player_.stepS(),
+               StyleOf(player_, scene::TimeLabel::WithUnit));
   // The slider follows the run, except while the user drags it.
   if (timeSlider_->isSliderDown()) return;
   settingBar_ = true;
@@ -248,16 +258,16 @@ void PresenterView::showRunState() {
   Relabel(playButton_, !player_.inRun()                    ? QStringLiteral("Start")
                        : state == RunPlayer::State::Paused ? QStringLiteral("Resume")
                                                            : QStringLiteral("Pause"));
-  timeSlider_->setEnabled(player_.inRun());
-  Relabel(speedButton_, player_.speed() == RunPlayer::Speed::Half ? QStringLiteral("Speed: half")
-                                                                  : QStringLiteral("Speed: full"));
+  timeSlider_->setEnabled(state != RunPlayer::State::Idle);
+  Relabel(speedButton_, SpeedText(player_.speed()));
 }
 
+// Before any run, Space (or a remote's key) starts one, as S does.
 void PresenterView::togglePause() {
-  if (player_.inRun()) {
-    player_.togglePause();
+  if (player_.state() == RunPlayer::State::Idle) {
+    emit startStopAsked();
   } else {
-    showNote(QStringLiteral("No run: S starts one"));
+    player_.togglePause();
   }
 }
 
@@ -331,7 +341,12 @@ void PresenterView::keyPressEvent(QKeyEvent* event) {
     }
     case Qt::Key_PageDown:
     case Qt::Key_PageUp:
-      player_.jumpToMoment(event->key() == Qt::Key_PageDown);
+      // A remote's keys start a run too.
+      if (player_.state() == RunPlayer::State::Idle) {
+        emit startStopAsked();
+      } else {
+        player_.jumpToMoment(event->key() == Qt::Key_PageDown);
+      }
       break;
     case Qt::Key_Home:
       player_.seekTo(0);
@@ -340,7 +355,10 @@ void PresenterView::keyPressEvent(QKeyEvent* event) {
       emit startStopAsked();
       break;
     case Qt::Key_H:
-      player_.toggleSpeed();
+      player_.cycleSpeed(shift ? -1 : 1);
+      break;
+    case Qt::Key_L:
+      player_.setSteady(!player_.steady());
       break;
     case Qt::Key_V:
       setView(NextView(view_));

@@ -18,8 +18,21 @@ namespace veltaro::app {
 namespace {
 
 double StepOf(RunPlayer::Speed speed) {
-  return speed == RunPlayer::Speed::Half ? model::kHalfSpeedTimeStepS : model::kTimeStepS;
+  switch (speed) {
+    case RunPlayer::Speed::Full:
+      return model::kTimeStepS;
+    case RunPlayer::Speed::Half:
+      return model::kTimeStepS / 2;
+    case RunPlayer::Speed::Quarter:
+      return model::kTimeStepS / 4;
+    case RunPlayer::Speed::Eighth:
+      return model::kTimeStepS / 8;
+  }
+  return model::kTimeStepS;
 }
+
+// A steady run's length: a day of model time, far beyond any lesson.
+constexpr double kSteadyRunS = 24 * 3600;
 
 }  // namespace
 
@@ -34,7 +47,7 @@ double RunPlayer::stepS() const {
 }
 
 int64_t RunPlayer::frameCount() const {
-  return model::FramesInRun(stepS());
+  return steady_ ? std::llround(kSteadyRunS / stepS()) : model::FramesInRun(stepS());
 }
 
 void RunPlayer::prepare(std::vector<model::TPendulum> row, int32_t count) {
@@ -67,21 +80,26 @@ void RunPlayer::togglePause() {
   if (state_ == State::Playing) {
     timer_.stop();
     setState(State::Paused);
-  } else if (state_ == State::Paused) {
+  } else if (state_ == State::Paused || state_ == State::Stopped) {
     emit noteShown({});
+    if (state_ == State::Stopped && frame_ + 1 >= frameCount()) show(0);
     paceFrom(frame_);
     setState(State::Playing);
     scheduleNext();
   }
 }
 
-void RunPlayer::pauseIfPlaying() {
-  if (state_ == State::Playing) togglePause();
+void RunPlayer::holdForSeek() {
+  if (state_ == State::Playing) {
+    togglePause();
+  } else if (state_ == State::Stopped) {
+    setState(State::Paused);
+  }
 }
 
 void RunPlayer::seekTo(int64_t frame) {
-  if (!inRun()) return;
-  pauseIfPlaying();
+  if (state_ == State::Idle) return;
+  holdForSeek();
   emit noteShown({});
   show(std::clamp<int64_t>(frame, 0, frameCount() - 1));
 }
@@ -95,7 +113,7 @@ void RunPlayer::stepSeconds(int64_t seconds) {
 }
 
 void RunPlayer::jumpToMoment(bool next) {
-  if (!inRun()) return;
+  if (state_ == State::Idle) return;
   const double lastS = model::LastFrameTimeS(stepS());
   const double shownS = model::FrameTimeS(frame_, stepS());
   const std::optional<model::Moment> moment =
@@ -128,8 +146,26 @@ void RunPlayer::setSpeed(Speed speed) {
   }
 }
 
-void RunPlayer::toggleSpeed() {
-  setSpeed(speed_ == Speed::Full ? Speed::Half : Speed::Full);
+void RunPlayer::cycleSpeed(int direction) {
+  constexpr int kSpeeds = 4;
+  const int next = (static_cast<int>(speed_) + (direction < 0 ? kSpeeds - 1 : 1)) % kSpeeds;
+  setSpeed(static_cast<Speed>(next));
+}
+
+void RunPlayer::setSteady(bool steady) {
+  if (steady == steady_) return;
+  steady_ = steady;
+  if (frame_ >= frameCount()) {
+    // Past the end of a run that dies away: its last frame, stopped.
+    timer_.stop();
+    frame_ = frameCount() - 1;
+    if (inRun()) state_ = State::Stopped;
+    emit stateChanged();
+    emit frameDue(frame_);
+    return;
+  }
+  emit stateChanged();
+  if (state_ == State::Paused || state_ == State::Stopped) emit frameDue(frame_);
 }
 
 void RunPlayer::setState(State state) {

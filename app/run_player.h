@@ -27,9 +27,12 @@ class RunPlayer : public QObject {
     Paused,   // one frame held; steps and jumps show others
     Stopped,  // the run ended or was stopped; its last frame stays
   };
+  // Model time over clock time; frames still come 50 a second.
   enum class Speed {
-    Full,  // 0.02 model seconds a frame
-    Half,  // 0.01
+    Full,     // 0.02 model seconds a frame
+    Half,     // 0.01
+    Quarter,  // 0.005
+    Eighth,   // 0.0025
   };
 
   explicit RunPlayer(RunClock& clock, QObject* parent = nullptr);
@@ -37,10 +40,14 @@ class RunPlayer : public QObject {
   State state() const { return state_; }
   // Playing or paused: the window's run flag says 0.
   bool inRun() const { return state_ == State::Playing || state_ == State::Paused; }
+  // A steady run keeps its swing and goes on past 240 s, for as long as a lesson needs.
+  bool steady() const { return steady_; }
+  model::Swing swing() const { return steady_ ? model::Swing::Steady : model::Swing::DyingAway; }
   // The frame shown: 0 before any run.
   int64_t frame() const { return frame_; }
   Speed speed() const { return speed_; }
-  // Model seconds a frame, and frames in a whole run, at the current speed.
+  // Model seconds a frame, and frames in a whole run, at the current speed: a steady run's
+  // whole is a day of model time.
   double stepS() const;
   int64_t frameCount() const;
   // The row played (or to be played), and the count it is drawn as.
@@ -53,11 +60,12 @@ class RunPlayer : public QObject {
   void start(std::vector<model::TPendulum> row, int32_t count);
   // Ends the run; the frame shown stays. Nothing outside a run.
   void stop();
-  // Pauses a playing run, or resumes a paused one, paced from the moment it resumes so that no
-  // frames are drawn to catch up. Nothing outside a run.
+  // Pauses a playing run, or resumes a paused or stopped one from the frame shown (a run stopped
+  // at its last frame from its start), paced from the moment it resumes so that no frames are
+  // drawn to catch up. Nothing before any run.
   void togglePause();
-  // Seeks, each pausing a playing run first and drawing the frame it lands on, clamped to the
-  // run; nothing outside a run. Steps count from the frame shown.
+  // Seeks, each pausing a playing or stopped run first and drawing the frame it lands on,
+  // clamped to the run; nothing before any run. Steps count from the frame shown.
   void seekTo(int64_t frame);
   void stepFrames(int64_t frames);
   void stepSeconds(int64_t seconds);
@@ -66,7 +74,11 @@ class RunPlayer : public QObject {
   // The speed of this run and the next. During a run, the run goes on from the frame shown, on
   // the new grid: the same model time, or the frame just before it, so it never skips ahead.
   void setSpeed(Speed speed);
-  void toggleSpeed();
+  // Full, half, a quarter, an eighth and round again; back the other way for -1.
+  void cycleSpeed(int direction = 1);
+  // A steady swing or one that dies away, from the frame shown; a run past its end when the
+  // swing dies away again stops at its last frame.
+  void setSteady(bool steady);
 
  signals:
   // Frame `frame` of the run is to be shown now.
@@ -84,12 +96,14 @@ class RunPlayer : public QObject {
   // After a frame is shown while playing: the wait for the next one, or the end of the run.
   void scheduleNext();
   void playNextFrame();
-  void pauseIfPlaying();
+  // Before a seek: a playing run pauses, a stopped one is held where it stands.
+  void holdForSeek();
 
   RunClock& clock_;
   QTimer timer_;  // brings the next frame while playing
   State state_ = State::Idle;
   Speed speed_ = Speed::Full;
+  bool steady_ = false;
   int64_t frame_ = 0;
   RunClock::Clock::time_point scheduleStart_{};  // when frame 0 was, or would have been, due
   std::vector<model::TPendulum> row_;

@@ -49,22 +49,22 @@ QRect WholePicture(const Canvas& canvas) {
 void FillAndLabel(Canvas& canvas, double tS, const FrameStyle& style) {
   canvas.brush = kMaroon;
   canvas.fillRect(WholePicture(canvas));
+  if (style.label == TimeLabel::None) return;
   const QSize size = canvas.size();
-  // A paused label is raised to show the descenders of "paused" whole; the time's digits have
-  // none and keep the window's place.
-  const int raise = style.paused ? QFontMetrics(canvas.font).height() : kLabelRaisePx;
-  const QPoint at(size.width() / 2, size.height() - std::max(raise, kLabelRaisePx));
-  const QString paused = style.paused ? QStringLiteral(" – paused") : QString();
-  switch (style.label) {
-    case TimeLabel::Plain:
-      canvas.textOut(at, FormatTimeLabel(tS) + paused);
-      break;
-    case TimeLabel::WithUnit:
-      canvas.textOut(at, FormatTimeLabel(tS) + QStringLiteral(" s") + paused);
-      break;
-    case TimeLabel::None:
-      break;
+  const QFontMetrics metrics(canvas.font);
+  const QString text = LabelText(tS, style);
+  if (style.label == TimeLabel::Plain) {
+    // The window's place; a held label is raised to show the descenders of "paused" whole (the
+    // time's digits have none).
+    const int raise = style.hold != Hold::Running ? metrics.height() : kLabelRaisePx;
+    canvas.textOut({size.width() / 2, size.height() - std::max(raise, kLabelRaisePx)}, text);
+    return;
   }
+  // With its unit, for a room: one place whatever it says, its box centred under the pivot and
+  // as wide as its widest text, the time at the box's left.
+  const int box = metrics.horizontalAdvance(QStringLiteral("240.00 s – stopped – quarter speed"));
+  const int raise = std::max(metrics.height(), kLabelRaisePx);
+  canvas.textOut({(size.width() - box) / 2, size.height() - raise}, text);
 }
 
 }  // namespace
@@ -146,6 +146,23 @@ void DrawRunFrameFromAbove(Canvas& canvas, std::vector<model::TPendulum>& pendul
     canvas.lineTo({x, y});
     canvas.ellipse(x - radius, y - radius, x + radius, y + radius);
   }
+}
+
+QString LabelText(double tS, const FrameStyle& style, const QLocale& locale) {
+  QString text;
+  if (style.hold == Hold::Running) {
+    text = FormatTimeLabel(tS, locale);
+  } else {
+    text = locale.toString(
+        static_cast<double>(std::llround(static_cast<long double>(tS) * 100.0L)) / 100, 'f', 2);
+  }
+  if (style.label == TimeLabel::WithUnit) text = text.trimmed() + QStringLiteral(" s");
+  if (style.hold == Hold::Paused) text += QStringLiteral(" – paused");
+  if (style.hold == Hold::Stopped) text += QStringLiteral(" – stopped");
+  if (style.speedShare == 2) text += QStringLiteral(" – half speed");
+  if (style.speedShare == 4) text += QStringLiteral(" – quarter speed");
+  if (style.speedShare == 8) text += QStringLiteral(" – eighth speed");
+  return text;
 }
 
 QString FormatTimeLabel(double tS, const QLocale& locale) {

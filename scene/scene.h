@@ -25,11 +25,19 @@ inline constexpr int32_t kInitialBobRadius = 6;
 // none.
 enum class TimeLabel { Plain, WithUnit, None };
 
+// Whether the run goes on, or holds the frame shown.
+enum class Hold { Running, Paused, Stopped };
+
 // How a run frame is drawn, beyond its time: the window's is the default.
 struct FrameStyle {
   TimeLabel label = TimeLabel::Plain;
   model::Swing swing = model::Swing::DyingAway;
-  bool paused = false;  // the label says so after the time ("30.7 s – paused")
+  // A held frame's label gives the time to a hundredth, so that a step of one frame shows, and
+  // says why it holds ("30.74 s – paused").
+  Hold hold = Hold::Running;
+  // Model time over clock time as a share: 1 at full speed, 2, 4 or 8 at a half, a quarter or
+  // an eighth, which the label says ("– half speed").
+  int speedShare = 1;
 };
 
 // Radius in pixels of the next bob drawn. Only a run frame of exactly 15 pendulums changes it,
@@ -76,5 +84,9 @@ int32_t RowYFromAbove(int32_t index, int32_t count, int32_t heightPx);
 // tS in seconds with one decimal, halves away from zero, padded with blanks to four characters,
 // using the locale's decimal separator: " 0.0", "240.0".
 QString FormatTimeLabel(double tS, const QLocale& locale = QLocale());
+
+// The whole of a label: the time, with its unit if asked, to a hundredth when held, then why it
+// holds and the speed if not full: "15.04 s – paused – quarter speed".
+QString LabelText(double tS, const FrameStyle& style, const QLocale& locale = QLocale());
 
 }  // namespace veltaro::scene

@@ -75,7 +75,8 @@ class PauseTest : public QObject {
       QVERIFY2(Near(window.times[k], 0.02 * static_cast<double>(k)),
                qPrintable(QString::number(k)));
     }
-    QCOMPARE(held, ExpectedFrame(0.02 * (kPauseAt - 1)));
+    // Held, the window's label says so, to the hundredth.
+    QCOMPARE(held, ExpectedFrame(0.02 * (kPauseAt - 1), {.hold = Hold::Paused}));
     QCOMPARE(field->text(), QStringLiteral("157"));
     // Every frame after the pause waits its turn, the first a whole period from the resume.
     for (size_t k = kPauseAt; k + 1 < window.waits.size(); ++k) {

@@ -33,14 +33,14 @@ void PresentPaused(const TForm1& form) {
 }
 
 // Frame `frame` at full speed in `view` on a screen `sizePx`, its label with the unit.
-QImage ExpectedPresenterFrame(View view, QSize sizePx, int64_t frame, bool paused) {
+QImage ExpectedPresenterFrame(View view, QSize sizePx, int64_t frame, Hold hold) {
   using veltaro::scene::testing::Drawings;
   const Drawings drawings = view == View::Both  ? Drawings::Both
                             : view == View::Top ? Drawings::Top
                                                 : Drawings::End;
   return veltaro::scene::testing::ComposedView(
       drawings, sizePx, 0.02 * frame,
-      {.label = TimeLabel::WithUnit, .swing = Swing::DyingAway, .paused = paused});
+      {.label = TimeLabel::WithUnit, .swing = Swing::DyingAway, .hold = hold});
 }
 
 QImage Grabbed(QWidget* w) {
@@ -95,7 +95,7 @@ class PresenterTest : public QObject {
 
     QVERIFY(window.idle());
     QCOMPARE(sizePx, window.form.screen()->size());
-    QCOMPARE(shown, ExpectedPresenterFrame(View(view), sizePx, 10, /*paused=*/true));
+    QCOMPARE(shown, ExpectedPresenterFrame(View(view), sizePx, 10, Hold::Paused));
     // Regression: a drawing smaller than the design's (both views on a narrow screen) came out
     // unscaled and cut off below, its label gone. The label's white stands in the drawing's
     // lowest tenth.
@@ -145,7 +145,9 @@ class PresenterTest : public QObject {
         steps.start();
       } else if (window.times.size() > 5) {
         landed.push_back(t);
-        if (landed.size() == 11) QTest::keyClick(Presenter(window.form), Qt::Key_H);
+        if (landed.size() == 11) {
+          QTest::keyClick(Presenter(window.form), Qt::Key_H, Qt::ShiftModifier);  // faster
+        }
         if (landed.size() == 13) QTest::keyClick(Presenter(window.form), Qt::Key_S);
       }
     });
@@ -153,8 +155,8 @@ class PresenterTest : public QObject {
 
     // From 0.08 s: two frames on, each drawn, a second on, a frame back, the next moment (15 s:
     // four groups), the one before it (0 s), Home (0 s), half speed (0 s on the finer grid), a
-    // frame on at half speed; resumed, 0.01 s a frame, and back at full speed from 0.03 s on,
-    // 0.02 s a frame from the frame before it, until S stops the run.
+    // frame on at half speed; resumed, 0.01 s a frame, and back at full speed (Shift+H) from 0.03 s
+    // on, 0.02 s a frame from the frame before it, until S stops the run.
     const std::vector<double> expected = {0.10, 0.12, 1.12, 1.10, 15.00, 0.00, 0.00,
                                           0.00, 0.01, 0.02, 0.03, 0.04,  0.06};
     QCOMPARE(landed.size(), expected.size());
@@ -177,7 +179,7 @@ class PresenterTest : public QObject {
 
   // Regression: the slider took Page Down as its own page step, the bar's speed button kept its
   // look when H changed the speed between runs, and a run stopped while paused kept "paused" in
-  // its label.
+  // its label; it says "stopped".
   void theBarAndTheRemoteStayInStepWithTheRun() {
     TestWindow window;
     PausedSteps steps(window);
@@ -210,7 +212,7 @@ class PresenterTest : public QObject {
     QCOMPARE(slider()->value(), 750);
     QCOMPARE(Grabbed(Presenter(window.form)),
              ExpectedPresenterFrame(View::End, Grabbed(Presenter(window.form)).size(), 750,
-                                    /*paused=*/false));
+                                    Hold::Stopped));
 
     const auto speed = [&] {
       for (auto* button : Presenter(window.form)->findChildren<QToolButton*>()) {
@@ -222,6 +224,50 @@ class PresenterTest : public QObject {
     QTest::keyClick(Presenter(window.form), Qt::Key_H);
     QCOMPARE(speed(), QStringLiteral("Speed: half"));
     QVERIFY(Control<QWidget>(window.form, "HalfSpeedBtn")->property("checked").toBool());
+    // Slower than the window's two choices, neither is chosen, and the speed stays. Regression:
+    // unchoosing half set full speed.
+    QTest::keyClick(Presenter(window.form), Qt::Key_H);
+    QCOMPARE(speed(), QStringLiteral("Speed: quarter"));
+    QCOMPARE(window.player()->speed(), RunPlayer::Speed::Quarter);
+    QVERIFY(!Control<QWidget>(window.form, "HalfSpeedBtn")->property("checked").toBool());
+    QVERIFY(!Control<QWidget>(window.form, "FullSpeedBtn")->property("checked").toBool());
+    QTest::keyClick(Presenter(window.form), Qt::Key_H, Qt::ShiftModifier);
+    QCOMPARE(window.player()->speed(), RunPlayer::Speed::Half);
+    QVERIFY(Control<QWidget>(window.form, "HalfSpeedBtn")->property("checked").toBool());
+  }
+
+  // Stopped, the label says so, and Space, a step or Page Down go on from the frame shown; before
+  // any run, Space or Page Down start one. Regression: after S, or at 240 s, they did nothing.
+  void stoppedOrBeforeARunTheKeysGoOn_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<double>("next");  // the model time of the frame that follows the stop
+    QTest::newRow("Space") << int(Qt::Key_Space) << 0.12;
+    QTest::newRow("Right") << int(Qt::Key_Right) << 0.12;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 15.0;
+  }
+
+  void stoppedOrBeforeARunTheKeysGoOn() {
+    QFETCH(int, key);
+    QFETCH(double, next);
+    TestWindow window;
+    FullScreenAction(window.form)->trigger();
+    // Before any run Space or Page Down starts one (a step has no run to step in).
+    QTest::keyClick(Presenter(window.form), key == Qt::Key_Right ? Qt::Key_Space : Qt::Key(key));
+    QTRY_VERIFY(window.times.size() >= 6);
+    QCOMPARE(window.times[0], 0.0);
+    QTest::keyClick(Presenter(window.form), Qt::Key_S);
+    const size_t stoppedAt = window.times.size();
+    const int64_t frame = window.player()->frame();
+    QCOMPARE(window.player()->state(), RunPlayer::State::Stopped);
+    QCOMPARE(Grabbed(Presenter(window.form)),
+             ExpectedPresenterFrame(View::End, window.form.screen()->size(), frame, Hold::Stopped));
+    QTest::keyClick(Presenter(window.form), Qt::Key(key));
+    QTRY_VERIFY(window.times.size() > stoppedAt);
+    QVERIFY(Near(window.times[stoppedAt], next == 0.12 ? 0.02 * (frame + 1) : next));
+    QCOMPARE(window.player()->state(),
+             key == Qt::Key_Space ? RunPlayer::State::Playing : RunPlayer::State::Paused);
+    QTest::keyClick(Presenter(window.form), Qt::Key_S);
+    QVERIFY(window.idle());
   }
 
   // A double-click leaves as one came in, and the run goes on: its first click's pause is undone.

@@ -73,8 +73,13 @@ struct Player {
       player.seekTo(n);
     } else if (verb == "next" || verb == "previous") {
       player.jumpToMoment(verb == "next");
-    } else if (verb == "half" || verb == "full") {
-      player.setSpeed(verb == "half" ? RunPlayer::Speed::Half : RunPlayer::Speed::Full);
+    } else if (verb == "full" || verb == "half" || verb == "quarter" || verb == "eighth") {
+      const QStringList speeds = {"full", "half", "quarter", "eighth"};
+      player.setSpeed(static_cast<RunPlayer::Speed>(speeds.indexOf(verb)));
+    } else if (verb == "faster" || verb == "slower") {
+      player.cycleSpeed(verb == "slower" ? 1 : -1);
+    } else if (verb == "steady" || verb == "dying") {
+      player.setSteady(verb == "steady");
     } else if (verb == "stop") {
       player.stop();
     } else {
@@ -136,9 +141,35 @@ class RunPlayerTest : public QObject {
     QTest::newRow("the speed while playing: on from the same time")
         << "start; play 10; half; play 2"
         << "0-10 21-22" << State::Playing << 22LL;
-    QTest::newRow("a stop keeps its frame, and then nothing seeks")
-        << "start; play 5; stop; step 1; next; pause"
-        << "0-5" << State::Stopped << 5LL;
+    QTest::newRow("a stop keeps its frame") << "start; play 5; stop"
+                                            << "0-5" << State::Stopped << 5LL;
+    // Regression: stopped, Space, a step and the remote's keys did nothing.
+    QTest::newRow("stopped, pause goes on from the frame shown")
+        << "start; play 5; stop; pause; play 2"
+        << "0-7" << State::Playing << 7LL;
+    QTest::newRow("stopped, a step or a jump holds the run there")
+        << "start; play 5; stop; step 1; next"
+        << "0-6 750" << State::Paused << 750LL;
+    QTest::newRow("at its end, pause plays it again from the start")
+        << "start; play 20000; pause; play 2"
+        << "0-11999 0-2" << State::Playing << 2LL;
+    QTest::newRow("a quarter and an eighth: the same time on finer grids")
+        << "start; play 3; pause; quarter; eighth; full"
+        << "0-3 12 24 3" << State::Paused << 3LL;
+    QTest::newRow("slower round the four speeds, and back")
+        << "start; pause; seek 10; slower; slower; slower; slower; faster"
+        << "0 10 20 40 80 10 80" << State::Paused << 80LL;
+    QTest::newRow("a whole run at an eighth of the speed")
+        << "eighth; start; play 100000"
+        << "0-95999" << State::Stopped << 95999LL;
+    QTest::newRow("a steady run goes on past 240 s") << "steady; start; play 12500"
+                                                     << "0-12500" << State::Playing << 12500LL;
+    QTest::newRow("dying away again past the end: its last frame, stopped")
+        << "steady; start; play 12500; dying"
+        << "0-12500 11999" << State::Stopped << 11999LL;
+    QTest::newRow("steady or not, the frame shown is drawn again")
+        << "start; play 5; pause; steady; dying"
+        << "0-5 5 5" << State::Paused << 5LL;
     QTest::newRow("a start in a run starts it over") << "start; play 5; start; play 2"
                                                      << "0-5 0-2" << State::Playing << 2LL;
     QTest::newRow("a start after a stop") << "start; play 5; stop; start"

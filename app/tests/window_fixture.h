@@ -47,12 +47,12 @@ inline QImage Shown(const QWidget& form) {
 }
 
 // The frame a run with the default 15 pendulums at 51 swings a minute draws at model time tS,
-// drawn offscreen at the design size.
-inline QImage ExpectedFrame(double tS) {
+// drawn offscreen at the design size (paused, its label says so).
+inline QImage ExpectedFrame(double tS, const FrameStyle& style = {}) {
   std::vector<TPendulum> row = BuildRow(15, 51);
   Canvas canvas(QSize(473, 315));
   ClearScene(canvas);
-  DrawRunFrame(canvas, row, 15, kPivotX, ScaleFor(315, row.front().Len), tS);
+  DrawRunFrame(canvas, row, 15, kPivotX, ScaleFor(315, row.front().Len), tS, style);
   return canvas.image();
 }
 

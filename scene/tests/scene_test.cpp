@@ -309,39 +309,68 @@ class SceneTest : public QObject {
     QCOMPARE(image.pixelColor(kPivotX, RowYFromAbove(count - 1, count, 315) + 1), kYellow);
   }
 
-  // The label with its unit stands where the plain one does; with none, only the background.
-  void theTimeLabelWithItsUnitOrNone() {
+  // The label with its unit, for a room, stands still whatever it says: running, held to a
+  // hundredth, or at a slower speed, its time starts at one place, left of the middle so that the
+  // longest text is centred. The plain one keeps the window's place; with none, only the
+  // background.
+  void theTimeLabelWithItsUnitStandsStill() {
     std::vector<TPendulum> row = BuildRow(15, 51);
     const double scale = ScaleFor(kDesignSize.height(), row.front().Len);
-    const auto frame = [&](TimeLabel label) {
+    const auto frame = [&](FrameStyle style) {
       Canvas canvas(kDesignSize);
       ClearScene(canvas);
-      DrawRunFrame(canvas, row, 15, kPivotX, scale, 30.7, FrameStyle{label, Swing::DyingAway});
+      DrawRunFrame(canvas, row, 15, kPivotX, scale, 30.74, style);
       return canvas.image();
     };
-    const QImage plain = frame(TimeLabel::Plain);
-    const QImage withUnit = frame(TimeLabel::WithUnit);
-    const QImage none = frame(TimeLabel::None);
-    // The text as the canvas sets any text, at the label's place.
-    Canvas text(kDesignSize);
-    ClearScene(text);
-    text.brush = kMaroon;
-    const QPoint at(kDesignSize.width() / 2, kDesignSize.height() - 20);
-    text.textOut(at, "30.7 s");
-    const QRect box(at, QSize(kDesignSize.width() - at.x(), 20));
-    QCOMPARE(withUnit.copy(box), text.image().copy(box));
-    QVERIFY(plain.copy(box) != withUnit.copy(box));
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-      for (int x = box.left(); x <= box.right(); ++x) {
-        if (none.pixelColor(x, y) != kMaroon)
-          QFAIL(qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    // The label's ink below the lowest bob.
+    const auto ink = [](const QImage& image) {
+      QRect found;
+      for (int y = 270; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+          if (image.pixelColor(x, y) == kWhite) found |= QRect(x, y, 1, 1);
+        }
       }
+      return found;
+    };
+    const QRect running = ink(frame({.label = TimeLabel::WithUnit}));
+    QVERIFY(running.isValid());
+    QVERIFY(running.left() < kDesignSize.width() / 2 - 40);
+    for (const FrameStyle style :
+         {FrameStyle{.label = TimeLabel::WithUnit, .hold = Hold::Paused},
+          FrameStyle{.label = TimeLabel::WithUnit, .hold = Hold::Stopped, .speedShare = 4}}) {
+      const QRect held = ink(frame(style));
+      QCOMPARE(held.left(), running.left());
+      QVERIFY(held.right() > running.right());
+      QVERIFY(held.bottom() < kDesignSize.height());
     }
-    // Elsewhere the three frames are one.
-    QImage masked[3] = {plain, withUnit, none};
-    for (QImage& image : masked) QPainter(&image).fillRect(box, Qt::black);
-    QCOMPARE(masked[1], masked[0]);
-    QCOMPARE(masked[2], masked[0]);
+    // The plain label's text starts at the middle, as the window's does.
+    QCOMPARE(ink(frame({})).left() >= kDesignSize.width() / 2, true);
+    const QRect none = ink(frame({.label = TimeLabel::None}));
+    QVERIFY(!none.isValid() || none.bottom() < running.top());
+  }
+
+  // A held frame's label gives the time to a hundredth, says why it holds and at what speed.
+  void labelText_data() {
+    QTest::addColumn<int>("label");
+    QTest::addColumn<int>("hold");
+    QTest::addColumn<int>("speedShare");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain, running") << int(TimeLabel::Plain) << int(Hold::Running) << 1 << "30.7";
+    QTest::newRow("plain, paused")
+        << int(TimeLabel::Plain) << int(Hold::Paused) << 1 << "30.74 – paused";
+    QTest::newRow("with unit, running, half")
+        << int(TimeLabel::WithUnit) << int(Hold::Running) << 2 << "30.7 s – half speed";
+    QTest::newRow("with unit, stopped, an eighth") << int(TimeLabel::WithUnit) << int(Hold::Stopped)
+                                                   << 8 << "30.74 s – stopped – eighth speed";
+  }
+
+  void labelText() {
+    QFETCH(int, label);
+    QFETCH(int, hold);
+    QFETCH(int, speedShare);
+    QFETCH(QString, text);
+    const FrameStyle style{.label = TimeLabel(label), .hold = Hold(hold), .speedShare = speedShare};
+    QCOMPARE(LabelText(30.74, style, QLocale::c()), text);
   }
 
   void formatTimeLabel_data() {
