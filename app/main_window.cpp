@@ -41,6 +41,10 @@ const QColor kLinkBlue{0, 0, 255};
 // How long a moment's name stays over the drawing, and its room from the corner.
 constexpr std::chrono::milliseconds kMomentShownFor{2000};
 constexpr int kMomentLabelMarginPx = 4;
+// Room for a window frame's sides, and the narrowest the description may become to fit a screen.
+constexpr int kFrameAllowancePx = 8;
+constexpr int kNarrowestMemoPx = 300;
+constexpr int kNarrowestGapPx = 8;
 
 // Fonts as designed, in pixels at the window's design resolution of 120 pixels per inch.
 QFont PixelFont(const QString& family, int pixels, bool bold = false, bool underline = false) {
@@ -118,11 +122,14 @@ TForm1::TForm1(RunClock& clock, UrlOpener& opener, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-// Centred on the screen when the window fits there. A screen too small for it (or made so by the
-// scale factor) opens it maximised, so that its frame, title bar and buttons are all on the
-// screen; restored, it keeps its frame's top-left corner on the screen.
+// Centred on the screen when the window fits there. On a screen a little narrower than the window
+// (a 1024 x 768 projector), the description gives up width, so that the drawing and the picture
+// stay whole and at their size. A screen too small for even that (or made so by the scale
+// factor) opens it maximised, so that its frame, title bar and buttons are all on the screen;
+// restored, it keeps its frame's top-left corner on the screen.
 void TForm1::PlaceOnScreen() {
   const QRect available = screen()->availableGeometry();
+  NarrowToFit(available.width() - kFrameAllowancePx);
   const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), available);
   if (available.contains(centred)) {
     setGeometry(centred);
@@ -130,6 +137,31 @@ void TForm1::PlaceOnScreen() {
   }
   move(available.topLeft());
   setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TForm1::NarrowToFit(int widthPx) {
+  int over = width() - widthPx;
+  if (over <= 0) return;
+  const int memoRight = ui->Memo3->geometry().right();
+  QList<QWidget*> right;
+  int firstRight = width();
+  int lastRight = 0;
+  for (QWidget* control : ui->Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control->x() <= memoRight) continue;
+    right << control;
+    firstRight = std::min(firstRight, control->x());
+    lastRight = std::max(lastRight, control->geometry().right());
+  }
+  // First the room between the description and the drawing, and at the window's right; then,
+  // if that is not enough, the description's own width (its lines then wrap).
+  const int gap = std::max(0, firstRight - memoRight - 1 - kNarrowestGapPx);
+  const int margin = std::max(0, width() - 1 - lastRight - kNarrowestGapPx);
+  const int memo = ui->Memo3->width() - kNarrowestMemoPx;
+  if (over > gap + margin + memo) return;
+  const int shift = std::min(over, gap) + std::max(0, over - gap - margin);
+  for (QWidget* control : right) control->move(control->x() - shift, control->y());
+  ui->Memo3->resize(ui->Memo3->width() - std::max(0, over - gap - margin), ui->Memo3->height());
+  resize(width() - over, height());
 }
 
 // A photograph that cannot be decoded leaves its place empty.

@@ -87,6 +87,9 @@ class TForm1 : public QWidget {
   bool FormCloseQuery();
 
   void PlaceOnScreen();
+  // Gives up the description's width, moving what stands right of it, so that the window is
+  // `widthPx` wide at most; nothing when that would take too much of it.
+  void NarrowToFit(int widthPx);
   void SetFonts();
   void ShowPhoto();
 
