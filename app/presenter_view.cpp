@@ -25,10 +25,16 @@ namespace {
 // How long the bar stays after the mouse last moved, and a note over the drawing.
 constexpr std::chrono::milliseconds kBarShownFor{2000};
 constexpr std::chrono::milliseconds kNoteShownFor{2000};
+constexpr std::chrono::milliseconds kHintShownFor{3000};
 // Text on the bar and over the drawing, in pixels: to be read from the back of a room.
 constexpr int kBarFontPx = 20;
 constexpr int kNoteFontPx = 36;
 constexpr int kMarginPx = 12;
+
+const char* const kKeysHint =
+    "Space pause \u00b7 Right, Left a frame \u00b7 Page Down, Up the moments \u00b7 S start or "
+    "stop "
+    "\u00b7 H speed \u00b7 V view \u00b7 F1 all keys \u00b7 Esc back";
 
 const char* const kKeysHelp =
     "<table cellpadding='4'>"
@@ -219,6 +225,27 @@ PresenterView::PresenterView(RunPlayer& player, QWidget* parent)
   MakeOverlay(help_);
   help_->hide();
 
+  hint_ = new QLabel(QString::fromUtf8(kKeysHint), this);
+  hint_->setObjectName(QStringLiteral("PresenterHint"));
+  hint_->setFont(PixelFont(kBarFontPx));
+  hint_->setMargin(kMarginPx);
+  MakeOverlay(hint_);
+  hint_->hide();
+  hintTimer_ = new QTimer(this);
+  hintTimer_->setSingleShot(true);
+  hintTimer_->setInterval(kHintShownFor);
+  connect(hintTimer_, &QTimer::timeout, hint_, &QLabel::hide);
+
+  endCaption_ = new QLabel(QStringLiteral("end on"), this);
+  topCaption_ = new QLabel(QStringLiteral("from above"), this);
+  for (QLabel* caption : {endCaption_, topCaption_}) {
+    caption->setObjectName(QStringLiteral("PresenterCaption"));
+    caption->setFont(PixelFont(kBarFontPx));
+    caption->setMargin(kMarginPx / 2);
+    MakeOverlay(caption);
+    caption->hide();
+  }
+
   // Hidden, the view draws nothing; it catches up when it is shown.
   connect(&player_, &RunPlayer::frameDue, this, [this] {
     if (isVisible()) drawFrame();
@@ -241,6 +268,7 @@ void PresenterView::drawFrame() {
     frame_.emplace(view_, sizePx);
     frame_->changed = [this](const QRect& areaPx) { update(toWidget(areaPx)); };
     update();
+    placeCaptions();
   }
   row_ = player_.row();
   frame_->draw(row_, player_.count(), player_.frame(), player_.stepS(),
@@ -283,10 +311,25 @@ void PresenterView::showNote(const QString& text) {
   noteTimer_->start();
 }
 
+// Each drawing's name over its corner while both show.
+void PresenterView::placeCaptions() {
+  const bool both = view_ == scene::View::Both && frame_;
+  for (QLabel* caption : {endCaption_, topCaption_}) caption->setVisible(both);
+  if (!both) return;
+  const QRect drawings = toWidget(frame_->drawingRect());
+  endCaption_->adjustSize();
+  topCaption_->adjustSize();
+  endCaption_->move(drawings.left() + kMarginPx, drawings.top() + kMarginPx);
+  topCaption_->move(drawings.center().x() + kMarginPx, drawings.top() + kMarginPx);
+  endCaption_->raise();
+  topCaption_->raise();
+}
+
 void PresenterView::setView(scene::View view) {
   view_ = view;
   Relabel(viewButton_, ViewName(view));
   drawFrame();
+  showNote(ViewName(view));
 }
 
 QRect PresenterView::toWidget(const QRect& areaPx) const {
@@ -303,6 +346,19 @@ void PresenterView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   showRunState();
   drawFrame();
+  // How to go on, for three seconds: the keys a class needs most.
+  hint_->adjustSize();
+  hint_->move((width() - hint_->width()) / 2, 6 * kMarginPx);
+  hint_->show();
+  hint_->raise();
+  hintTimer_->start();
+}
+
+// Left, and come back to, the view shows no key list of before.
+void PresenterView::hideEvent(QHideEvent* event) {
+  help_->hide();
+  hint_->hide();
+  QWidget::hideEvent(event);
 }
 
 void PresenterView::paintEvent(QPaintEvent* event) {

@@ -36,6 +36,7 @@ class PresenterView : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -53,6 +54,7 @@ class PresenterView : public QWidget {
   void showNote(const QString& text);
   void togglePause();
   void setView(scene::View view);
+  void placeCaptions();
   void showBar();
   void hideBarUnlessInUse();
   // The device-pixel area of the picture as widget coordinates, and back.
@@ -73,6 +75,10 @@ class PresenterView : public QWidget {
   QLabel* note_ = nullptr;
   QTimer* noteTimer_ = nullptr;
   QLabel* help_ = nullptr;
+  QLabel* hint_ = nullptr;  // the keys most needed, for a moment after coming in
+  QTimer* hintTimer_ = nullptr;
+  QLabel* endCaption_ = nullptr;  // the views' names, while both show
+  QLabel* topCaption_ = nullptr;
   bool settingBar_ = false;  // the slider is being set to the run's frame, not moved by the user
 };
 

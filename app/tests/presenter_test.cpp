@@ -47,6 +47,13 @@ QImage Grabbed(QWidget* w) {
   return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The drawing alone: the view grabbed with what stands over it (the bar, notes, the key hint,
+// the views' names) put aside.
+QImage DrawingOf(PresenterView* view) {
+  for (QWidget* over : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) over->hide();
+  return Grabbed(view);
+}
+
 bool Near(double a, double b) {
   return std::abs(a - b) < 1e-9;
 }
@@ -82,7 +89,7 @@ class PresenterTest : public QObject {
                      QTest::keyClick(Presenter(window.form), Qt::Key_Right);  // draws frame 10
                    },
                    [&] {
-                     shown = Grabbed(Presenter(window.form));
+                     shown = DrawingOf(Presenter(window.form));
                      sizePx = shown.size();
                      window.clickStart();
                    }};
@@ -204,13 +211,11 @@ class PresenterTest : public QObject {
     });
     QVERIFY(window.play());
     QVERIFY(window.idle());
-    // The drawing under the bar, which stays while its slider has the focus.
-    Presenter(window.form)->findChild<QWidget*>("ControlBar")->hide();
     QCOMPARE(landed, std::vector<double>{15.0});
     // The slider spans the run's frames, and stands at the frame shown.
     QCOMPARE(slider()->maximum(), 11999);
     QCOMPARE(slider()->value(), 750);
-    QCOMPARE(Grabbed(Presenter(window.form)),
+    QCOMPARE(DrawingOf(Presenter(window.form)),
              ExpectedPresenterFrame(View::End, Grabbed(Presenter(window.form)).size(), 750,
                                     Hold::Stopped));
 
@@ -259,7 +264,7 @@ class PresenterTest : public QObject {
     const size_t stoppedAt = window.times.size();
     const int64_t frame = window.player()->frame();
     QCOMPARE(window.player()->state(), RunPlayer::State::Stopped);
-    QCOMPARE(Grabbed(Presenter(window.form)),
+    QCOMPARE(DrawingOf(Presenter(window.form)),
              ExpectedPresenterFrame(View::End, window.form.screen()->size(), frame, Hold::Stopped));
     QTest::keyClick(Presenter(window.form), Qt::Key(key));
     QTRY_VERIFY(window.times.size() > stoppedAt);
@@ -268,6 +273,32 @@ class PresenterTest : public QObject {
              key == Qt::Key_Space ? RunPlayer::State::Playing : RunPlayer::State::Paused);
     QTest::keyClick(Presenter(window.form), Qt::Key_S);
     QVERIFY(window.idle());
+  }
+
+  // Coming in shows the keys most needed for a moment; V names the view it brings, both views
+  // carry their names; a key list left open is gone when the view is entered again.
+  void theViewsAndTheKeysAreNamed() {
+    TestWindow window;
+    FullScreenAction(window.form)->trigger();
+    PresenterView* view = Presenter(window.form);
+    const auto* hint = view->findChild<QLabel*>("PresenterHint");
+    QVERIFY(hint->isVisible());
+    QVERIFY(hint->text().contains("F1"));
+    QTRY_VERIFY_WITH_TIMEOUT(!hint->isVisible(), 5000);
+    QTest::keyClick(view, Qt::Key_V);
+    QCOMPARE(view->findChild<QLabel*>("PresenterNote")->text(), QStringLiteral("View: from above"));
+    QTest::keyClick(view, Qt::Key_V);
+    QStringList names;
+    for (const QLabel* caption : view->findChildren<QLabel*>("PresenterCaption")) {
+      if (caption->isVisible()) names << caption->text();
+    }
+    QCOMPARE(names, QStringList({"end on", "from above"}));
+    QTest::keyClick(view, Qt::Key_F1);
+    QVERIFY(view->findChild<QLabel*>("PresenterKeys")->isVisible());
+    QTest::keyClick(view, Qt::Key_F11);
+    QTRY_VERIFY(!view->isVisible());
+    FullScreenAction(window.form)->trigger();
+    QVERIFY(!view->findChild<QLabel*>("PresenterKeys")->isVisible());
   }
 
   // A double-click leaves as one came in, and the run goes on: its first click's pause is undone.
