@@ -2,6 +2,7 @@
 // The presenter view: the drawing alone, full screen, with keys and a control bar.
 #include "presenter_view.h"
 
+#include "frame_grid.h"
 #include "run_style.h"
 #include "scene.h"
 
@@ -140,6 +141,7 @@ QToolButton* BarButton(QWidget* bar, const QString& text, const QString& tip) {
 PresenterView::PresenterView(RunPlayer& player, QWidget* parent)
     : QWidget(parent, Qt::Window), player_(player) {
   setWindowTitle(QStringLiteral("Veltaro"));
+  setAccessibleName(QStringLiteral("Pendulum wave, full screen"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -163,8 +165,8 @@ PresenterView::PresenterView(RunPlayer& player, QWidget* parent)
   sliderStyle->setParent(timeSlider_);
   timeSlider_->setStyle(sliderStyle);
   speedButton_ =
-      BarButton(bar_, QStringLiteral("Half speed"), QStringLiteral("Full or half speed (H)"));
-  speedButton_->setCheckable(true);
+      BarButton(bar_, SpeedText(RunPlayer::Speed::Full),
+                QStringLiteral("Slower: full, half, a quarter, an eighth (H; faster: Shift+H)"));
   viewButton_ = BarButton(bar_, ViewName(view_), QStringLiteral("End on, from above, or both (V)"));
   exitButton_ = BarButton(bar_, QStringLiteral("Exit full screen"),
                           QStringLiteral("Back to the window (Esc)"));
@@ -273,6 +275,7 @@ void PresenterView::drawFrame() {
   row_ = player_.row();
   frame_->draw(row_, player_.count(), player_.frame(), player_.stepS(),
                StyleOf(player_, scene::TimeLabel::WithUnit));
+  describe();
   // The slider follows the run, except while the user drags it.
   if (timeSlider_->isSliderDown()) return;
   settingBar_ = true;
@@ -283,6 +286,10 @@ void PresenterView::drawFrame() {
 
 void PresenterView::showRunState() {
   const RunPlayer::State state = player_.state();
+  playButton_->setToolTip(state == RunPlayer::State::Idle
+                              ? QStringLiteral("Start a run (Space or S)")
+                              : QStringLiteral("Pause or resume (Space)"));
+  describe();
   Relabel(playButton_, !player_.inRun()                    ? QStringLiteral("Start")
                        : state == RunPlayer::State::Paused ? QStringLiteral("Resume")
                                                            : QStringLiteral("Pause"));
@@ -309,6 +316,22 @@ void PresenterView::showNote(const QString& text) {
   note_->show();
   note_->raise();
   noteTimer_->start();
+}
+
+// What a screen reader says of the drawing and the slider: the time, in seconds, and the state;
+// told again only when they change to the second, not at every frame.
+void PresenterView::describe() {
+  const double tS = model::FrameTimeS(player_.frame(), player_.stepS());
+  const RunPlayer::State state = player_.state();
+  const QString stateName = state == RunPlayer::State::Idle      ? QStringLiteral("no run yet")
+                            : state == RunPlayer::State::Playing ? QStringLiteral("running")
+                            : state == RunPlayer::State::Paused  ? QStringLiteral("paused")
+                                                                 : QStringLiteral("stopped");
+  const QString time = QStringLiteral("%1 s").arg(static_cast<long long>(std::floor(tS)));
+  const QString described = QStringLiteral("%1, %2").arg(time, stateName);
+  if (accessibleDescription() == described) return;
+  setAccessibleDescription(described);
+  timeSlider_->setAccessibleDescription(time);
 }
 
 // Each drawing's name over its corner while both show.
@@ -373,6 +396,16 @@ void PresenterView::paintEvent(QPaintEvent* event) {
 }
 
 void PresenterView::resizeEvent(QResizeEvent* /*event*/) {
+  // Text for a room: the sizes given are for a screen 1080 pixels high, and grow on a larger one.
+  constexpr int kDesignScreenHeightPx = 1080;
+  const qreal grow = std::max<qreal>(1, static_cast<qreal>(height()) / kDesignScreenHeightPx);
+  const auto sized = [grow](int px) { return PixelFont(qRound(px * grow)); };
+  bar_->setFont(sized(kBarFontPx));
+  for (QWidget* text : {static_cast<QWidget*>(help_), static_cast<QWidget*>(hint_),
+                        static_cast<QWidget*>(endCaption_), static_cast<QWidget*>(topCaption_)}) {
+    text->setFont(sized(kBarFontPx));
+  }
+  note_->setFont(sized(kNoteFontPx));
   bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
   help_->adjustSize();
   help_->move((width() - help_->width()) / 2, (height() - help_->height()) / 2);
@@ -436,7 +469,12 @@ void PresenterView::keyPressEvent(QKeyEvent* event) {
       break;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-      showBar();
+      // From a hidden bar, one press reaches its first control.
+      if (!bar_->isVisible()) {
+        showBar();
+        playButton_->setFocus(Qt::TabFocusReason);
+        break;
+      }
       QWidget::keyPressEvent(event);
       break;
     default:

@@ -55,6 +55,7 @@ class PresenterView : public QWidget {
   void togglePause();
   void setView(scene::View view);
   void placeCaptions();
+  void describe();
   void showBar();
   void hideBarUnlessInUse();
   // The device-pixel area of the picture as widget coordinates, and back.

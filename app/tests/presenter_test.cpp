@@ -301,6 +301,38 @@ class PresenterTest : public QObject {
     QVERIFY(!view->findChild<QLabel*>("PresenterKeys")->isVisible());
   }
 
+  // What a screen reader is told is what the screen shows: the speed button's name its text, the
+  // play button's tip what it does, the drawing's description the time and the state, the
+  // slider's in seconds. Regression: the speed button was read "Half speed" at full speed.
+  void screenReadersAreToldWhatIsShown() {
+    TestWindow window;
+    FullScreenAction(window.form)->trigger();
+    PresenterView* view = Presenter(window.form);
+    QToolButton* speed = nullptr;
+    QToolButton* play = nullptr;
+    for (auto* button : view->findChildren<QToolButton*>()) {
+      if (button->text().startsWith("Speed")) speed = button;
+      if (button->text() == "Start") play = button;
+    }
+    QVERIFY(speed != nullptr && play != nullptr);
+    QCOMPARE(speed->accessibleName(), QStringLiteral("Speed: full"));
+    QVERIFY(play->toolTip().startsWith("Start"));
+    QTest::keyClick(view, Qt::Key_H);
+    QCOMPARE(speed->accessibleName(), QStringLiteral("Speed: half"));
+    QCOMPARE(view->accessibleDescription(), QStringLiteral("0 s, no run yet"));
+    QTest::keyClick(view, Qt::Key_Space);
+    QTRY_VERIFY(!window.times.empty());
+    QTest::keyClick(view, Qt::Key_PageDown);  // 15 s, paused
+    QCOMPARE(view->accessibleDescription(), QStringLiteral("15 s, paused"));
+    QCOMPARE(view->findChild<QSlider*>()->accessibleDescription(), QStringLiteral("15 s"));
+    QVERIFY(play->toolTip().startsWith("Pause or resume"));
+    QTest::keyClick(view, Qt::Key_S);
+    QVERIFY(window.idle());
+    // On a screen twice as high, the text over the drawing is twice as large.
+    view->resize(3840, 2160);
+    QTRY_COMPARE(view->findChild<QLabel*>("PresenterNote")->font().pixelSize(), 72);
+  }
+
   // A double-click leaves as one came in, and the run goes on: its first click's pause is undone.
   void aDoubleClickLeavesWithTheRunGoingOn() {
     TestWindow window;
