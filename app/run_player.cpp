@@ -120,10 +120,16 @@ void RunPlayer::jumpToMoment(bool next) {
       next ? model::NextMoment(shownS, lastS) : model::PreviousMoment(shownS, lastS);
   if (!moment) return;
   seekTo(std::llround(moment->timeS / stepS()));
-  const std::string_view name = model::MomentName(moment->groups);
-  emit noteShown(QStringLiteral("%1 s: %2")
-                     .arg(QLocale().toString(moment->timeS, 'f', 1),
-                          QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
+  const auto text = [](std::string_view view) {
+    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
+  };
+  QString note =
+      QStringLiteral("%1 s: %2")
+          .arg(QLocale().toString(moment->timeS, 'f', 1), text(model::MomentName(moment->groups)));
+  if (const std::string_view cue = model::MomentCue(moment->groups); !cue.empty()) {
+    note += QStringLiteral(" (") + text(cue) + ')';
+  }
+  emit noteShown(note);
 }
 
 void RunPlayer::setSpeed(Speed speed) {

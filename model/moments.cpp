@@ -60,4 +60,15 @@ std::string_view MomentName(int32_t groups) {
   }
 }
 
+std::string_view MomentCue(int32_t groups) {
+  switch (groups) {
+    case 3:
+      return "two of them swing past each other";
+    case 4:
+      return "two of them pass the middle together, one each way";
+    default:
+      return "";
+  }
+}
+
 }  // namespace veltaro::model

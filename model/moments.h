@@ -31,4 +31,9 @@ std::optional<Moment> PreviousMoment(double tS, double lastS);
 // "in line", "two rows", "three groups", "four groups".
 std::string_view MomentName(int32_t groups);
 
+// What the eye sees at such a moment where it is not the groups' number, or an empty view: at
+// three and four groups, two of them stand at one angle swinging opposite ways, so that three
+// look like two and four like three.
+std::string_view MomentCue(int32_t groups);
+
 }  // namespace veltaro::model

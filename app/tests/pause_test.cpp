@@ -132,7 +132,7 @@ class PauseTest : public QObject {
     for (size_t i = 0; i < expected.size(); ++i) {
       QVERIFY2(Near(landed[i], expected[i]), qPrintable(QString::number(landed[i])));
     }
-    QCOMPARE(tip, QStringLiteral("15.0 s: four groups"));
+    QVERIFY2(tip.startsWith("15.0 s: four groups (two of them"), qPrintable(tip));
     QCOMPARE(Shown(window.form), ExpectedFrame(0.08));
     QVERIFY(window.idle());
   }

@@ -171,7 +171,7 @@ class PresenterTest : public QObject {
       QVERIFY2(Near(landed[i], expected[i]),
                qPrintable(QStringLiteral("%1: %2").arg(i).arg(landed[i])));
     }
-    QCOMPARE(note, QStringLiteral("15.0 s: four groups"));
+    QVERIFY2(note.startsWith("15.0 s: four groups (two of them"), qPrintable(note));
     QVERIFY(window.idle());
     QVERIFY(Control<QWidget>(window.form, "FullSpeedBtn")->property("checked").toBool());
 

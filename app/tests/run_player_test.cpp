@@ -194,7 +194,9 @@ class RunPlayerTest : public QObject {
   void aMomentIsNamedUntilTheNextSeek() {
     Player p;
     for (const char* line : {"start", "pause", "next", "next", "step 1"}) p.command(line);
-    QCOMPARE(p.notes, QStringList({"", "15.0 s: four groups", "", "20.0 s: three groups", ""}));
+    const QString four = "four groups (two of them pass the middle together, one each way)";
+    const QString three = "three groups (two of them swing past each other)";
+    QCOMPARE(p.notes, QStringList({"", "15.0 s: " + four, "", "20.0 s: " + three, ""}));
   }
 
   // Frames keep to a schedule of 50 a second; after a pause or a change of speed the next one is

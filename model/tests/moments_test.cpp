@@ -68,3 +68,19 @@ TEST(Moments, HaveNames) {
 }
 
 }  // namespace
+
+// What the eye sees: the angles the row stands at, worked out from each pendulum's phase, give
+// one cluster fewer than the groups at three and four groups (two groups share an angle, swinging
+// opposite ways), which the cue says; at one and two, as many as the groups, and no cue.
+TEST(Moments, TheCueSaysWhereTheGroupsLookFewer) {
+  for (const int groups : {1, 2, 3, 4}) {
+    std::set<long> angles;
+    for (int p = 0; p < groups; ++p) {
+      const double angle = std::cos(2 * std::acos(-1.0) * p / groups);
+      angles.insert(std::lround(angle * 1e6));
+    }
+    const bool fewer = static_cast<int>(angles.size()) < groups;
+    EXPECT_EQ(fewer, groups >= 3) << groups;
+    EXPECT_EQ(!MomentCue(groups).empty(), fewer) << groups;
+  }
+}
