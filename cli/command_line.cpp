@@ -2,6 +2,8 @@
 // What the command-line programs share: refusing a command line in one line of their own words.
 #include "command_line.h"
 
+#include "file_names.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -34,7 +36,8 @@ QString ParseCommandLine(QCommandLineParser& parser, const QStringList& argument
 
 QString ParseErrorMessage(const QCommandLineParser& parser) {
   if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
-    return QStringLiteral("unknown option '%1'; see --help").arg(Written(unknown.first()));
+    return QStringLiteral("unknown option '%1'; see --help")
+        .arg(ShownName(Written(unknown.first())));
   }
   static const QRegularExpression kMissing(QStringLiteral("^Missing value after '(-*[^']+)'"));
   if (const QRegularExpressionMatch missing = kMissing.match(parser.errorText());
@@ -60,7 +63,7 @@ QString RepeatedOption(const QCommandLineParser& parser) {
 QString StrayArgument(const QCommandLineParser& parser) {
   if (parser.positionalArguments().isEmpty()) return {};
   return QStringLiteral("unexpected argument '%1'; options start with --")
-      .arg(parser.positionalArguments().first());
+      .arg(ShownName(parser.positionalArguments().first()));
 }
 
 QString ReadWholeOption(const QCommandLineParser& parser, const char* name, int min, int max,

@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <limits.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <deque>
 #include <mutex>
 #include <random>
 
@@ -58,10 +60,12 @@ extern "C" void RemoveLitterAndStop(int signal) {
   std::raise(signal);
 }
 
-// Notes `name` in `folder` to be removed on SIGINT, SIGTERM or SIGHUP, where the program has no
-// handler of its own (the render stops and removes its files itself). Its slot, or -1.
-int AddLitter(int folder, const QByteArray& name) {
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+// The signals that stop the program and remove its hidden files on the way, where the program
+// has no handler of its own for them (the render stops and removes its files itself).
+constexpr std::array kStops = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+void HandleStops() {
+  for (const int signal : kStops) {
     struct sigaction now = {};
     if (::sigaction(signal, nullptr, &now) != 0 || now.sa_handler != SIG_DFL) continue;
     struct sigaction ours = {};
@@ -69,6 +73,29 @@ int AddLitter(int folder, const QByteArray& name) {
     sigemptyset(&ours.sa_mask);
     ::sigaction(signal, &ours, nullptr);
   }
+}
+
+// Holds the stopping signals back while a hidden name is made and noted, so that none can come
+// between the two; one that came meanwhile is taken when this ends.
+class StopsHeld {
+ public:
+  StopsHeld() {
+    HandleStops();
+    sigset_t stops;
+    sigemptyset(&stops);
+    for (const int signal : kStops) sigaddset(&stops, signal);
+    ::pthread_sigmask(SIG_BLOCK, &stops, &before_);
+  }
+  ~StopsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  StopsHeld(const StopsHeld&) = delete;
+  StopsHeld& operator=(const StopsHeld&) = delete;
+
+ private:
+  sigset_t before_{};
+};
+
+// Notes `name` in `folder` to be removed if a stopping signal comes. Its slot, or -1.
+int AddLitter(int folder, const QByteArray& name) {
   for (int slot = 0; slot < kLitterSlots; ++slot) {
     Litter& litter = gLitter[static_cast<size_t>(slot)];
     int free = 0;
@@ -134,6 +161,7 @@ PendingFile::PendingFile(const QString& destination, OpenUnnamedFile openUnnamed
   fd_ = openUnnamed(folder_);
   if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
     // A file system without unnamed files: a hidden name beside the destination.
+    const StopsHeld held;
     hidden_ = UnderHiddenName(folder_, name_, [this](const QByteArray& candidate) {
       fd_ = ::openat(folder_, candidate.constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
       return fd_ >= 0;
@@ -148,53 +176,86 @@ PendingFile::PendingFile(const QString& destination, OpenUnnamedFile openUnnamed
 }
 
 QString PendingFile::resolve(const QString& destination) {
-  QByteArray path = NameBytes(destination);
-  for (int links = 0;; ++links) {
-    if (path.isEmpty()) return fail(Reason(ENOENT));
-    const qsizetype slash = path.lastIndexOf('/');
-    const QByteArray folder = slash < 0    ? QByteArray(".")
-                              : slash == 0 ? QByteArray("/")
-                                           : path.left(slash);
-    const QByteArray name = path.mid(slash + 1);
-    if (name.isEmpty() || name == "." || name == "..") return fail(Reason(EISDIR));
+  const QByteArray given = NameBytes(destination);
+  if (given.isEmpty()) return fail(Reason(ENOENT));
+  if (given.endsWith('/')) return fail(Reason(EISDIR));
+  // The path a part at a time from where it starts, each link met on the way (in a folder as in
+  // the file's own name) followed only as the kernel would let the user follow it.
+  std::deque<QByteArray> parts;
+  const auto take = [&parts](const QByteArray& path) {
+    QList<QByteArray> split = path.split('/');
+    for (auto part = split.rbegin(); part != split.rend(); ++part) {
+      if (!part->isEmpty()) parts.push_front(*part);
+    }
+  };
+  take(given);
+  const auto start = [this](const QByteArray& path) {
     if (folder_ >= 0) ::close(folder_);
-    folder_ = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (folder_ < 0) {
-      if (errno != ENOENT) return fail(Reason(errno));
-      return fail(QStringLiteral("there is no folder %1").arg(ShownName(ArgumentText(folder))));
+    folder_ = ::open(path.startsWith('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    return folder_ >= 0;
+  };
+  if (!start(given)) return fail(Reason(errno));
+  int links = 0;
+  while (!parts.empty()) {
+    const QByteArray part = parts.front();
+    parts.pop_front();
+    const bool last = parts.empty();
+    if (part == "." || part == "..") {
+      if (last) return fail(Reason(EISDIR));
+      if (part == ".") continue;
     }
     struct stat entry = {};
-    if (::fstatat(folder_, name.constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (part != ".." && ::fstatat(folder_, part.constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
       if (errno != ENOENT) return fail(Reason(errno));
-      name_ = name;
+      if (!last) {
+        return fail(QStringLiteral("there is no folder %1").arg(ShownName(ArgumentText(part))));
+      }
+      name_ = part;
       mode_ = NewFileMode();
       return {};
     }
-    if (!S_ISLNK(entry.st_mode)) {
+    if (part != ".." && S_ISLNK(entry.st_mode)) {
+      if (++links > kMaxLinks) return fail(Reason(ELOOP));
+      // As fs.protected_symlinks: in a folder anyone may write to and only owners delete from,
+      // a link is followed only if it is the user's own or the folder owner's.
+      struct stat shared = {};
+      if (::fstat(folder_, &shared) != 0) return fail(Reason(errno));
+      if ((shared.st_mode & S_ISVTX) != 0 && (shared.st_mode & S_IWOTH) != 0 &&
+          entry.st_uid != ::geteuid() && entry.st_uid != shared.st_uid) {
+        return fail(QStringLiteral("it leads through a link another user made in a shared folder"));
+      }
+      QByteArray target(PATH_MAX, '\0');
+      const ssize_t length = ::readlinkat(folder_, part.constData(), target.data(),
+                                          static_cast<size_t>(target.size()));
+      if (length < 0) return fail(Reason(errno));
+      target.truncate(length);
+      if (target.isEmpty()) return fail(Reason(ENOENT));
+      if (last && target.endsWith('/')) return fail(Reason(EISDIR));
+      take(target);
+      if (target.startsWith('/') && !start(target)) return fail(Reason(errno));
+      continue;
+    }
+    if (last) {
       if (S_ISDIR(entry.st_mode)) return fail(Reason(EISDIR));
       // A device, a pipe or a socket would be replaced by a plain file, not written to.
       if (!S_ISREG(entry.st_mode)) return fail(QStringLiteral("it is not a regular file"));
-      if (::faccessat(folder_, name.constData(), W_OK, 0) != 0) return fail(Reason(errno));
-      name_ = name;
-      mode_ = entry.st_mode & 07777;
+      // Write-protected, for root too, who could write it anyway.
+      if ((entry.st_mode & 0222) == 0 || ::faccessat(folder_, part.constData(), W_OK, 0) != 0) {
+        return fail(Reason(EACCES));
+      }
+      name_ = part;
+      // A sheet or a video is never to run as its owner.
+      mode_ = entry.st_mode & 07777 & ~static_cast<unsigned>(S_ISUID | S_ISGID);
       return {};
     }
-    if (links == kMaxLinks) return fail(Reason(ELOOP));
-    // As fs.protected_symlinks: in a folder anyone may write to and only owners delete from,
-    // a link is followed only if it is the user's own or the folder owner's.
-    struct stat shared = {};
-    if (::fstat(folder_, &shared) != 0) return fail(Reason(errno));
-    if ((shared.st_mode & S_ISVTX) != 0 && (shared.st_mode & S_IWOTH) != 0 &&
-        entry.st_uid != ::geteuid() && entry.st_uid != shared.st_uid) {
-      return fail(QStringLiteral("it is a link another user made in a shared folder"));
-    }
-    QByteArray target(PATH_MAX, '\0');
-    const ssize_t length =
-        ::readlinkat(folder_, name.constData(), target.data(), static_cast<size_t>(target.size()));
-    if (length < 0) return fail(Reason(errno));
-    target.truncate(length);
-    path = target.startsWith('/') || slash < 0 ? target : folder + "/" + target;
+    if (part != ".." && !S_ISDIR(entry.st_mode)) return fail(Reason(ENOTDIR));
+    const int next =
+        ::openat(folder_, part.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (next < 0) return fail(Reason(errno));
+    ::close(folder_);
+    folder_ = next;
   }
+  return fail(Reason(EISDIR));
 }
 
 PendingFile::~PendingFile() {
@@ -234,6 +295,7 @@ QString PendingFile::commit() {
     if (errno != EEXIST) return fail(Reason(errno));
     // A file to replace: a link cannot, so the file gets a hidden name that the rename moves over
     // it. Only a SIGKILL between the two leaves it.
+    const StopsHeld held;
     hidden_ = UnderHiddenName(folder_, name_, [&](const QByteArray& candidate) {
       return ::linkat(AT_FDCWD, self.constData(), folder_, candidate.constData(),
                       AT_SYMLINK_FOLLOW) == 0;

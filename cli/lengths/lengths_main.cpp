@@ -12,8 +12,10 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
+#include <new>
 
 using namespace veltaro::cli;
 
@@ -33,9 +35,8 @@ int Fail(const QString& why) {
   return Complain(kProgram, why, kFailed);
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
+// The sheet the command line asks for, made and written; the exit status.
+int Sheet(int argc, char* argv[]) {
   // File names pass through as the bytes they are (file_names.h).
   const QStringList arguments = ArgumentTexts(argc, argv);
   // A PDF is drawn with fonts, which need Qt Gui; every other sheet is made on Qt Core alone.
@@ -83,4 +84,18 @@ int main(int argc, char* argv[]) {
                            static_cast<size_t>(out.size()) &&
                        std::fflush(stdout) == 0;
   return written ? 0 : Fail(QStringLiteral("could not write the sheet"));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // A write past the shell's file size limit (ulimit -f) fails, and is reported, instead of
+  // killing the program without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
+  try {
+    return Sheet(argc, argv);
+  } catch (const std::bad_alloc&) {
+    // Regression: short of memory, the program ended with std::terminate.
+    return Fail(QStringLiteral("out of memory"));
+  }
 }

@@ -166,8 +166,7 @@ class TimingLines {
     return true;
   }
   bool tooLong() {
-    error_ =
-        QStringLiteral("line %1: longer than %2 characters").arg(number_ + 1).arg(kMaxLineBytes);
+    error_ = QStringLiteral("line %1: longer than %2 bytes").arg(number_ + 1).arg(kMaxLineBytes);
     return false;
   }
 

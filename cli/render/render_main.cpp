@@ -28,8 +28,13 @@ constexpr std::chrono::milliseconds kProgressPeriod{100};  // at most ten update
 
 std::atomic<bool> stopRequested{false};
 
-extern "C" void RequestStop(int) {
-  stopRequested = true;
+// The first stop ends the render cleanly; a second one, for a render that cannot heed the first
+// (blocked on a pipe nobody reads), ends the program as the signal would have.
+extern "C" void RequestStop(int signal) {
+  if (stopRequested.exchange(true)) {
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+  }
 }
 
 using Clock = std::chrono::steady_clock;
@@ -68,7 +73,11 @@ int main(int argc, char* argv[]) {
   }
 
   veltaro::video::SilenceLibraryLog();
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(signal, RequestStop);
+  // Not restarted: a write that blocks is broken off by the stop, and fails.
+  struct sigaction stop = {};
+  stop.sa_handler = RequestStop;
+  sigemptyset(&stop.sa_mask);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) ::sigaction(signal, &stop, nullptr);
   // A write past the shell's file size limit (ulimit -f) fails, and is reported, instead of
   // killing the render without a word.
   std::signal(SIGXFSZ, SIG_IGN);

@@ -131,6 +131,9 @@ class PendingFileTest : public QObject {
     QTest::newRow("into a missing folder") << "missing folder" << false;
     QTest::newRow("planted in a shared folder") << "planted" << false;
     QTest::newRow("its own in a shared folder") << "own" << true;
+    // Regression: only the file's own name was checked, so a planted link to a folder led
+    // anywhere.
+    QTest::newRow("through a planted folder link") << "planted folder" << false;
   }
 
   void followsLinksAsTheKernelWould() {
@@ -154,6 +157,18 @@ class PendingFileTest : public QObject {
       target = dir.filePath("theirs.txt");
       WriteFile(target, "before");
       QVERIFY(QFile::link("theirs.txt", named));
+      if (kind == "planted folder") {
+        // The link stands for a folder on the way: shared/theirs -> the real folder.
+        if (::geteuid() != 0) QSKIP("making a link another user owns needs root");
+        QVERIFY(QDir(dir.path()).mkdir("real"));
+        target = dir.filePath("real/out.txt");
+        WriteFile(target, "before");
+        QVERIFY(QFile::remove(named));
+        QVERIFY(QFile::link("real", dir.filePath("theirs")));
+        QCOMPARE(
+            ::lchown(QFile::encodeName(dir.filePath("theirs")).constData(), kOtherUser, kOtherUser),
+            0);
+      }
       if (kind == "planted") {
         if (::geteuid() != 0) QSKIP("making a link another user owns needs root");
         // Regression: root wrote through a link another user had planted in /tmp.
@@ -175,24 +190,60 @@ class PendingFileTest : public QObject {
         QCOMPARE(WEXITSTATUS(status), 0);
       }
     }
+    const QString destination = kind == "planted folder" ? dir.filePath("theirs/out.txt") : named;
     const QList<QByteArray> before = RawEntries(dir.path());
     {
-      PendingFile file(named);
+      PendingFile file(destination);
       QCOMPARE(file.error().isEmpty(), written);
       if (written) {
         QCOMPARE(file.write("after"), QString());
         QCOMPARE(file.commit(), QString());
       } else {
-        QVERIFY2(file.error().startsWith("cannot write " + named + ": "), qPrintable(file.error()));
+        QVERIFY2(file.error().startsWith("cannot write " + destination + ": "),
+                 qPrintable(file.error()));
       }
     }
-    QVERIFY(QFileInfo(named).isSymLink());
+    QVERIFY(QFileInfo(kind == "planted folder" ? dir.filePath("theirs") : named).isSymLink());
     if (written) {
       QCOMPARE(Contents(target), QByteArray("after"));
     } else {
       QCOMPARE(RawEntries(dir.path()), before);
       if (!target.isEmpty()) QCOMPARE(Contents(target), QByteArray("before"));
     }
+  }
+
+  // What is replaced keeps its permissions but never the right to run as its owner, and a file
+  // with no write permission is refused whoever runs the program. Regression: as root, another
+  // user's setuid file came out setuid root, and a read-only file was replaced without a word.
+  void keepsSafePermissions_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<int>("after");
+    QTest::newRow("plain") << 0640 << true << 0640;
+    QTest::newRow("setuid and setgid") << 06755 << true << 0755;
+    QTest::newRow("read-only") << 0444 << false << 0444;
+  }
+
+  void keepsSafePermissions() {
+    QFETCH(int, mode);
+    QFETCH(bool, written);
+    QFETCH(int, after);
+    QTemporaryDir dir;
+    const QString named = dir.filePath("out.sh");
+    WriteFile(named, "before");
+    QCOMPARE(::chmod(QFile::encodeName(named).constData(), static_cast<mode_t>(mode)), 0);
+    {
+      PendingFile file(named);
+      QCOMPARE(file.error().isEmpty(), written);
+      if (written) {
+        QCOMPARE(file.write("after"), QString());
+        QCOMPARE(file.commit(), QString());
+      }
+    }
+    struct stat st = {};
+    QCOMPARE(::stat(QFile::encodeName(named).constData(), &st), 0);
+    QCOMPARE(static_cast<int>(st.st_mode & 07777), after);
+    QCOMPARE(Contents(named), written ? QByteArray("after") : QByteArray("before"));
   }
 
   // A name is its bytes: one that is not UTF-8 is written as it is, and one of 254 bytes of

@@ -549,10 +549,10 @@ class LengthsTest : public QObject {
     // Regression: a line of 1 GB was read whole (2.9 GB of memory), and /dev/zero for ever.
     QTest::newRow("/dev/zero") << "$L --count 3 --tune /dev/zero" << 2
                                << "veltaro-lengths: --tune /dev/zero, line 1: longer than 4096 "
-                                  "characters\n";
+                                  "bytes\n";
     QTest::newRow("an endless line")
         << "yes | tr -d '\\n' | $L --count 3 --tune -" << 2
-        << "veltaro-lengths: --tune -, line 1: longer than 4096 characters\n";
+        << "veltaro-lengths: --tune -, line 1: longer than 4096 bytes\n";
     QTest::newRow("endless lines") << "yes '' | $L --count 3 --tune -" << 2
                                    << "veltaro-lengths: --tune -: it has more than 10000 lines\n";
   }
