@@ -40,6 +40,7 @@ constexpr const char* kUsage =
     "  S            Start or Stop\n"
     "  H, Shift+H   slower or faster: full, half, a quarter, an eighth\n"
     "  L            a steady swing that goes on, or one that dies away\n"
+    "  K            light colours for a bright room, or the dark ones\n"
     "  V            end on, from above, or both\n"
     "  F1, ?        these keys;  F11, Esc  back to the window\n"
     "\n"

@@ -269,8 +269,12 @@ void TForm1::ShowRunState() {
   // A step or a jump during a run pauses it first, as in the presenter view.
   for (QAction* action : seekActions_) action->setEnabled(state != RunPlayer::State::Idle);
   steadyAction_->setChecked(player_->steady());
-  // The window's label says when the run is paused, and no longer once it is not.
-  if ((state == RunPlayer::State::Paused || pausedShown_) && (!Presenting() || isActiveWindow())) {
+  brightAction_->setChecked(player_->brightRoom());
+  // The window's label says when the run is paused, and no longer once it is not; its colours
+  // follow the scheme.
+  const bool redraw =
+      state == RunPlayer::State::Paused || pausedShown_ || player_->brightRoom() != brightShown_;
+  if (redraw && state != RunPlayer::State::Idle && (!Presenting() || isActiveWindow())) {
     DrawRunFrame(player_->frame(), /*announce=*/false);
   }
 }
@@ -293,6 +297,7 @@ void TForm1::DrawRunFrame(int64_t frame, bool announce) {
     scene::DrawRunFrameAt(ui->Image3->canvas(), Pendulums, PendulumCount, PivotX, Scale, frame,
                           TimeStep, style);
     pausedShown_ = style.hold == scene::Hold::Paused;
+    brightShown_ = style.scheme == scene::Scheme::BrightRoom;
   }
   if (announce) emit frameDrawn(model::FrameTimeS(frame, TimeStep));
 }
@@ -365,6 +370,9 @@ void TForm1::SetUpRunActions() {
   steadyAction_ = choice(QStringLiteral("Steady swing"), QKeySequence(Qt::Key_L),
                          [player] { player->setSteady(!player->steady()); });
   steadyAction_->setCheckable(true);
+  brightAction_ = choice(QStringLiteral("Colours for a bright room"), QKeySequence(Qt::Key_K),
+                         [player] { player->setBrightRoom(!player->brightRoom()); });
+  brightAction_->setCheckable(true);
 
   // The name of a moment of interest, over the drawing's corner for a moment.
   momentLabel_ = new QLabel(ui->Image3);

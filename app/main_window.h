@@ -98,6 +98,7 @@ class TForm1 : public QWidget {
   bool activated_ = false;
   RunPlayer* player_ = nullptr;
   bool pausedShown_ = false;  // the picture's label says "paused"
+  bool brightShown_ = false;  // the picture is in the bright room's colours
 
   // The drawing's context menu, and the pause keys wherever the focus is.
   QAction* pauseAction_ = nullptr;
@@ -106,6 +107,7 @@ class TForm1 : public QWidget {
   QTimer* momentTimer_ = nullptr;
   QAction* presentAction_ = nullptr;
   QAction* steadyAction_ = nullptr;
+  QAction* brightAction_ = nullptr;
   PresenterView* presenter_ = nullptr;
 
   std::vector<model::TPendulum> Pendulums;

@@ -48,6 +48,7 @@ const char* const kKeysHelp =
     "<tr><td><b>H</b> / <b>Shift+H</b></td><td>slower or faster: full, half, a quarter, an "
     "eighth of the speed</td></tr>"
     "<tr><td><b>L</b></td><td>a steady swing that goes on, or one that dies away</td></tr>"
+    "<tr><td><b>K</b></td><td>light colours for a bright room, or the dark ones</td></tr>"
     "<tr><td><b>V</b></td><td>end on, from above, or both</td></tr>"
     "<tr><td><b>F1</b> or <b>?</b></td><td>these keys</td></tr>"
     "<tr><td><b>F11</b> or <b>Esc</b></td><td>back to the window</td></tr>"
@@ -273,6 +274,11 @@ void PresenterView::drawFrame() {
     placeCaptions();
   }
   row_ = player_.row();
+  // Another ground: the margins round the drawings too.
+  if (const bool bright = player_.brightRoom(); bright != brightShown_) {
+    brightShown_ = bright;
+    update();
+  }
   frame_->draw(row_, player_.count(), player_.frame(), player_.stepS(),
                StyleOf(player_, scene::TimeLabel::WithUnit));
   describe();
@@ -387,7 +393,7 @@ void PresenterView::hideEvent(QHideEvent* event) {
 void PresenterView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   if (!frame_) {
-    painter.fillRect(event->rect(), scene::kMaroon);
+    painter.fillRect(event->rect(), scene::ColoursOf(scene::Scheme::Design).background);
     return;
   }
   // One unit a device pixel, so the picture lands pixel for pixel.
@@ -448,6 +454,9 @@ void PresenterView::keyPressEvent(QKeyEvent* event) {
       break;
     case Qt::Key_L:
       player_.setSteady(!player_.steady());
+      break;
+    case Qt::Key_K:
+      player_.setBrightRoom(!player_.brightRoom());
       break;
     case Qt::Key_V:
       setView(NextView(view_));

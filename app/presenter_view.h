@@ -80,7 +80,9 @@ class PresenterView : public QWidget {
   QTimer* hintTimer_ = nullptr;
   QLabel* endCaption_ = nullptr;  // the views' names, while both show
   QLabel* topCaption_ = nullptr;
-  bool settingBar_ = false;  // the slider is being set to the run's frame, not moved by the user
+  bool settingBar_ = false;
+  bool brightShown_ = false;  // the picture is in the bright room's colours  // the slider is being
+                              // set to the run's frame, not moved by the user
 };
 
 }  // namespace veltaro::app

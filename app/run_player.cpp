@@ -174,6 +174,13 @@ void RunPlayer::setSteady(bool steady) {
   if (state_ == State::Paused || state_ == State::Stopped) emit frameDue(frame_);
 }
 
+void RunPlayer::setBrightRoom(bool bright) {
+  if (bright == brightRoom_) return;
+  brightRoom_ = bright;
+  emit stateChanged();
+  if (state_ != State::Playing) emit frameDue(frame_);
+}
+
 void RunPlayer::setState(State state) {
   state_ = state;
   emit stateChanged();

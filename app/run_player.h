@@ -40,6 +40,8 @@ class RunPlayer : public QObject {
   State state() const { return state_; }
   // Playing or paused: the window's run flag says 0.
   bool inRun() const { return state_ == State::Playing || state_ == State::Paused; }
+  // Light colours for a room that cannot be darkened, in every view.
+  bool brightRoom() const { return brightRoom_; }
   // A steady run keeps its swing and goes on past 240 s, for as long as a lesson needs.
   bool steady() const { return steady_; }
   model::Swing swing() const { return steady_ ? model::Swing::Steady : model::Swing::DyingAway; }
@@ -79,6 +81,8 @@ class RunPlayer : public QObject {
   // A steady swing or one that dies away, from the frame shown; a run past its end when the
   // swing dies away again stops at its last frame.
   void setSteady(bool steady);
+  // The frame shown is drawn again in the colours asked for.
+  void setBrightRoom(bool bright);
 
  signals:
   // Frame `frame` of the run is to be shown now.
@@ -104,6 +108,7 @@ class RunPlayer : public QObject {
   State state_ = State::Idle;
   Speed speed_ = Speed::Full;
   bool steady_ = false;
+  bool brightRoom_ = false;
   int64_t frame_ = 0;
   RunClock::Clock::time_point scheduleStart_{};  // when frame 0 was, or would have been, due
   std::vector<model::TPendulum> row_;

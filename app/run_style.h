@@ -16,7 +16,8 @@ inline scene::FrameStyle StyleOf(const RunPlayer& player, scene::TimeLabel label
   return {.label = label,
           .swing = player.swing(),
           .hold = hold,
-          .speedShare = 1 << static_cast<int>(player.speed())};
+          .speedShare = 1 << static_cast<int>(player.speed()),
+          .scheme = player.brightRoom() ? scene::Scheme::BrightRoom : scene::Scheme::Design};
 }
 
 }  // namespace veltaro::app

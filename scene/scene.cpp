@@ -47,8 +47,10 @@ QRect WholePicture(const Canvas& canvas) {
 
 // The background, then the time label as asked, at its place under the pivot.
 void FillAndLabel(Canvas& canvas, double tS, const FrameStyle& style) {
-  canvas.brush = kMaroon;
+  const Colours colours = ColoursOf(style.scheme);
+  canvas.brush = colours.background;
   canvas.fillRect(WholePicture(canvas));
+  canvas.fontColor = colours.label;
   if (style.label == TimeLabel::None) return;
   const QSize size = canvas.size();
   const QFontMetrics metrics(canvas.font);
@@ -68,6 +70,16 @@ void FillAndLabel(Canvas& canvas, double tS, const FrameStyle& style) {
 }
 
 }  // namespace
+
+Colours ColoursOf(Scheme scheme) {
+  if (scheme == Scheme::BrightRoom) {
+    return {.background = QColor(250, 250, 245),
+            .string = QColor(35, 35, 35),
+            .bob = QColor(20, 45, 120),
+            .label = QColor(0, 0, 0)};
+  }
+  return {.background = kMaroon, .string = kYellow, .bob = kWhite, .label = kWhite};
+}
 
 void ClearScene(Canvas& canvas) {
   canvas.font = LabelFont();
@@ -99,8 +111,8 @@ void DrawRunFrame(Canvas& canvas, std::vector<model::TPendulum>& pendulums, int3
                   int32_t pivotX, double scale, double tS, const FrameStyle& style) {
   const Canvas::Batch batch(canvas);
   FillAndLabel(canvas, tS, style);
-  canvas.brush = kWhite;
-  canvas.pen = kYellow;
+  canvas.brush = ColoursOf(style.scheme).bob;
+  canvas.pen = ColoursOf(style.scheme).string;
   for (size_t i = 0; i < pendulums.size(); ++i) {
     BobRadius = RadiusOf(i, pendulumCount, BobRadius);
     DrawPendulum(canvas, pendulums[i], pivotX, scale, BobRadius, tS, style.swing);
@@ -129,8 +141,8 @@ void DrawRunFrameFromAbove(Canvas& canvas, std::vector<model::TPendulum>& pendul
   const Canvas::Batch batch(canvas);
   FillAndLabel(canvas, tS, style);
   const QSize size = canvas.size();
-  canvas.brush = kWhite;
-  canvas.pen = kYellow;
+  canvas.brush = ColoursOf(style.scheme).bob;
+  canvas.pen = ColoursOf(style.scheme).string;
   const auto count = static_cast<int32_t>(pendulums.size());
   // The beam, under the strings.
   canvas.moveTo({pivotX, RowYFromAbove(count - 1, count, size.height())});

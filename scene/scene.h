@@ -28,6 +28,17 @@ enum class TimeLabel { Plain, WithUnit, None };
 // Whether the run goes on, or holds the frame shown.
 enum class Hold { Running, Paused, Stopped };
 
+// The colours of a drawing: the design's, white bobs and yellow strings on maroon, or for a room
+// that cannot be darkened, dark strings and bobs on a light ground (each at least 7:1 against it).
+enum class Scheme { Design, BrightRoom };
+struct Colours {
+  QColor background;
+  QColor string;  // and the bobs' outlines, and the beam
+  QColor bob;
+  QColor label;
+};
+Colours ColoursOf(Scheme scheme);
+
 // How a run frame is drawn, beyond its time: the window's is the default.
 struct FrameStyle {
   TimeLabel label = TimeLabel::Plain;
@@ -38,6 +49,7 @@ struct FrameStyle {
   // Model time over clock time as a share: 1 at full speed, 2, 4 or 8 at a half, a quarter or
   // an eighth, which the label says ("– half speed").
   int speedShare = 1;
+  Scheme scheme = Scheme::Design;
 };
 
 // Radius in pixels of the next bob drawn. Only a run frame of exactly 15 pendulums changes it,

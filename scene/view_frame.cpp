@@ -98,6 +98,7 @@ void ViewFrame::draw(std::vector<model::TPendulum>& row, int32_t count, int64_t 
   const int32_t pivotX = model::PivotXFor(kDrawingSize.width());
   const double scale = model::ScaleFor(kDrawingSize.height(), row.front().Len);
   const double tS = model::FrameTimeS(frame, stepS);
+  background_ = ColoursOf(style.scheme).background;
   if (view_ != View::Top) {
     DrawRunFrameAt(first_, row, count, pivotX, scale, frame, stepS, style);
   }
@@ -110,7 +111,7 @@ void ViewFrame::paint(QPainter& painter, const QRect& areaPx) const {
   const QRect titleRect(QPoint(0, 0), title_.size());
   // The background around the drawings and the title, in a few bands.
   const QRegion around = QRegion(areaPx) - QRegion(drawings) - QRegion(titleRect);
-  for (const QRect& band : around) painter.fillRect(band, kMaroon);
+  for (const QRect& band : around) painter.fillRect(band, background_);
   const QSize& drawing = drawingPx_;
   const auto blit = [&](const Canvas& canvas, QPoint at) {
     const QRect part = areaPx & QRect(at, drawing);

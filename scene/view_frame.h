@@ -67,6 +67,7 @@ class ViewFrame {
   Canvas first_;     // end on, or from above in the top view
   Canvas second_;    // from above, beside the end view: for both views only
   QImage composed_;
+  QColor background_ = kMaroon;  // around the drawings: the last frame's
 };
 
 }  // namespace veltaro::scene

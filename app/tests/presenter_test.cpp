@@ -333,6 +333,35 @@ class PresenterTest : public QObject {
     QTRY_COMPARE(view->findChild<QLabel*>("PresenterNote")->font().pixelSize(), 72);
   }
 
+  // K: the bright room's colours, in the presenter view and the window, and back.
+  void kSwitchesToTheBrightRoomsColours() {
+    TestWindow window;
+    QObject::connect(&window.form, &TForm1::frameDrawn, &window.form, [&] {
+      if (window.times.size() == 5) PresentPaused(window.form);
+    });
+    window.clickStart();
+    QTRY_COMPARE(window.player()->state(), RunPlayer::State::Paused);
+    PresenterView* view = Presenter(window.form);
+    QTest::keyClick(view, Qt::Key_K);
+    const QImage bright = DrawingOf(view);
+    QCOMPARE(
+        bright,
+        veltaro::scene::testing::ComposedView(
+            veltaro::scene::testing::Drawings::End, bright.size(), 0.08,
+            {.label = TimeLabel::WithUnit, .hold = Hold::Paused, .scheme = Scheme::BrightRoom}));
+    QCOMPARE(bright.pixelColor(2, 2), ColoursOf(Scheme::BrightRoom).background);
+    QTest::keyClick(view, Qt::Key_Escape);
+    QTRY_VERIFY(!view->isVisible());
+    QCOMPARE(Shown(window.form),
+             ExpectedFrame(0.08, {.hold = Hold::Paused, .scheme = Scheme::BrightRoom}));
+    FullScreenAction(window.form)->trigger();
+    QTRY_VERIFY(view->isVisible());
+    QTest::keyClick(view, Qt::Key_K);
+    QCOMPARE(DrawingOf(view).pixelColor(2, 2), kMaroon);
+    window.clickStart();
+    QVERIFY(window.idle());
+  }
+
   // A double-click leaves as one came in, and the run goes on: its first click's pause is undone.
   void aDoubleClickLeavesWithTheRunGoingOn() {
     TestWindow window;

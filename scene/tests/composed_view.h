@@ -35,7 +35,7 @@ inline QImage ComposedView(Drawings drawings, QSize sizePx, double tS, const Fra
   DrawRunFrame(end, row, 15, 236, scale, tS, style);
   DrawRunFrameFromAbove(top, row, 15, 236, scale, tS, style);
   QImage expected(sizePx, QImage::Format_RGB32);
-  expected.fill(kMaroon);
+  expected.fill(ColoursOf(style.scheme).background);
   const QSize drawing = (QSizeF(473, 315) * ratio).toSize();
   QPoint at((sizePx.width() - across * drawing.width()) / 2,
             (sizePx.height() - drawing.height()) / 2);

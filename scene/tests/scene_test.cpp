@@ -349,6 +349,40 @@ class SceneTest : public QObject {
     QVERIFY(!none.isValid() || none.bottom() < running.top());
   }
 
+  // The bright-room colours: each of string, bob and label at least 7:1 against the ground (the
+  // contrast ratio of WCAG, from relative luminance), and a frame drawn over one of the other
+  // scheme is the frame drawn alone.
+  void theBrightRoomSchemeHasContrastAndRepaintsWhole() {
+    const auto luminance = [](const QColor& c) {
+      const auto channel = [](double v) {
+        v /= 255;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+      };
+      return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    const auto contrast = [&](const QColor& a, const QColor& b) {
+      const double la = luminance(a);
+      const double lb = luminance(b);
+      return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    const Colours bright = ColoursOf(Scheme::BrightRoom);
+    for (const QColor& ink : {bright.string, bright.bob, bright.label}) {
+      QVERIFY2(contrast(ink, bright.background) >= 7, qPrintable(ink.name()));
+    }
+    std::vector<TPendulum> row = BuildRow(15, 51);
+    const double scale = ScaleFor(kDesignSize.height(), row.front().Len);
+    const FrameStyle light{.label = TimeLabel::WithUnit, .scheme = Scheme::BrightRoom};
+    Canvas over(kDesignSize);
+    ClearScene(over);
+    DrawRunFrame(over, row, 15, kPivotX, scale, 3.0, {.label = TimeLabel::WithUnit});
+    DrawRunFrame(over, row, 15, kPivotX, scale, 3.02, light);
+    Canvas alone(kDesignSize);
+    ClearScene(alone);
+    DrawRunFrame(alone, row, 15, kPivotX, scale, 3.02, light);
+    QCOMPARE(over.image(), alone.image());
+    QCOMPARE(alone.image().pixelColor(5, 5), bright.background);
+  }
+
   // A held frame's label gives the time to a hundredth, says why it holds and at what speed.
   void labelText_data() {
     QTest::addColumn<int>("label");
