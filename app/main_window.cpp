@@ -270,6 +270,7 @@ void TForm1::ShowRunState() {
   for (QAction* action : seekActions_) action->setEnabled(state != RunPlayer::State::Idle);
   steadyAction_->setChecked(player_->steady());
   brightAction_->setChecked(player_->brightRoom());
+  followAction_->setChecked(player_->followRow());
   // The window's label says when the run is paused, and no longer once it is not; its colours
   // follow the scheme.
   const bool redraw =
@@ -298,6 +299,7 @@ void TForm1::DrawRunFrame(int64_t frame, bool announce) {
                           TimeStep, style);
     pausedShown_ = style.hold == scene::Hold::Paused;
     brightShown_ = style.scheme == scene::Scheme::BrightRoom;
+    followShown_ = style.followRow;
   }
   if (announce) emit frameDrawn(model::FrameTimeS(frame, TimeStep));
 }
@@ -373,6 +375,9 @@ void TForm1::SetUpRunActions() {
   brightAction_ = choice(QStringLiteral("Colours for a bright room"), QKeySequence(Qt::Key_K),
                          [player] { player->setBrightRoom(!player->brightRoom()); });
   brightAction_->setCheckable(true);
+  followAction_ = choice(QStringLiteral("Follow each pendulum"), QKeySequence(Qt::Key_C),
+                         [player] { player->setFollowRow(!player->followRow()); });
+  followAction_->setCheckable(true);
 
   // The name of a moment of interest, over the drawing's corner for a moment.
   momentLabel_ = new QLabel(ui->Image3);

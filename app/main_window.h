@@ -99,6 +99,7 @@ class TForm1 : public QWidget {
   RunPlayer* player_ = nullptr;
   bool pausedShown_ = false;  // the picture's label says "paused"
   bool brightShown_ = false;  // the picture is in the bright room's colours
+  bool followShown_ = false;  // the picture follows each pendulum
 
   // The drawing's context menu, and the pause keys wherever the focus is.
   QAction* pauseAction_ = nullptr;
@@ -108,6 +109,7 @@ class TForm1 : public QWidget {
   QAction* presentAction_ = nullptr;
   QAction* steadyAction_ = nullptr;
   QAction* brightAction_ = nullptr;
+  QAction* followAction_ = nullptr;
   PresenterView* presenter_ = nullptr;
 
   std::vector<model::TPendulum> Pendulums;

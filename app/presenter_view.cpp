@@ -49,6 +49,8 @@ const char* const kKeysHelp =
     "eighth of the speed</td></tr>"
     "<tr><td><b>L</b></td><td>a steady swing that goes on, or one that dies away</td></tr>"
     "<tr><td><b>K</b></td><td>light colours for a bright room, or the dark ones</td></tr>"
+    "<tr><td><b>C</b></td><td>a colour for each bob, the wave from above, arrows at the "
+    "moments</td></tr>"
     "<tr><td><b>V</b></td><td>end on, from above, or both</td></tr>"
     "<tr><td><b>F1</b> or <b>?</b></td><td>these keys</td></tr>"
     "<tr><td><b>F11</b> or <b>Esc</b></td><td>back to the window</td></tr>"
@@ -317,6 +319,7 @@ void PresenterView::showNote(const QString& text) {
     note_->hide();
     return;
   }
+  hint_->hide();  // in the note's place
   note_->setText(text);
   note_->adjustSize();
   note_->show();
@@ -457,6 +460,9 @@ void PresenterView::keyPressEvent(QKeyEvent* event) {
       break;
     case Qt::Key_K:
       player_.setBrightRoom(!player_.brightRoom());
+      break;
+    case Qt::Key_C:
+      player_.setFollowRow(!player_.followRow());
       break;
     case Qt::Key_V:
       setView(NextView(view_));

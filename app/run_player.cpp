@@ -181,6 +181,13 @@ void RunPlayer::setBrightRoom(bool bright) {
   if (state_ != State::Playing) emit frameDue(frame_);
 }
 
+void RunPlayer::setFollowRow(bool follow) {
+  if (follow == followRow_) return;
+  followRow_ = follow;
+  emit stateChanged();
+  if (state_ != State::Playing) emit frameDue(frame_);
+}
+
 void RunPlayer::setState(State state) {
   state_ = state;
   emit stateChanged();

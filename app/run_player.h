@@ -42,6 +42,8 @@ class RunPlayer : public QObject {
   bool inRun() const { return state_ == State::Playing || state_ == State::Paused; }
   // Light colours for a room that cannot be darkened, in every view.
   bool brightRoom() const { return brightRoom_; }
+  // Each bob in a colour of its own, the curve through them from above, arrows at the moments.
+  bool followRow() const { return followRow_; }
   // A steady run keeps its swing and goes on past 240 s, for as long as a lesson needs.
   bool steady() const { return steady_; }
   model::Swing swing() const { return steady_ ? model::Swing::Steady : model::Swing::DyingAway; }
@@ -83,6 +85,7 @@ class RunPlayer : public QObject {
   void setSteady(bool steady);
   // The frame shown is drawn again in the colours asked for.
   void setBrightRoom(bool bright);
+  void setFollowRow(bool follow);
 
  signals:
   // Frame `frame` of the run is to be shown now.
@@ -109,6 +112,7 @@ class RunPlayer : public QObject {
   Speed speed_ = Speed::Full;
   bool steady_ = false;
   bool brightRoom_ = false;
+  bool followRow_ = false;
   int64_t frame_ = 0;
   RunClock::Clock::time_point scheduleStart_{};  // when frame 0 was, or would have been, due
   std::vector<model::TPendulum> row_;

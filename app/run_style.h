@@ -17,7 +17,8 @@ inline scene::FrameStyle StyleOf(const RunPlayer& player, scene::TimeLabel label
           .swing = player.swing(),
           .hold = hold,
           .speedShare = 1 << static_cast<int>(player.speed()),
-          .scheme = player.brightRoom() ? scene::Scheme::BrightRoom : scene::Scheme::Design};
+          .scheme = player.brightRoom() ? scene::Scheme::BrightRoom : scene::Scheme::Design,
+          .followRow = player.followRow()};
 }
 
 }  // namespace veltaro::app

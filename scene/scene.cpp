@@ -3,6 +3,9 @@
 // frame of a run.
 #include "scene.h"
 
+#include "frame_grid.h"
+#include "moments.h"
+
 #include <QFontMetrics>
 
 #include <cmath>
@@ -69,6 +72,33 @@ void FillAndLabel(Canvas& canvas, double tS, const FrameStyle& style) {
   canvas.textOut({(size.width() - box) / 2, size.height() - raise}, text);
 }
 
+// Whether model time tS is a moment of interest, to within half a frame at any speed.
+bool AtMoment(double tS) {
+  constexpr double kWithinS = model::kTimeStepS / 16;
+  const std::optional<model::Moment> next = model::NextMoment(tS - kWithinS, tS + kWithinS);
+  return next && std::abs(next->timeS - tS) < kWithinS;
+}
+
+// Whether a pendulum of length lenCm swings to the right at tS: its angle grows.
+bool SwingsRight(double lenCm, double tS, model::Swing swing) {
+  constexpr double kDtS = 1e-4;
+  return model::AngleAt(lenCm, tS + kDtS, swing) > model::AngleAt(lenCm, tS - kDtS, swing);
+}
+
+// A small arrow beside a bob at `centre`, the way it swings.
+void DrawSwingArrow(Canvas& canvas, QPoint centre, int32_t radiusPx, bool right) {
+  constexpr int kLengthPx = 8;
+  constexpr int kHeadPx = 3;
+  const int side = right ? 1 : -1;
+  const QPoint from(centre.x() + side * (radiusPx + 2), centre.y());
+  const QPoint tip(from.x() + side * kLengthPx, centre.y());
+  canvas.moveTo(from);
+  canvas.lineTo(tip);
+  canvas.moveTo({tip.x() - side * kHeadPx, tip.y() - kHeadPx});
+  canvas.lineTo(tip);
+  canvas.lineTo({tip.x() - side * kHeadPx, tip.y() + kHeadPx});
+}
+
 }  // namespace
 
 Colours ColoursOf(Scheme scheme) {
@@ -113,9 +143,17 @@ void DrawRunFrame(Canvas& canvas, std::vector<model::TPendulum>& pendulums, int3
   FillAndLabel(canvas, tS, style);
   canvas.brush = ColoursOf(style.scheme).bob;
   canvas.pen = ColoursOf(style.scheme).string;
+  const bool arrows = style.followRow && AtMoment(tS);
+  const auto count = static_cast<int32_t>(pendulums.size());
   for (size_t i = 0; i < pendulums.size(); ++i) {
     BobRadius = RadiusOf(i, pendulumCount, BobRadius);
+    if (style.followRow) canvas.brush = FollowColour(static_cast<int32_t>(i), count);
     DrawPendulum(canvas, pendulums[i], pivotX, scale, BobRadius, tS, style.swing);
+    if (arrows) {
+      const model::BobOffset bob = model::BobOffsetOf(pendulums[i].Len, pendulums[i].Angle, scale);
+      DrawSwingArrow(canvas, {pivotX + bob.dx, bob.dy}, BobRadius,
+                     SwingsRight(pendulums[i].Len, tS, style.swing));
+    }
   }
 }
 
@@ -147,6 +185,21 @@ void DrawRunFrameFromAbove(Canvas& canvas, std::vector<model::TPendulum>& pendul
   // The beam, under the strings.
   canvas.moveTo({pivotX, RowYFromAbove(count - 1, count, size.height())});
   canvas.lineTo({pivotX, RowYFromAbove(0, count, size.height())});
+  // The wave a class should see: the curve through the bobs, under them.
+  if (style.followRow && count > 1) {
+    for (int32_t i = 0; i < count; ++i) {
+      model::TPendulum& p = pendulums[static_cast<size_t>(i)];
+      const double angle = model::AngleAt(p.Len, tS, style.swing);
+      const QPoint at(pivotX + model::BobOffsetOf(p.Len, angle, scale).dx,
+                      RowYFromAbove(i, count, size.height()));
+      if (i == 0) {
+        canvas.moveTo(at);
+      } else {
+        canvas.lineTo(at);
+      }
+    }
+  }
+  const bool arrows = style.followRow && AtMoment(tS);
   // Back to front, so that nearer bobs cover those behind them.
   for (int32_t i = count - 1; i >= 0; --i) {
     model::TPendulum& p = pendulums[static_cast<size_t>(i)];
@@ -156,8 +209,24 @@ void DrawRunFrameFromAbove(Canvas& canvas, std::vector<model::TPendulum>& pendul
     const int32_t y = RowYFromAbove(i, count, size.height());
     canvas.moveTo({pivotX, y});
     canvas.lineTo({x, y});
+    if (style.followRow) canvas.brush = FollowColour(i, count);
     canvas.ellipse(x - radius, y - radius, x + radius, y + radius);
+    if (arrows) DrawSwingArrow(canvas, {x, y}, radius, SwingsRight(p.Len, tS, style.swing));
   }
+}
+
+QColor FollowColour(int32_t index, int32_t count) {
+  // Steps of a ramp from deep blue through teal and green to yellow, its lightness rising.
+  static const std::array<QColor, 5> kRamp = {QColor(50, 80, 200), QColor(30, 140, 170),
+                                              QColor(40, 180, 110), QColor(150, 210, 60),
+                                              QColor(250, 235, 40)};
+  const double at = count <= 1 ? 0 : static_cast<double>(index) / (count - 1) * (kRamp.size() - 1);
+  const auto low = std::min(static_cast<size_t>(at), kRamp.size() - 2);
+  const double share = at - static_cast<double>(low);
+  const auto mix = [&](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * share)); };
+  const QColor& a = kRamp[low];
+  const QColor& b = kRamp[low + 1];
+  return {mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue())};
 }
 
 QString LabelText(double tS, const FrameStyle& style, const QLocale& locale) {

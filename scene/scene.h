@@ -50,7 +50,16 @@ struct FrameStyle {
   // an eighth, which the label says ("– half speed").
   int speedShare = 1;
   Scheme scheme = Scheme::Design;
+  // Each bob in a colour of its own along the row, the longest first, so that a class can follow
+  // one; from above, the curve through the bobs; at a moment of interest, an arrow on each bob
+  // the way it swings.
+  bool followRow = false;
 };
+
+// The colour of pendulum `index` of `count` when the row is followed: a ramp from blue to yellow
+// whose lightness rises along the row, so that a viewer who cannot tell hues apart can still tell
+// the bobs by it.
+QColor FollowColour(int32_t index, int32_t count);
 
 // Radius in pixels of the next bob drawn. Only a run frame of exactly 15 pendulums changes it,
 // and it keeps its last value for later drawings. One for each thread: the window draws on one,

@@ -383,6 +383,55 @@ class SceneTest : public QObject {
     QCOMPARE(alone.image().pixelColor(5, 5), bright.background);
   }
 
+  // Followed, each bob has its colour, whose lightness rises along the row; from above the curve
+  // runs through the bobs; and only at a moment of interest does each bob carry an arrow.
+  void followingTheRow() {
+    double before = -1;
+    for (int i = 0; i < 15; ++i) {
+      const QColor c = FollowColour(i, 15);
+      const double lightness = 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF();
+      QVERIFY2(lightness > before + 0.01, qPrintable(QString::number(i)));
+      before = lightness;
+    }
+    std::vector<TPendulum> row = BuildRow(15, 51);
+    const double scale = ScaleFor(kDesignSize.height(), row.front().Len);
+    const FrameStyle follow{.label = TimeLabel::None, .followRow = true};
+    const auto endOn = [&](double tS) {
+      Canvas canvas(kDesignSize);
+      ClearScene(canvas);
+      DrawRunFrame(canvas, row, 15, kPivotX, scale, tS, follow);
+      return canvas.image();
+    };
+    // At 0 s every bob is at (110, 218)... the front one on top: its colour there.
+    QCOMPARE(endOn(0.0).pixelColor(110, 218), FollowColour(0, 15));
+    const auto aboveAt = [&](double tS, bool followed) {
+      Canvas canvas(kDesignSize);
+      ClearScene(canvas);
+      DrawRunFrameFromAbove(canvas, row, 15, kPivotX, scale, tS,
+                            {.label = TimeLabel::None, .followRow = followed});
+      return canvas.image();
+    };
+    // From above, the curve: more string colour followed than not, between the bobs.
+    const auto yellow = [](const QImage& image) {
+      int n = 0;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == kYellow;
+      }
+      return n;
+    };
+    QVERIFY(yellow(aboveAt(7.3, true)) > yellow(aboveAt(7.3, false)) + 50);
+    // Arrows at 15 s, a moment; none a frame later.
+    const auto ink = [&](double tS) { return yellow(endOn(tS)); };
+    Canvas plain(kDesignSize);
+    ClearScene(plain);
+    DrawRunFrame(plain, row, 15, kPivotX, scale, 15.0, {.label = TimeLabel::None});
+    QVERIFY(ink(15.0) > yellow(plain.image()) + 15 * 8);
+    Canvas later(kDesignSize);
+    ClearScene(later);
+    DrawRunFrame(later, row, 15, kPivotX, scale, 15.02, {.label = TimeLabel::None});
+    QCOMPARE(ink(15.02), yellow(later.image()));
+  }
+
   // A held frame's label gives the time to a hundredth, says why it holds and at what speed.
   void labelText_data() {
     QTest::addColumn<int>("label");
