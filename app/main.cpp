@@ -41,6 +41,7 @@ constexpr const char* kUsage =
     "  H, Shift+H   slower or faster: full, half, a quarter, an eighth\n"
     "  L            a steady swing that goes on, or one that dies away\n"
     "  K            light colours for a bright room, or the dark ones\n"
+    "  B            the bar and its cycle always, or as the mouse moves\n"
     "  C            a colour for each bob, the wave from above, arrows at the moments\n"
     "  V            end on, from above, or both\n"
     "  F1, ?        these keys;  F11, Esc  back to the window\n"

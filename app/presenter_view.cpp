@@ -2,6 +2,7 @@
 // The presenter view: the drawing alone, full screen, with keys and a control bar.
 #include "presenter_view.h"
 
+#include "cycle_bar.h"
 #include "frame_grid.h"
 #include "run_style.h"
 #include "scene.h"
@@ -11,14 +12,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QProxyStyle>
-#include <QSlider>
 #include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 namespace veltaro::app {
 namespace {
@@ -49,6 +49,7 @@ const char* const kKeysHelp =
     "eighth of the speed</td></tr>"
     "<tr><td><b>L</b></td><td>a steady swing that goes on, or one that dies away</td></tr>"
     "<tr><td><b>K</b></td><td>light colours for a bright room, or the dark ones</td></tr>"
+    "<tr><td><b>B</b></td><td>the bar and its cycle always, or as the mouse moves</td></tr>"
     "<tr><td><b>C</b></td><td>a colour for each bob, the wave from above, arrows at the "
     "moments</td></tr>"
     "<tr><td><b>V</b></td><td>end on, from above, or both</td></tr>"
@@ -93,17 +94,6 @@ scene::View NextView(scene::View view) {
   }
   return scene::View::End;
 }
-
-// A click anywhere on the slider puts the handle there and drags it from there, as in a video
-// player: the handle of a running run moves away from under the pointer.
-class JumpingSliderStyle : public QProxyStyle {
- public:
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* returned) const override {
-    if (hint == QStyle::SH_Slider_AbsoluteSetButtons) return Qt::LeftButton;
-    return QProxyStyle::styleHint(hint, option, widget, returned);
-  }
-};
 
 QFont PixelFont(int pixels) {
   QFont font;
@@ -161,12 +151,7 @@ PresenterView::PresenterView(RunPlayer& player, QWidget* parent)
   auto* layout = new QHBoxLayout(bar_);
   layout->setContentsMargins(kMarginPx, kMarginPx / 2, kMarginPx, kMarginPx / 2);
   playButton_ = BarButton(bar_, QStringLiteral("Pause"), QStringLiteral("Pause or resume (Space)"));
-  timeSlider_ = new QSlider(Qt::Horizontal, bar_);
-  timeSlider_->setAccessibleName(QStringLiteral("Model time"));
-  timeSlider_->setFocusPolicy(Qt::TabFocus);
-  auto* sliderStyle = new JumpingSliderStyle;
-  sliderStyle->setParent(timeSlider_);
-  timeSlider_->setStyle(sliderStyle);
+  cycleBar_ = new CycleBar(bar_);
   speedButton_ =
       BarButton(bar_, SpeedText(RunPlayer::Speed::Full),
                 QStringLiteral("Slower: full, half, a quarter, an eighth (H; faster: Shift+H)"));
@@ -188,7 +173,7 @@ PresenterView::PresenterView(RunPlayer& player, QWidget* parent)
   widest(viewButton_,
          {ViewName(scene::View::Top), ViewName(scene::View::Both), ViewName(scene::View::End)});
   layout->addWidget(playButton_);
-  layout->addWidget(timeSlider_, 1);
+  layout->addWidget(cycleBar_, 1);
   layout->addWidget(speedButton_);
   layout->addWidget(viewButton_);
   layout->addWidget(exitButton_);
@@ -198,8 +183,10 @@ PresenterView::PresenterView(RunPlayer& player, QWidget* parent)
     child->installEventFilter(this);
   }
   connect(playButton_, &QToolButton::clicked, this, &PresenterView::togglePause);
-  connect(timeSlider_, &QSlider::valueChanged, this, [this](int value) {
-    if (!settingBar_) player_.seekTo(value);
+  connect(cycleBar_, &CycleBar::timeAsked, this, [this](double tS) {
+    // The frame at or before that time: the cycle's end stays in the cycle.
+    constexpr double kGridSlack = 1e-6;
+    player_.seekTo(static_cast<int64_t>(std::floor(tS / player_.stepS() + kGridSlack)));
   });
   connect(speedButton_, &QToolButton::clicked, &player_, [this] { player_.cycleSpeed(); });
   connect(viewButton_, &QToolButton::clicked, this, [this] { setView(NextView(view_)); });
@@ -271,7 +258,8 @@ void PresenterView::drawFrame() {
   const QSize sizePx = (QSizeF(size()) * devicePixelRatioF()).toSize();
   if (!frame_ || frame_->view() != view_ || frame_->sizePx() != sizePx) {
     frame_.emplace(view_, sizePx);
-    frame_->changed = [this](const QRect& areaPx) { update(toWidget(areaPx)); };
+    // Gathered into one rectangle a frame: several send Qt's blend into its thread pool.
+    frame_->changed = [this](const QRect& areaPx) { changed_ |= toWidget(areaPx); };
     update();
     placeCaptions();
   }
@@ -283,13 +271,10 @@ void PresenterView::drawFrame() {
   }
   frame_->draw(row_, player_.count(), player_.frame(), player_.stepS(),
                StyleOf(player_, scene::TimeLabel::WithUnit));
+  if (!changed_.isEmpty()) update(std::exchange(changed_, QRect()));
   describe();
-  // The slider follows the run, except while the user drags it.
-  if (timeSlider_->isSliderDown()) return;
-  settingBar_ = true;
-  timeSlider_->setRange(0, static_cast<int>(player_.frameCount() - 1));
-  timeSlider_->setValue(static_cast<int>(player_.frame()));
-  settingBar_ = false;
+  cycleBar_->setTime(model::FrameTimeS(player_.frame(), player_.stepS()),
+                     player_.steady() ? 0 : model::kRunLengthS);
 }
 
 void PresenterView::showRunState() {
@@ -301,7 +286,7 @@ void PresenterView::showRunState() {
   Relabel(playButton_, !player_.inRun()                    ? QStringLiteral("Start")
                        : state == RunPlayer::State::Paused ? QStringLiteral("Resume")
                                                            : QStringLiteral("Pause"));
-  timeSlider_->setEnabled(state != RunPlayer::State::Idle);
+  cycleBar_->setEnabled(state != RunPlayer::State::Idle);
   Relabel(speedButton_, SpeedText(player_.speed()));
 }
 
@@ -340,7 +325,7 @@ void PresenterView::describe() {
   const QString described = QStringLiteral("%1, %2").arg(time, stateName);
   if (accessibleDescription() == described) return;
   setAccessibleDescription(described);
-  timeSlider_->setAccessibleDescription(time);
+  cycleBar_->setAccessibleDescription(time);
 }
 
 // Each drawing's name over its corner while both show.
@@ -464,6 +449,11 @@ void PresenterView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_C:
       player_.setFollowRow(!player_.followRow());
       break;
+    case Qt::Key_B:
+      // The bar with its cycle, always, or as the mouse moves.
+      barAlways_ = !barAlways_;
+      showBar();
+      break;
     case Qt::Key_V:
       setView(NextView(view_));
       break;
@@ -521,18 +511,17 @@ void PresenterView::closeEvent(QCloseEvent* event) {
 }
 
 // The bar stays while the mouse moves over it or one of its controls has the keyboard.
-// The keys of a presenter's remote keep their meaning on the slider, and a click on the bar
-// between its controls is not a click on the drawing.
+// Every key keeps its meaning on the cycle bar, and a click on the bar between its controls is not
+// a click on the drawing.
 bool PresenterView::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseMove || event->type() == QEvent::FocusIn) showBar();
   if (watched == bar_ &&
       (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
     return true;
   }
-  if (watched == timeSlider_ && event->type() == QEvent::KeyPress) {
+  if (watched == cycleBar_ && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown ||
-        key->key() == Qt::Key_Home || key->key() == Qt::Key_End) {
+    if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) {
       keyPressEvent(key);
       return true;
     }
@@ -552,7 +541,8 @@ void PresenterView::showBar() {
 
 void PresenterView::hideBarUnlessInUse() {
   const QWidget* focus = focusWidget();
-  if (bar_->underMouse() || (focus != nullptr && bar_->isAncestorOf(focus) && focus->hasFocus())) {
+  if (barAlways_ || bar_->underMouse() ||
+      (focus != nullptr && bar_->isAncestorOf(focus) && focus->hasFocus())) {
     barTimer_->start();
     return;
   }

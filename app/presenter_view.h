@@ -13,11 +13,12 @@
 #include <vector>
 
 class QLabel;
-class QSlider;
 class QTimer;
 class QToolButton;
 
 namespace veltaro::app {
+
+class CycleBar;
 
 // Shows the player's frames and state while it is visible, and sends it the keys' commands.
 class PresenterView : public QWidget {
@@ -68,7 +69,7 @@ class PresenterView : public QWidget {
   std::optional<scene::ViewFrame> frame_;
   QWidget* bar_ = nullptr;
   QToolButton* playButton_ = nullptr;
-  QSlider* timeSlider_ = nullptr;
+  CycleBar* cycleBar_ = nullptr;
   QToolButton* speedButton_ = nullptr;
   QToolButton* viewButton_ = nullptr;
   QToolButton* exitButton_ = nullptr;
@@ -80,9 +81,9 @@ class PresenterView : public QWidget {
   QTimer* hintTimer_ = nullptr;
   QLabel* endCaption_ = nullptr;  // the views' names, while both show
   QLabel* topCaption_ = nullptr;
-  bool settingBar_ = false;
-  bool brightShown_ = false;  // the picture is in the bright room's colours  // the slider is being
-                              // set to the run's frame, not moved by the user
+  bool barAlways_ = false;    // B: the bar stays
+  bool brightShown_ = false;  // the picture is in the bright room's colours
+  QRect changed_;             // what this frame changed, in the view's coordinates
 };
 
 }  // namespace veltaro::app

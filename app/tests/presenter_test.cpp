@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The presenter view: its picture, its keys and the way back, on the fake clock.
+#include "cycle_bar.h"
 #include "presenter_view.h"
 #include "tests/composed_view.h"
 #include "window_fixture.h"
@@ -184,7 +185,7 @@ class PresenterTest : public QObject {
     QCOMPARE(Shown(window.form), canvas.image());
   }
 
-  // Regression: the slider took Page Down as its own page step, the bar's speed button kept its
+  // Regression: the time bar took Page Down as its own page step, the bar's speed button kept its
   // look when H changed the speed between runs, and a run stopped while paused kept "paused" in
   // its label; it says "stopped".
   void theBarAndTheRemoteStayInStepWithTheRun() {
@@ -192,7 +193,7 @@ class PresenterTest : public QObject {
     PausedSteps steps(window);
     std::vector<double> landed;
     QImage afterStop;
-    const auto slider = [&] { return Presenter(window.form)->findChild<QSlider*>(); };
+    const auto slider = [&] { return Presenter(window.form)->findChild<CycleBar*>(); };
     steps.steps = {[&] {
                      slider()->setFocus();
                      QTest::keyClick(slider(), Qt::Key_PageDown);
@@ -212,12 +213,23 @@ class PresenterTest : public QObject {
     QVERIFY(window.play());
     QVERIFY(window.idle());
     QCOMPARE(landed, std::vector<double>{15.0});
-    // The slider spans the run's frames, and stands at the frame shown.
-    QCOMPARE(slider()->maximum(), 11999);
-    QCOMPARE(slider()->value(), 750);
+    // The cycle bar stands at the time shown; a click on it seeks in the cycle shown, from its
+    // start to its end.
+    QCOMPARE(slider()->timeS(), 15.0);
     QCOMPARE(DrawingOf(Presenter(window.form)),
              ExpectedPresenterFrame(View::End, Grabbed(Presenter(window.form)).size(), 750,
                                     Hold::Stopped));
+    std::vector<double> sought;
+    for (const double share : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+      QTest::mouseClick(
+          slider(), Qt::LeftButton, {},
+          QPoint(static_cast<int>(share * (slider()->width() - 1)), slider()->height() / 2));
+      sought.push_back(window.player()->frame() * 0.02);
+    }
+    QVERIFY(std::is_sorted(sought.begin(), sought.end()));
+    QCOMPARE(sought.front(), 0.0);
+    QVERIFY(sought.back() >= 59.0 && sought.back() < 60.0);
+    QVERIFY2(sought[1] > 0 && sought[1] < 59, qPrintable(QString::number(sought[1])));
 
     const auto speed = [&] {
       for (auto* button : Presenter(window.form)->findChildren<QToolButton*>()) {
@@ -324,7 +336,7 @@ class PresenterTest : public QObject {
     QTRY_VERIFY(!window.times.empty());
     QTest::keyClick(view, Qt::Key_PageDown);  // 15 s, paused
     QCOMPARE(view->accessibleDescription(), QStringLiteral("15 s, paused"));
-    QCOMPARE(view->findChild<QSlider*>()->accessibleDescription(), QStringLiteral("15 s"));
+    QCOMPARE(view->findChild<CycleBar*>()->accessibleDescription(), QStringLiteral("15 s"));
     QVERIFY(play->toolTip().startsWith("Pause or resume"));
     QTest::keyClick(view, Qt::Key_S);
     QVERIFY(window.idle());

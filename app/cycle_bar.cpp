@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: MIT
+// One cycle of the run on a bar, with its moments.
+#include "cycle_bar.h"
+
+#include "moments.h"
+
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace veltaro::app {
+
+namespace {
+
+// The last instant of a cycle, so that its end (the next cycle's start) is not marked twice.
+constexpr double kCycleEndS = model::kCycleS - 1e-6;
+
+// A moment's name short enough to stand beside the next, five seconds on: "in line", "2 rows",
+// or the number of groups.
+QString ShortName(int32_t groups) {
+  if (groups == 1) return QStringLiteral("in line");
+  if (groups == 2) return QStringLiteral("2 rows");
+  return QString::number(groups);
+}
+
+}  // namespace
+
+CycleBar::CycleBar(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("CycleBar"));
+  setAccessibleName(QStringLiteral("Time in the cycle"));
+  setToolTip(
+      QStringLiteral("One cycle, its moments marked: in line, four groups, three, two rows, "
+                     "three, four (Page Down, Page Up)"));
+  setFocusPolicy(Qt::TabFocus);
+  setMouseTracking(true);
+  setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 40);
+}
+
+QSize CycleBar::sizeHint() const {
+  return {fontMetrics().horizontalAdvance(QLatin1Char('0')) * 80,
+          fontMetrics().height() * 2 + fontMetrics().height() / 2 + 8};
+}
+
+void CycleBar::setTime(double tS, double runS) {
+  if (tS == tS_ && runS == runS_) return;
+  tS_ = tS;
+  runS_ = runS;
+  update();
+}
+
+// The bar itself, left of the count of cycles, below the moments' names.
+QRect CycleBar::track() const {
+  const int countWidth =
+      fontMetrics().horizontalAdvance(QStringLiteral("cycle 0000 of 0000, 00.0 s"));
+  const int line = fontMetrics().height();
+  return {line / 2, line + 4, std::max(1, width() - countWidth - line), std::max(4, line / 2)};
+}
+
+int CycleBar::xOf(double inCycleS) const {
+  const QRect bar = track();
+  return bar.left() + static_cast<int>(std::lround(inCycleS / model::kCycleS * bar.width()));
+}
+
+void CycleBar::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QColor ink = palette().color(QPalette::WindowText);
+  const QRect bar = track();
+  painter.fillRect(bar, palette().color(QPalette::Button));
+  // The moments of a cycle, each named above its mark.
+  painter.setPen(ink);
+  for (const model::Moment& moment : model::MomentsOfInterest(kCycleEndS)) {
+    const int x = xOf(moment.timeS);
+    painter.drawLine(x, bar.top() - 2, x, bar.bottom() + 2);
+    const QString name = ShortName(moment.groups);
+    const int width = fontMetrics().horizontalAdvance(name);
+    const int left = std::clamp(x - width / 2, 0, std::max(0, bar.right() - width));
+    painter.drawText(left, fontMetrics().ascent(), name);
+  }
+  // Where the run stands in its cycle.
+  const double inCycle = std::fmod(std::max(0.0, tS_), model::kCycleS);
+  const int x = xOf(inCycle);
+  painter.setBrush(ink);
+  painter.drawEllipse(QPoint(x, bar.center().y()), bar.height(), bar.height());
+  // Which cycle, of how many, and the time in it.
+  const int cycle = static_cast<int>(std::floor(std::max(0.0, tS_) / model::kCycleS)) + 1;
+  const QString of =
+      runS_ > 0 ? QStringLiteral(" of %1").arg(static_cast<int>(std::ceil(runS_ / model::kCycleS)))
+                : QString();
+  const QString count =
+      QStringLiteral("cycle %1%2, %3 s").arg(cycle).arg(of, QLocale().toString(inCycle, 'f', 1));
+  painter.drawText(QRect(bar.right() + fontMetrics().height(), 0,
+                         width() - bar.right() - fontMetrics().height(), height()),
+                   Qt::AlignVCenter | Qt::AlignLeft, count);
+}
+
+void CycleBar::askAt(int x) {
+  const QRect bar = track();
+  const double share = std::clamp(static_cast<double>(x - bar.left()) / bar.width(), 0.0, 1.0);
+  const double cycleStart = std::floor(std::max(0.0, tS_) / model::kCycleS) * model::kCycleS;
+  emit timeAsked(cycleStart + std::min(share * model::kCycleS, kCycleEndS));
+}
+
+void CycleBar::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) askAt(event->position().toPoint().x());
+}
+
+void CycleBar::mouseMoveEvent(QMouseEvent* event) {
+  if (event->buttons() & Qt::LeftButton) askAt(event->position().toPoint().x());
+  QWidget::mouseMoveEvent(event);
+}
+
+}  // namespace veltaro::app
