@@ -20,6 +20,7 @@ namespace {
 // The label font: 12 points at the 120 pixels per inch the window is designed at.
 constexpr int kLabelFontPx = 20;
 constexpr int kLabelRaisePx = 20;  // label top above the bottom edge
+constexpr int kSafeShare = 20;     // a twentieth of the picture on each side: the safe area
 constexpr int kLabelMinChars = 4;
 
 // The bob sizes of the 15-pendulum row: three of each radius, 8 at the front down to 4.
@@ -68,7 +69,9 @@ void FillAndLabel(Canvas& canvas, double tS, const FrameStyle& style) {
   // With its unit, for a room: one place whatever it says, its box centred under the pivot and
   // as wide as its widest text, the time at the box's left.
   const int box = metrics.horizontalAdvance(QStringLiteral("240.00 s – stopped – quarter speed"));
-  const int raise = std::max(metrics.height(), kLabelRaisePx);
+  // Its foot a twentieth of the height above the bottom: full screen, that edge is the screen's,
+  // which a projector's overscan may cut.
+  const int raise = std::max(metrics.height(), kLabelRaisePx) + size.height() / kSafeShare;
   canvas.textOut({(size.width() - box) / 2, size.height() - raise}, text);
 }
 

@@ -82,6 +82,53 @@ class ViewFrameTest : public QObject {
              qPrintable(QStringLiteral("%1 / %2").arg(tail.height()).arg(ellipsis.height())));
   }
 
+  // Full screen, the label stands inside the screen's safe area, 5 % in from each edge where a
+  // projector's overscan may cut, and at one place running and held.
+  void theLabelStandsInsideTheSafeArea_data() {
+    QTest::addColumn<View>("view");
+    QTest::addColumn<QSize>("sizePx");
+    for (const QSize size : {QSize(1920, 1080), QSize(1024, 768), QSize(3840, 2160)}) {
+      for (const View view : {View::End, View::Top, View::Both}) {
+        QTest::addRow("%dx%d, view %d", size.width(), size.height(), int(view)) << view << size;
+      }
+    }
+  }
+
+  void theLabelStandsInsideTheSafeArea() {
+    QFETCH(View, view);
+    QFETCH(QSize, sizePx);
+    std::vector<TPendulum> row = BuildRow(15, 51);
+    // The label's pixels: where a frame with it differs from the frame without.
+    const auto label = [&](Hold hold) {
+      ViewFrame with(view, sizePx);
+      ViewFrame without(view, sizePx);
+      with.draw(row, 15, 1537, kTimeStepS, {.label = TimeLabel::WithUnit, .hold = hold});
+      without.draw(row, 15, 1537, kTimeStepS, {.label = TimeLabel::None, .hold = hold});
+      const QImage a = with.picture().copy();
+      const QImage& b = without.picture();
+      QRect ink;
+      for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+          if (a.pixel(x, y) != b.pixel(x, y)) ink |= QRect(x, y, 1, 1);
+        }
+      }
+      return ink;
+    };
+    const QRect safe(sizePx.width() / 20, sizePx.height() / 20, sizePx.width() * 9 / 10,
+                     sizePx.height() * 9 / 10);
+    const QRect running = label(Hold::Running);
+    const QRect paused = label(Hold::Paused);
+    QVERIFY(running.isValid());
+    QVERIFY2(safe.contains(running) && safe.contains(paused),
+             qPrintable(QStringLiteral("%1,%2 to %3,%4")
+                            .arg(paused.left())
+                            .arg(paused.top())
+                            .arg(paused.right())
+                            .arg(paused.bottom())));
+    QCOMPARE(paused.left(), running.left());
+    QVERIFY(std::abs(paused.top() - running.top()) <= 2);
+  }
+
   // The areas a frame reports hold every pixel of the picture that changed: a pixel outside
   // them would stay stale on the screen. In each view, the second drawing of both included.
   void reportedAreasHoldEveryChangedPixel_data() {
