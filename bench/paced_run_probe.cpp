@@ -5,7 +5,8 @@
 // repaints it at 50 frames a second. Prints the processor time per frame of both and their ratio,
 // round by round, the two taking turns so that a change in the machine's load touches both, and
 // the median ratio. Then the same, full screen: the presenter view in each of its three views
-// against a floor window of the screen's size.
+// against a floor window of the screen's size, each pendulum followed (C) and the cycle bar kept
+// (B).
 // Usage: bench-paced-run [SECONDS [ROUNDS]]   (10 s, 1 round by default; run it on the display
 // to be measured)
 #include "frame_grid.h"
@@ -164,11 +165,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no presenter view\n");
     return 1;
   }
+  // As a lesson shows it: each pendulum followed, the curve from above, the cycle bar kept.
+  for (const Qt::Key key : {Qt::Key_C, Qt::Key_B}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString());
+    QCoreApplication::sendEvent(presenter, &press);
+  }
   const QSize screen = presenter->screen()->size();
   for (const char* view : {"end on", "from above", "both"}) {
     char what[96];
-    std::snprintf(what, sizeof what, "full screen %dx%d, %s", screen.width(), screen.height(),
-                  view);
+    std::snprintf(what, sizeof what, "full screen %dx%d, %s, followed, cycle bar", screen.width(),
+                  screen.height(), view);
     measure(what, true);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::NoModifier, QStringLiteral("v"));
     QCoreApplication::sendEvent(presenter, &press);

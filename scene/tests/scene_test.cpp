@@ -349,6 +349,21 @@ class SceneTest : public QObject {
     QVERIFY(!none.isValid() || none.bottom() < running.top());
   }
 
+  // A steady run loops: every pendulum makes a whole number of swings a minute, so its frame at
+  // 180 s is its frame at 0 s, where one dying away has a quarter of the swing left.
+  void aSteadyRunLoopsEveryCycle() {
+    std::vector<TPendulum> row = BuildRow(15, 51);
+    const double scale = ScaleFor(kDesignSize.height(), row.front().Len);
+    const auto frame = [&](double tS, Swing swing) {
+      Canvas canvas(kDesignSize);
+      ClearScene(canvas);
+      DrawRunFrame(canvas, row, 15, kPivotX, scale, tS, {.label = TimeLabel::None, .swing = swing});
+      return canvas.image();
+    };
+    QCOMPARE(frame(180.0, Swing::Steady), frame(0.0, Swing::Steady));
+    QVERIFY(frame(180.0, Swing::DyingAway) != frame(0.0, Swing::DyingAway));
+  }
+
   // The bright-room colours: each of string, bob and label at least 7:1 against the ground (the
   // contrast ratio of WCAG, from relative luminance), and a frame drawn over one of the other
   // scheme is the frame drawn alone.
