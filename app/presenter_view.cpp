@@ -312,7 +312,7 @@ void PresenterView::showNote(const QString& text) {
   noteTimer_->start();
 }
 
-// What a screen reader says of the drawing and the slider: the time, in seconds, and the state;
+// What a screen reader says of the drawing and the cycle bar: the time, in seconds, and the state;
 // told again only when they change to the second, not at every frame.
 void PresenterView::describe() {
   const double tS = model::FrameTimeS(player_.frame(), player_.stepS());
