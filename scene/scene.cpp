@@ -57,15 +57,16 @@ void FillAndLabel(Canvas& canvas, double tS, const FrameStyle& style) {
   canvas.fontColor = colours.label;
   if (style.label == TimeLabel::None) return;
   const QSize size = canvas.size();
-  const QFontMetrics metrics(canvas.font);
   const QString text = LabelText(tS, style);
   if (style.label == TimeLabel::Plain) {
     // The window's place; a held label is raised to show the descenders of "paused" whole (the
-    // time's digits have none).
-    const int raise = style.hold != Hold::Running ? metrics.height() : kLabelRaisePx;
+    // time's digits have none). Measuring the font costs more than a frame: only when held.
+    const int raise =
+        style.hold != Hold::Running ? QFontMetrics(canvas.font).height() : kLabelRaisePx;
     canvas.textOut({size.width() / 2, size.height() - std::max(raise, kLabelRaisePx)}, text);
     return;
   }
+  const QFontMetrics metrics(canvas.font);
   // With its unit, for a room: one place whatever it says, its box centred under the pivot and
   // as wide as its widest text, the time at the box's left.
   const int box = metrics.horizontalAdvance(QStringLiteral("240.00 s – stopped – quarter speed"));
