@@ -19,6 +19,15 @@ Run Lengths(const QStringList& args) {
   return RunProgram(QStringLiteral(VELTARO_LENGTHS), args);
 }
 
+// A bash command line run in `folder`, the program as $L: for pipes, FIFOs and names of any bytes.
+Run InShell(const QString& command, const QString& folder) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("L"), QStringLiteral(VELTARO_LENGTHS));
+  environment.insert(QStringLiteral("FOLDER"), folder);
+  return RunProgram(QStringLiteral("bash"), {QStringLiteral("-c"), "cd \"$FOLDER\" && " + command},
+                    10000, environment);
+}
+
 QStringList Lines(const QString& text) {
   QStringList lines = text.split('\n');
   if (lines.last().isEmpty()) lines.removeLast();
@@ -567,16 +576,9 @@ class LengthsTest : public QObject {
 #else
     const QString bound = QStringLiteral("ulimit -v 300000; ");
 #endif
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("L"), QStringLiteral(VELTARO_LENGTHS));
-    QProcess shell;
-    shell.setWorkingDirectory(dir.path());
-    shell.setProcessEnvironment(environment);
-    shell.start(QStringLiteral("bash"), {QStringLiteral("-c"), bound + command});
-    QVERIFY(shell.waitForFinished(10000));
-    QCOMPARE(shell.exitCode(), status);
-    const QString shown = QString::fromUtf8(status == 0 ? shell.readAllStandardOutput()
-                                                        : shell.readAllStandardError());
+    const Run run = InShell(bound + command, dir.path());
+    QCOMPARE(run.status, status);
+    const QString& shown = status == 0 ? run.out : run.err;
     QVERIFY2(shown.startsWith(said), qPrintable(shown));
   }
 
@@ -599,15 +601,9 @@ class LengthsTest : public QObject {
     QFETCH(QString, command);
     QFETCH(QString, said);
     QTemporaryDir dir;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("L"), QStringLiteral(VELTARO_LENGTHS));
-    QProcess shell;
-    shell.setWorkingDirectory(dir.path());
-    shell.setProcessEnvironment(environment);
-    shell.start(QStringLiteral("bash"), {QStringLiteral("-c"), command});
-    QVERIFY(shell.waitForFinished(10000));
-    QCOMPARE(shell.exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()), said);
+    const Run run = InShell(command, dir.path());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, said);
   }
 
   void helpAndVersionExitZero() {
