@@ -271,11 +271,10 @@ void TForm1::ShowRunState() {
   steadyAction_->setChecked(player_->steady());
   brightAction_->setChecked(player_->brightRoom());
   followAction_->setChecked(player_->followRow());
-  // The window's label says when the run is paused, and no longer once it is not; its colours
-  // follow the scheme.
-  const bool redraw =
-      state == RunPlayer::State::Paused || pausedShown_ || player_->brightRoom() != brightShown_;
-  if (redraw && state != RunPlayer::State::Idle && (!Presenting() || isActiveWindow())) {
+  // Drawn again where the picture no longer says what it should: paused or not, its colours,
+  // the row followed or not.
+  if (state != RunPlayer::State::Idle && WindowStyle() != shownStyle_ &&
+      (!Presenting() || isActiveWindow())) {
     DrawRunFrame(player_->frame(), /*announce=*/false);
   }
 }
@@ -297,9 +296,7 @@ void TForm1::DrawRunFrame(int64_t frame, bool announce) {
     const scene::FrameStyle style = WindowStyle();
     scene::DrawRunFrameAt(ui->Image3->canvas(), Pendulums, PendulumCount, PivotX, Scale, frame,
                           TimeStep, style);
-    pausedShown_ = style.hold == scene::Hold::Paused;
-    brightShown_ = style.scheme == scene::Scheme::BrightRoom;
-    followShown_ = style.followRow;
+    shownStyle_ = style;
   }
   if (announce) emit frameDrawn(model::FrameTimeS(frame, TimeStep));
 }

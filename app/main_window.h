@@ -97,9 +97,7 @@ class TForm1 : public QWidget {
   UrlOpener& opener_;
   bool activated_ = false;
   RunPlayer* player_ = nullptr;
-  bool pausedShown_ = false;  // the picture's label says "paused"
-  bool brightShown_ = false;  // the picture is in the bright room's colours
-  bool followShown_ = false;  // the picture follows each pendulum
+  scene::FrameStyle shownStyle_;  // how the picture's run frame was drawn
 
   // The drawing's context menu, and the pause keys wherever the focus is.
   QAction* pauseAction_ = nullptr;

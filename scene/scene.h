@@ -54,6 +54,8 @@ struct FrameStyle {
   // one; from above, the curve through the bobs; at a moment of interest, an arrow on each bob
   // the way it swings.
   bool followRow = false;
+
+  bool operator==(const FrameStyle&) const = default;
 };
 
 // The colour of pendulum `index` of `count` when the row is followed: a ramp from blue to yellow
