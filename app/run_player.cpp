@@ -175,15 +175,16 @@ void RunPlayer::setSteady(bool steady) {
 }
 
 void RunPlayer::setBrightRoom(bool bright) {
-  if (bright == brightRoom_) return;
-  brightRoom_ = bright;
-  emit stateChanged();
-  if (state_ != State::Playing) emit frameDue(frame_);
+  changeShowing(brightRoom_, bright);
 }
 
 void RunPlayer::setFollowRow(bool follow) {
-  if (follow == followRow_) return;
-  followRow_ = follow;
+  changeShowing(followRow_, follow);
+}
+
+void RunPlayer::changeShowing(bool& setting, bool value) {
+  if (setting == value) return;
+  setting = value;
   emit stateChanged();
   if (state_ != State::Playing) emit frameDue(frame_);
 }

@@ -97,6 +97,8 @@ class RunPlayer : public QObject {
 
  private:
   void setState(State state);
+  // A way of showing the run changed: a frame held is drawn again in it.
+  void changeShowing(bool& setting, bool value);
   void show(int64_t frame);
   // The frame shown is the schedule's frame `frame` from now: the next one is due a period on.
   void paceFrom(int64_t frame);
