@@ -183,6 +183,18 @@ bool Canvas::copiesPixels() const {
   return ratio >= 1 && std::floor(ratio) == ratio;
 }
 
+// Whether opaque figures can be copied in, within half a device pixel of where the painter would
+// draw them: never below a device pixel a logical one, where the painter thins and merges them.
+bool Canvas::writesPixels() const {
+  return image_.devicePixelRatio() >= 1;
+}
+
+// The device pixel nearest a logical point.
+QPoint Canvas::toDevice(QPoint at) const {
+  const qreal ratio = image_.devicePixelRatio();
+  return {qRound(at.x() * ratio), qRound(at.y() * ratio)};
+}
+
 void Canvas::lineTo(QPoint to) {
   const QPoint from = std::exchange(penPos_, to);
   const QRect picture(QPoint(0, 0), size_);
@@ -216,12 +228,13 @@ void Canvas::ellipse(int left, int top, int right, int bottom) {
   const bool opaque = pen.alpha() == kOpaque && brush.alpha() == kOpaque;
   const bool inReach = qint64{box.left()} + box.width() > 0 && box.left() < size_.width() &&
                        qint64{box.top()} + box.height() > 0 && box.top() < size_.height();
-  if (!copiesPixels() || !opaque) {
-    // A copy would land between device pixels, or must be blended: the painter's own ellipse.
+  if (!writesPixels() || !opaque) {
+    // Thinned below a device pixel, or to be blended: the painter's own ellipse.
     paint([&](QPainter& painter) { DrawEllipse(painter, left, top, right, bottom); });
   } else if (inReach) {
     // The raster engine draws an aliased figure the same at every whole-pixel offset, so each
-    // size is drawn once and copied.
+    // size is drawn once and copied: at a ratio that is not whole, with its box's corner at the
+    // device pixel nearest it, where painting each one would cost most of a frame.
     const auto key = std::make_tuple(right - left, bottom - top, pen.rgba(), brush.rgba());
     auto found = cache_->sprites.find(key);
     if (found == cache_->sprites.end()) {
@@ -241,8 +254,7 @@ void Canvas::ellipse(int left, int top, int right, int bottom) {
     }
     const Copyable& sprite = found->second;
     if (sprite.opaque) {
-      const int ratio = static_cast<int>(image_.devicePixelRatio());
-      pixels::CopyRuns(image_, box.topLeft() * ratio, sprite.picture, *sprite.opaque);
+      pixels::CopyRuns(image_, toDevice(box.topLeft()), sprite.picture, *sprite.opaque);
     } else {
       paint([&](QPainter& painter) { DrawEllipse(painter, left, top, right, bottom); });
     }

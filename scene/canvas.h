@@ -4,21 +4,26 @@
 // All figures are in logical pixels; the picture behind them has devicePixelRatio device pixels
 // to each, so it stays sharp on a high-density screen. Drawing is pixel-exact: no antialiasing,
 // and rectangles exclude their right and bottom bounds. Every operation leaves the pixels Qt's
-// raster painter leaves (an aliased painter with a cosmetic pen one logical pixel wide); where
-// that is a plain copy or a one-pixel line, the canvas writes them itself, which costs a fraction
-// of a painter's call:
+// raster painter leaves (an aliased painter with a cosmetic pen one logical pixel wide), but for
+// the one named below; where that is a plain copy or a one-pixel line, the canvas writes them
+// itself, which costs a fraction of a painter's call:
 //
 //   operation  written directly when                    otherwise the painter's
 //   lineTo     ratio 1, opaque pen, both ends inside    drawLine(from, to)
-//   ellipse    whole-number ratio, opaque pen and       drawEllipse(QRect(left, top,
-//              brush: a copy of the same ellipse          right - left - 1, bottom - top - 1))
-//              drawn once on a transparent surround
+//   ellipse    ratio at least 1, opaque pen and brush:  drawEllipse(QRect(left, top,
+//              a copy of the same ellipse drawn once      right - left - 1, bottom - top - 1))
+//              on a transparent surround
 //   fillRect   whole-number ratio, opaque brush         fillRect(rect, brush)
 //   textOut    whole-number ratio, opaque colours: a    drawImage(at, box), the box drawn as
 //              copy of the text's box, drawn once for     QTextLayout draws the text on a
 //              as long as the same text comes again       fill of the brush
 //
-// The tests hold each direct path to its painter call, pixel for pixel.
+// At a ratio that is not whole, a copied ellipse lands with its box's corner at the device pixel
+// nearest it, so within half a device pixel of the painter's; painting every ellipse there would
+// cost more than the rest of a frame.
+//
+// The tests hold each direct path to its painter call, pixel for pixel, and that ellipse to
+// within a device pixel.
 #pragma once
 
 #include <QColor>
@@ -88,6 +93,8 @@ class Canvas {
   void fillBack(const QRect& inked);
   void report(const QRect& area);
   bool copiesPixels() const;
+  bool writesPixels() const;
+  QPoint toDevice(QPoint at) const;
   void fill(const QRect& area, const QColor& colour);
 
   QSize size_;
