@@ -37,6 +37,7 @@ CycleBar::CycleBar(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::TabFocus);
   setMouseTracking(true);
   setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 40);
+  countWidthPx_ = fontMetrics().horizontalAdvance(QStringLiteral("cycle 0000 of 0000, 00.0 s"));
 }
 
 QSize CycleBar::sizeHint() const {
@@ -44,19 +45,42 @@ QSize CycleBar::sizeHint() const {
           fontMetrics().height() * 2 + fontMetrics().height() / 2 + 8};
 }
 
+// A run moves the time every frame; the bar is painted again when its mark or its text moves.
 void CycleBar::setTime(double tS, double runS) {
   if (tS == tS_ && runS == runS_) return;
   tS_ = tS;
   runS_ = runS;
+  const int x = xOf(std::fmod(std::max(0.0, tS_), model::kCycleS));
+  QString count = countText();
+  if (x == shownX_ && count == shownCount_) return;
+  shownX_ = x;
+  shownCount_ = std::move(count);
   update();
+}
+
+void CycleBar::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) {
+    countWidthPx_ = fontMetrics().horizontalAdvance(QStringLiteral("cycle 0000 of 0000, 00.0 s"));
+    shownX_ = -1;
+    update();
+  }
+  QWidget::changeEvent(event);
 }
 
 // The bar itself, left of the count of cycles, below the moments' names.
 QRect CycleBar::track() const {
-  const int countWidth =
-      fontMetrics().horizontalAdvance(QStringLiteral("cycle 0000 of 0000, 00.0 s"));
   const int line = fontMetrics().height();
-  return {line / 2, line + 4, std::max(1, width() - countWidth - line), std::max(4, line / 2)};
+  return {line / 2, line + 4, std::max(1, width() - countWidthPx_ - line), std::max(4, line / 2)};
+}
+
+// Which cycle, of how many, and the time in it.
+QString CycleBar::countText() const {
+  const double inCycle = std::fmod(std::max(0.0, tS_), model::kCycleS);
+  const int cycle = static_cast<int>(std::floor(std::max(0.0, tS_) / model::kCycleS)) + 1;
+  const QString of =
+      runS_ > 0 ? QStringLiteral(" of %1").arg(static_cast<int>(std::ceil(runS_ / model::kCycleS)))
+                : QString();
+  return QStringLiteral("cycle %1%2, %3 s").arg(cycle).arg(of, QLocale().toString(inCycle, 'f', 1));
 }
 
 int CycleBar::xOf(double inCycleS) const {
@@ -85,16 +109,9 @@ void CycleBar::paintEvent(QPaintEvent* /*event*/) {
   const int x = xOf(inCycle);
   painter.setBrush(ink);
   painter.drawEllipse(QPoint(x, bar.center().y()), bar.height(), bar.height());
-  // Which cycle, of how many, and the time in it.
-  const int cycle = static_cast<int>(std::floor(std::max(0.0, tS_) / model::kCycleS)) + 1;
-  const QString of =
-      runS_ > 0 ? QStringLiteral(" of %1").arg(static_cast<int>(std::ceil(runS_ / model::kCycleS)))
-                : QString();
-  const QString count =
-      QStringLiteral("cycle %1%2, %3 s").arg(cycle).arg(of, QLocale().toString(inCycle, 'f', 1));
   painter.drawText(QRect(bar.right() + fontMetrics().height(), 0,
                          width() - bar.right() - fontMetrics().height(), height()),
-                   Qt::AlignVCenter | Qt::AlignLeft, count);
+                   Qt::AlignVCenter | Qt::AlignLeft, countText());
 }
 
 void CycleBar::askAt(int x) {

@@ -27,14 +27,20 @@ class CycleBar : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   QRect track() const;
   int xOf(double inCycleS) const;
+  QString countText() const;
   void askAt(int x);
 
   double tS_ = 0;
   double runS_ = 0;
+  // What the bar shows of the time: it is painted again only when one of them changes.
+  int shownX_ = -1;
+  QString shownCount_;
+  int countWidthPx_ = 0;  // room for the count of cycles, in the bar's font
 };
 
 }  // namespace veltaro::app
