@@ -66,14 +66,26 @@ void FillAndLabel(Canvas& canvas, double tS, const FrameStyle& style) {
     canvas.textOut({size.width() / 2, size.height() - std::max(raise, kLabelRaisePx)}, text);
     return;
   }
-  const QFontMetrics metrics(canvas.font);
   // With its unit, for a room: one place whatever it says, its box centred under the pivot and
-  // as wide as its widest text, the time at the box's left.
-  const int box = metrics.horizontalAdvance(QStringLiteral("240.00 s – stopped – quarter speed"));
+  // as wide as its widest text, the time at the box's left. Measured once a font: measuring
+  // costs more than the rest of a frame.
+  struct Measured {
+    QFont font;
+    int boxPx;
+    int heightPx;
+  };
+  thread_local std::optional<Measured> measured;
+  if (!measured || measured->font != canvas.font) {
+    const QFontMetrics metrics(canvas.font);
+    measured =
+        Measured{canvas.font,
+                 metrics.horizontalAdvance(QStringLiteral("240.00 s – stopped – quarter speed")),
+                 metrics.height()};
+  }
   // Its foot a twentieth of the height above the bottom: full screen, that edge is the screen's,
   // which a projector's overscan may cut.
-  const int raise = std::max(metrics.height(), kLabelRaisePx) + size.height() / kSafeShare;
-  canvas.textOut({(size.width() - box) / 2, size.height() - raise}, text);
+  const int raise = std::max(measured->heightPx, kLabelRaisePx) + size.height() / kSafeShare;
+  canvas.textOut({(size.width() - measured->boxPx) / 2, size.height() - raise}, text);
 }
 
 // Whether model time tS is a moment of interest, to within half a frame at any speed.
