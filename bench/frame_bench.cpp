@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: MIT
 // The cost of one run frame and of a start pose at the design size, each beside the floor of only
-// filling the same picture: counters fill_us and x_fill (the frame's time over the fill's).
-// Args: pendulums, device pixels per pixel.
+// filling the same picture: counters fill_us and x_fill (the frame's time over the fill's); and of
+// a frame full screen, in each view, as a lesson shows it, beside a fill of the screen.
+// Args: pendulums, device pixels per pixel; for the full screen, the view and the screen's height.
+#include "frame_grid.h"
 #include "scene.h"
+#include "view_frame.h"
 
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 
 using namespace veltaro::model;
 using namespace veltaro::scene;
@@ -92,6 +96,52 @@ void StartPose(benchmark::State& state) {
   Report(state, fillUs);
 }
 BENCHMARK(StartPose)->Arg(1)->Arg(2);
+
+// Microseconds one fill of a whole picture of `sizePx` takes, the best of a few rounds.
+double ScreenFillMicroseconds(QSize sizePx) {
+  QImage picture(sizePx, QImage::Format_RGB32);
+  constexpr int kRounds = 5;
+  constexpr int kFillsPerRound = 40;
+  double best = 1e9;
+  for (int round = 0; round < kRounds; ++round) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFillsPerRound; ++i) {
+      picture.fill(kShades[i % 2]);
+      benchmark::DoNotOptimize(picture.constBits());
+    }
+    const std::chrono::duration<double, std::micro> spent =
+        std::chrono::steady_clock::now() - start;
+    best = std::min(best, spent.count() / kFillsPerRound);
+  }
+  return best;
+}
+
+// A frame full screen, 16:9, each pendulum followed in its colour and the curve from above drawn:
+// what the presenter view draws before it repaints the part that changed.
+void FullScreenFrame(benchmark::State& state) {
+  const auto view = static_cast<View>(state.range(0));
+  const auto heightPx = static_cast<int>(state.range(1));
+  const QSize sizePx(heightPx * 16 / 9, heightPx);
+  const double fillUs = ScreenFillMicroseconds(sizePx);
+  std::vector<TPendulum> row = BuildRow(15, 51);
+  ViewFrame frame(view, sizePx);
+  FrameStyle style;
+  style.label = TimeLabel::WithUnit;
+  style.followRow = true;
+  const auto frames = static_cast<int64_t>(std::llround(kRunLengthS / kTimeStepS));
+  int64_t k = 0;
+  for (auto _ : state) {
+    frame.draw(row, 15, k, kTimeStepS, style);
+    k = (k + 1) % frames;
+    benchmark::ClobberMemory();
+  }
+  Report(state, fillUs);
+}
+BENCHMARK(FullScreenFrame)
+    ->ArgNames({"view", "height"})
+    ->ArgsProduct({{static_cast<int>(View::End), static_cast<int>(View::Top),
+                    static_cast<int>(View::Both)},
+                   {1080, 2160}});
 
 }  // namespace
 
