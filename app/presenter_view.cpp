@@ -254,8 +254,14 @@ PresenterView::PresenterView(RunPlayer& player, QWidget* parent)
 
 PresenterView::~PresenterView() = default;
 
+// Where the drawings go: the whole view, or below the bar while it is kept, so that the bar hides
+// no bob (from above, the farthest stands at the top).
+QRect PresenterView::drawingArea() const {
+  return barAlways_ ? rect().adjusted(0, bar_->sizeHint().height(), 0, 0) : rect();
+}
+
 void PresenterView::drawFrame() {
-  const QSize sizePx = (QSizeF(size()) * devicePixelRatioF()).toSize();
+  const QSize sizePx = (QSizeF(drawingArea().size()) * devicePixelRatioF()).toSize();
   if (!frame_ || frame_->view() != view_ || frame_->sizePx() != sizePx) {
     frame_.emplace(view_, sizePx);
     // Gathered into one rectangle a frame: several send Qt's blend into its thread pool.
@@ -351,12 +357,15 @@ void PresenterView::setView(scene::View view) {
 
 QRect PresenterView::toWidget(const QRect& areaPx) const {
   const qreal ratio = devicePixelRatioF();
-  return QRectF(QPointF(areaPx.topLeft()) / ratio, QSizeF(areaPx.size()) / ratio).toAlignedRect();
+  return QRectF(QPointF(areaPx.topLeft()) / ratio, QSizeF(areaPx.size()) / ratio)
+      .toAlignedRect()
+      .translated(drawingArea().topLeft());
 }
 
 QRect PresenterView::toPicture(const QRect& area) const {
   const qreal ratio = devicePixelRatioF();
-  return QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect();
+  const QRect inArea = area.translated(-drawingArea().topLeft());
+  return QRectF(QPointF(inArea.topLeft()) * ratio, QSizeF(inArea.size()) * ratio).toAlignedRect();
 }
 
 void PresenterView::showEvent(QShowEvent* event) {
@@ -384,9 +393,16 @@ void PresenterView::paintEvent(QPaintEvent* event) {
     painter.fillRect(event->rect(), scene::ColoursOf(scene::Scheme::Design).background);
     return;
   }
+  // Behind a kept bar.
+  const QRect area = drawingArea();
+  for (const QRect& band : QRegion(event->rect()) - QRegion(area)) {
+    painter.fillRect(band,
+                     scene::ColoursOf(StyleOf(player_, scene::TimeLabel::None).scheme).background);
+  }
   // One unit a device pixel, so the picture lands pixel for pixel.
+  painter.translate(area.topLeft());
   painter.scale(1 / devicePixelRatioF(), 1 / devicePixelRatioF());
-  frame_->paint(painter, toPicture(event->rect()));
+  frame_->paint(painter, toPicture(event->rect() & area));
 }
 
 void PresenterView::resizeEvent(QResizeEvent* /*event*/) {
@@ -453,6 +469,7 @@ void PresenterView::keyPressEvent(QKeyEvent* event) {
       // The bar with its cycle, always, or as the mouse moves.
       barAlways_ = !barAlways_;
       showBar();
+      drawFrame();
       break;
     case Qt::Key_V:
       setView(NextView(view_));

@@ -58,6 +58,7 @@ class PresenterView : public QWidget {
   void placeCaptions();
   void describe();
   void showBar();
+  QRect drawingArea() const;
   void hideBarUnlessInUse();
   // The device-pixel area of the picture as widget coordinates, and back.
   QRect toWidget(const QRect& areaPx) const;

@@ -374,6 +374,36 @@ class PresenterTest : public QObject {
     QVERIFY(window.idle());
   }
 
+  // B keeps the bar, and the drawing moves below it. Regression: kept, the bar hid the farthest
+  // bob of the view from above, which stands at the top.
+  void aKeptBarHidesNoBob() {
+    TestWindow window;
+    QObject::connect(&window.form, &TForm1::frameDrawn, &window.form, [&] {
+      if (window.times.size() == 5) PresentPaused(window.form);
+    });
+    window.clickStart();
+    QTRY_COMPARE(window.player()->state(), RunPlayer::State::Paused);
+    PresenterView* view = Presenter(window.form);
+    view->resize(1280, 720);  // a projector's shape, which the drawing fills from top to bottom
+    for (const Qt::Key key : {Qt::Key_V, Qt::Key_C, Qt::Key_B}) QTest::keyClick(view, key);
+    const QWidget* bar = view->findChild<QWidget*>("ControlBar");
+    QTRY_VERIFY(bar->isVisible());
+    const QImage shown = Grabbed(view);
+    // The farthest bob's fill, the last colour of the row's ramp, with its outline above it.
+    const QColor farthest = FollowColour(14, 15);
+    int top = shown.height();
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) {
+        if (shown.pixelColor(x, y) == farthest) top = std::min(top, y);
+      }
+    }
+    QVERIFY2(top > bar->geometry().bottom() + 2 && top < shown.height() / 4,
+             qPrintable(
+                 QStringLiteral("bob from %1, bar to %2").arg(top).arg(bar->geometry().bottom())));
+    window.clickStart();
+    QVERIFY(window.idle());
+  }
+
   // A double-click leaves as one came in, and the run goes on: its first click's pause is undone.
   void aDoubleClickLeavesWithTheRunGoingOn() {
     TestWindow window;
