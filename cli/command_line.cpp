@@ -50,10 +50,11 @@ QString ParseErrorMessage(const QCommandLineParser& parser) {
   return text;
 }
 
-QString RepeatedOption(const QCommandLineParser& parser) {
+QString RepeatedOption(const QCommandLineParser& parser, const QStringList& repeatable) {
   // A value option's values gather under each of its names; a flag is counted as written.
   const QStringList given = parser.optionNames();
   for (const QString& name : given) {
+    if (repeatable.contains(name)) continue;
     if (parser.values(name).size() > 1 || given.count(name) > 1)
       return QStringLiteral("%1 is given more than once").arg(Written(name));
   }

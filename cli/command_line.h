@@ -26,8 +26,9 @@ QString ParseCommandLine(QCommandLineParser& parser, const QStringList& argument
 QString ParseErrorMessage(const QCommandLineParser& parser);
 
 // Why the command line is refused though the parser took it: an option given twice (refused
-// rather than one of its values chosen), or an argument that is no option. Empty when neither.
-QString RepeatedOption(const QCommandLineParser& parser);
+// rather than one of its values chosen) that is not one of `repeatable`, or an argument that is no
+// option. Empty when neither.
+QString RepeatedOption(const QCommandLineParser& parser, const QStringList& repeatable = {});
 QString StrayArgument(const QCommandLineParser& parser);
 
 // Reads option `name`, if given, as a whole number from min to max (digits with an optional sign,

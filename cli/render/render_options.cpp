@@ -17,6 +17,33 @@ namespace veltaro::cli {
 
 namespace {
 
+// --error I:MM, each pendulum at most once.
+QString ReadLengthErrors(const QCommandLineParser& parser, int32_t count,
+                         std::vector<LengthError>& out) {
+  constexpr double kMaxErrorMm = 50;
+  static const QRegularExpression kError(QRegularExpression::anchoredPattern(
+      QStringLiteral("([0-9]{1,2}):([+-]?[0-9]{1,3}(?:\\.[0-9]{1,6})?)")));
+  for (const QString& text : parser.values(QStringLiteral("error"))) {
+    const QRegularExpressionMatch match = kError.match(text);
+    const int32_t index = match.hasMatch() ? match.captured(1).toInt() : 0;
+    const double mm = match.hasMatch() ? match.captured(2).toDouble() : 0;
+    if (!match.hasMatch() || index < 1 || index > count || std::abs(mm) > kMaxErrorMm) {
+      return QStringLiteral(
+                 "--error must be I:MM, a pendulum from 1 to %1 and millimetres from "
+                 "-50 to 50, such as 3:-1.5, not '%2'")
+          .arg(count)
+          .arg(ShownName(text));
+    }
+    for (const LengthError& earlier : out) {
+      if (earlier.index == index) {
+        return QStringLiteral("--error gives pendulum %1 more than once").arg(index);
+      }
+    }
+    out.push_back({index, mm});
+  }
+  return {};
+}
+
 constexpr int kMaxScale = 4;
 // Frames from a thumbnail to 4K UHD.
 constexpr QSize kMinSizePx(16, 16);
@@ -119,13 +146,20 @@ void AddRenderOptions(QCommandLineParser& parser) {
        QStringLiteral("A sound track: each pendulum chimes as its bob passes the middle, pitched "
                       "by its place in the row and as loud as its swing (AAC in .mp4, Opus in "
                       ".webm, FLAC in .mkv).")},
+      {QStringLiteral("error"),
+       QStringLiteral("Draws the row as a build whose pendulum I (1 the longest) is MM millimetres "
+                      "longer than designed (negative: shorter), -50 to 50; once for each such "
+                      "pendulum. To test a measurement, or to show a class what a millimetre "
+                      "does."),
+       QStringLiteral("I:MM")},
       {QStringLiteral("quiet"), QStringLiteral("No progress line.")},
   });
 }
 
 RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
   const auto refuse = [](const QString& why) { return RenderReading{std::nullopt, why}; };
-  for (const QString& why : {RepeatedOption(parser), StrayArgument(parser)}) {
+  for (const QString& why :
+       {RepeatedOption(parser, {QStringLiteral("error")}), StrayArgument(parser)}) {
     if (!why.isEmpty()) return refuse(why);
   }
 
@@ -141,6 +175,10 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
     }
   }
   request.quiet = parser.isSet(QStringLiteral("quiet"));
+  if (const QString why = ReadLengthErrors(parser, request.count, request.lengthErrors);
+      !why.isEmpty()) {
+    return refuse(why);
+  }
   if (parser.isSet(QStringLiteral("steady"))) request.style.swing = model::Swing::Steady;
   for (const QString& why :
        {ReadChoiceOption<scene::TimeLabel>(parser, "label",
@@ -295,6 +333,15 @@ QString SequenceFileName(const QString& pattern, int64_t frame) {
   name.replace(field.capturedStart(), field.capturedLength(),
                QString::number(frame).rightJustified(width, '0'));
   return name;
+}
+
+std::vector<model::TPendulum> RowOf(const RenderRequest& request) {
+  constexpr double kCmPerMm = 0.1;
+  std::vector<model::TPendulum> row = model::BuildRow(request.count, request.longest);
+  for (const LengthError& error : request.lengthErrors) {
+    row[static_cast<size_t>(error.index - 1)].Len += error.mm * kCmPerMm;
+  }
+  return row;
 }
 
 }  // namespace veltaro::cli

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame_grid.h"
+#include "pendulum_model.h"
 #include "scene.h"
 #include "video_encoder.h"
 #include "view_frame.h"
@@ -12,10 +13,17 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace veltaro::cli {
 
 enum class RenderOutput { Mkv, Mp4, WebM, Gif, Png, PngSequence };
+
+// A build's error: pendulum `index` (1 the longest) `mm` millimetres longer than the design's.
+struct LengthError {
+  int32_t index;
+  double mm;
+};
 
 struct RenderRequest {
   int32_t count = 15;
@@ -35,6 +43,7 @@ struct RenderRequest {
   bool toStandardOutput = false;  // -o - or /dev/stdout: one PNG frame
   bool sound = false;             // a track of the chimes beside the video
   bool quiet = false;
+  std::vector<LengthError> lengthErrors;  // the row as built, if not as designed
 };
 
 // Adds every option, --help and --version included.
@@ -45,6 +54,9 @@ struct RenderReading {
   QString error;
 };
 RenderReading ReadRenderOptions(const QCommandLineParser& parser);
+
+// The row the request draws and sounds: the design's, with the build's errors.
+std::vector<model::TPendulum> RowOf(const RenderRequest& request);
 
 // The file of frame `frame` for an image sequence: the pattern's one %d or %0Nd replaced by the
 // frame's index.

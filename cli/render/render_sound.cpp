@@ -14,9 +14,9 @@ namespace {
 // The chimes of the request's stretch of the run, as long as its video.
 model::ChimeTrack SoundOf(const RenderRequest& request) {
   const int64_t frames = request.lastFrame - request.firstFrame + 1;
-  return {model::BuildRow(request.count, request.longest),
-          model::FrameTimeS(request.firstFrame, request.stepS), request.stepS * request.fps,
-          frames * model::kSoundRateHz / request.fps, request.style.swing};
+  return {RowOf(request), model::FrameTimeS(request.firstFrame, request.stepS),
+          request.stepS * request.fps, frames * model::kSoundRateHz / request.fps,
+          request.style.swing};
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ QSize FrameSizePx(const RenderRequest& request) {
 
 RunFrames::RunFrames(const RenderRequest& request)
     : request_(request),
-      row_(model::BuildRow(request.count, request.longest)),
+      row_(RowOf(request)),
       frame_(request.view, FrameSizePx(request), request.title) {}
 
 const QImage& RunFrames::draw(int64_t frame) {

@@ -36,6 +36,7 @@ extern "C" {
 #include <cmath>
 #include <csignal>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace {
@@ -44,9 +45,12 @@ Run Render(const QStringList& args) {
   return RunProgram(QStringLiteral(VELTARO_RENDER), args, 120000);
 }
 
-// The row seen from above at model time tS, drawn here with the scene.
-QImage ExpectedFromAbove(double tS, TimeLabel label = TimeLabel::Plain) {
+// The row seen from above at model time tS, drawn here with the scene; a build's errors, if any,
+// in centimetres by the pendulum's place in the row.
+QImage ExpectedFromAbove(double tS, TimeLabel label = TimeLabel::Plain,
+                         const std::map<size_t, double>& errorsCm = {}) {
   std::vector<TPendulum> row = BuildRow(15, 51);
+  for (const auto& [place, cm] : errorsCm) row[place].Len += cm;
   Canvas canvas(QSize(473, 315));
   ClearScene(canvas);
   DrawRunFrameFromAbove(canvas, row, 15, 236, ScaleFor(315, row.front().Len), tS,
@@ -661,6 +665,21 @@ class RenderTest : public QObject {
     QCOMPARE(tenth, Expected(10.40, 1));
   }
 
+  // --error draws the row as built: those pendulums longer or shorter by so many millimetres,
+  // the others as designed.
+  void aBuildsErrorsMoveTheirPendulums() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("built.png");
+    const QStringList from = {"--view", "top", "--label", "none", "--from", "30", "-o", file};
+    QCOMPARE(Render(from + QStringList{"--error", "8:5", "--error", "12:-0.25"}).status, 0);
+    const QImage built = QImage(file).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(built, ExpectedFromAbove(30, TimeLabel::None, {{7, 0.5}, {11, -0.025}}));
+    QVERIFY(built != ExpectedFromAbove(30, TimeLabel::None));
+    QCOMPARE(Render(from + QStringList{"--error", "8:0"}).status, 0);
+    QCOMPARE(QImage(file).convertToFormat(QImage::Format_RGB32),
+             ExpectedFromAbove(30, TimeLabel::None));
+  }
+
   void pngsAreSingleFramesOrASequenceByIndex() {
     QTemporaryDir dir;
     QCOMPARE(Render({"--from", "2", "-o", dir.filePath("one.png")}).status, 0);
@@ -762,6 +781,14 @@ class RenderTest : public QObject {
       QTest::addRow("size %s", size) << QStringList{"--size", size, "-o", "x.mkv"}
                                      << "--size must be WIDTHxHEIGHT, from 16x16 to 3840x2160";
     }
+    QTest::newRow("error off the row") << QStringList{"--error", "16:1", "-o", "x.png"}
+                                       << "--error must be I:MM, a pendulum from 1 to 15 and "
+                                          "millimetres from -50 to 50, such as 3:-1.5, not '16:1'";
+    QTest::newRow("error too large") << QStringList{"--error", "3:50.5", "-o", "x.png"}
+                                     << "--error must be I:MM, a pendulum from 1 to 15 and "
+                                        "millimetres from -50 to 50, such as 3:-1.5, not '3:50.5'";
+    QTest::newRow("error twice") << QStringList{"--error", "3:1", "--error", "3:-1", "-o", "x.png"}
+                                 << "--error gives pendulum 3 more than once";
     QTest::newRow("sound in a gif") << QStringList{"--sound", "-o", "x.gif"}
                                     << "--sound is for .mp4, .webm and .mkv: a .gif has no sound";
     QTest::newRow("sound in a png") << QStringList{"--sound", "-o", "x.png"}
