@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: MIT
+// Reading a filmed clip frame by frame, one packet loop over FFmpeg's demuxer and decoder.
+#include "video_decoder.h"
+
+#include "av_handles.h"
+
+extern "C" {
+#include <libavutil/display.h>
+#include <libavutil/error.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <cmath>
+
+namespace veltaro::video {
+
+namespace {
+
+struct FreeScaler {
+  void operator()(SwsContext* context) const { sws_freeContext(context); }
+};
+using ScalerPtr = std::unique_ptr<SwsContext, FreeScaler>;
+
+constexpr int kQuarterTurnDeg = 90;
+// A display matrix: three rows of three 32-bit numbers.
+constexpr size_t kDisplayMatrixBytes = 9 * sizeof(int32_t);
+constexpr int kFullTurnDeg = 360;
+
+std::string Reason(int code) {
+  char text[AV_ERROR_MAX_STRING_SIZE] = {};
+  av_strerror(code, text, sizeof text);
+  return text;
+}
+
+// The stream's display matrix, which a phone writes for the way it was held; none if it has none.
+const int32_t* DisplayMatrix(const AVStream& stream) {
+#if LIBAVCODEC_VERSION_MAJOR >= 61
+  const AVPacketSideData* data =
+      av_packet_side_data_get(stream.codecpar->coded_side_data, stream.codecpar->nb_coded_side_data,
+                              AV_PKT_DATA_DISPLAYMATRIX);
+  return data != nullptr && data->size >= kDisplayMatrixBytes
+             ? reinterpret_cast<const int32_t*>(data->data)
+             : nullptr;
+#else
+  size_t size = 0;
+  const uint8_t* data = av_stream_get_side_data(&stream, AV_PKT_DATA_DISPLAYMATRIX, &size);
+  return data != nullptr && size >= kDisplayMatrixBytes ? reinterpret_cast<const int32_t*>(data)
+                                                        : nullptr;
+#endif
+}
+
+// Turns a picture `width` x `height` clockwise by `deg` (a multiple of a quarter turn).
+void TurnClockwise(const std::vector<uint8_t>& from, int width, int height, int deg,
+                   LumaFrame& to) {
+  const bool across = deg == kQuarterTurnDeg || deg == 3 * kQuarterTurnDeg;
+  to.width = across ? height : width;
+  to.height = across ? width : height;
+  to.luma.resize(from.size());
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      int tx = x;
+      int ty = y;
+      if (deg == kQuarterTurnDeg) {
+        tx = height - 1 - y;
+        ty = x;
+      } else if (deg == 2 * kQuarterTurnDeg) {
+        tx = width - 1 - x;
+        ty = height - 1 - y;
+      } else if (deg == 3 * kQuarterTurnDeg) {
+        tx = y;
+        ty = width - 1 - x;
+      }
+      to.luma[static_cast<size_t>(ty) * to.width + tx] = from[static_cast<size_t>(y) * width + x];
+    }
+  }
+}
+
+}  // namespace
+
+struct VideoDecoder::Impl {
+  InputPtr input;
+  CodecContextPtr decoder;
+  PacketPtr packet{av_packet_alloc()};
+  FramePtr decoded{av_frame_alloc()};
+  ScalerPtr scaler;
+  int streamIndex = -1;
+  AVRational timeBase{};
+  int maxWidth = 0;
+  bool flushed = false;
+  int64_t firstStamp = AV_NOPTS_VALUE;
+  double lastTimeS = -1;
+  std::vector<uint8_t> padded;  // a frame scaled, rows padded for the converter
+  std::vector<uint8_t> scaled;  // and packed, before its turn
+};
+
+VideoDecoder::VideoDecoder(const std::string& path, int maxWidth)
+    : impl_(std::make_unique<Impl>()) {
+  impl_->maxWidth = std::max(1, maxWidth);
+  if (!impl_->packet || !impl_->decoded) {
+    fail("out of memory");
+    return;
+  }
+  AVFormatContext* opened = nullptr;
+  if (const int code = avformat_open_input(&opened, path.c_str(), nullptr, nullptr); code < 0) {
+    fail("cannot be read", code);
+    return;
+  }
+  impl_->input.reset(opened);
+  if (const int code = avformat_find_stream_info(opened, nullptr); code < 0) {
+    fail("is not a video FFmpeg can read", code);
+    return;
+  }
+  const AVCodec* codec = nullptr;
+  impl_->streamIndex = av_find_best_stream(opened, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+  if (impl_->streamIndex < 0 || codec == nullptr) {
+    fail(impl_->streamIndex == AVERROR_DECODER_NOT_FOUND ? "holds video FFmpeg cannot decode"
+                                                         : "holds no video");
+    return;
+  }
+  const AVStream& stream = *opened->streams[impl_->streamIndex];
+  impl_->timeBase = stream.time_base;
+  if (stream.duration != AV_NOPTS_VALUE) {
+    durationS_ = static_cast<double>(stream.duration) * av_q2d(stream.time_base);
+  } else if (opened->duration != AV_NOPTS_VALUE) {
+    durationS_ = static_cast<double>(opened->duration) / AV_TIME_BASE;
+  }
+  if (const int32_t* matrix = DisplayMatrix(stream)) {
+    const double counterclockwise = av_display_rotation_get(matrix);
+    if (std::isfinite(counterclockwise)) {
+      const int quarter = static_cast<int>(std::lround(-counterclockwise / kQuarterTurnDeg));
+      rotationDeg_ = ((quarter % 4 + 4) % 4) * kQuarterTurnDeg;
+    }
+  }
+  impl_->decoder.reset(avcodec_alloc_context3(codec));
+  if (!impl_->decoder) {
+    fail("out of memory");
+    return;
+  }
+  if (const int code = avcodec_parameters_to_context(impl_->decoder.get(), stream.codecpar);
+      code < 0) {
+    fail("holds video FFmpeg cannot decode", code);
+    return;
+  }
+  impl_->decoder->thread_count = 0;  // as many as the machine has
+  if (const int code = avcodec_open2(impl_->decoder.get(), codec, nullptr); code < 0) {
+    fail("holds video FFmpeg cannot decode", code);
+  }
+}
+
+VideoDecoder::~VideoDecoder() = default;
+
+bool VideoDecoder::fail(const std::string& what, int code) {
+  if (error_.empty()) error_ = code < 0 ? what + ": " + Reason(code) : what;
+  return false;
+}
+
+bool VideoDecoder::next(LumaFrame& frame) {
+  if (!ok()) return false;
+  Impl& impl = *impl_;
+  AVFrame* decoded = impl.decoded.get();
+  while (true) {
+    const int received = avcodec_receive_frame(impl.decoder.get(), decoded);
+    if (received == AVERROR_EOF) return false;
+    if (received == 0) break;
+    if (received != AVERROR(EAGAIN)) return fail("cannot be decoded", received);
+    if (impl.flushed) return false;
+    // One packet of the clip's video, or the end, which lets the decoder give what it holds.
+    const int read = av_read_frame(impl.input.get(), impl.packet.get());
+    if (read == AVERROR_EOF) {
+      impl.flushed = true;
+      avcodec_send_packet(impl.decoder.get(), nullptr);
+      continue;
+    }
+    if (read < 0) return fail("cannot be read to its end", read);
+    if (impl.packet->stream_index == impl.streamIndex) {
+      const int sent = avcodec_send_packet(impl.decoder.get(), impl.packet.get());
+      av_packet_unref(impl.packet.get());
+      if (sent < 0 && sent != AVERROR_INVALIDDATA) return fail("cannot be decoded", sent);
+    } else {
+      av_packet_unref(impl.packet.get());
+    }
+  }
+
+  // Its time: the container's, from the first frame's; a frame without one comes just after the
+  // last.
+  const int64_t stamp = decoded->best_effort_timestamp;
+  if (stamp != AV_NOPTS_VALUE && impl.firstStamp == AV_NOPTS_VALUE) impl.firstStamp = stamp;
+  double timeS = stamp != AV_NOPTS_VALUE
+                     ? static_cast<double>(stamp - impl.firstStamp) * av_q2d(impl.timeBase)
+                     : impl.lastTimeS + 1e-3;
+  timeS = std::max(timeS, impl.lastTimeS + 1e-6);  // in order, as they were filmed
+  impl.lastTimeS = timeS;
+
+  // Scaled to the width asked once upright, then turned upright.
+  const bool across = rotationDeg_ == kQuarterTurnDeg || rotationDeg_ == 3 * kQuarterTurnDeg;
+  const int uprightWidth = across ? decoded->height : decoded->width;
+  const double share = std::min(1.0, static_cast<double>(impl.maxWidth) / uprightWidth);
+  const int width = std::max(1, static_cast<int>(std::lround(decoded->width * share)));
+  const int height = std::max(1, static_cast<int>(std::lround(decoded->height * share)));
+  impl.scaler.reset(sws_getCachedContext(impl.scaler.release(), decoded->width, decoded->height,
+                                         static_cast<AVPixelFormat>(decoded->format), width, height,
+                                         AV_PIX_FMT_GRAY8, SWS_AREA, nullptr, nullptr, nullptr));
+  if (!impl.scaler) return fail("holds frames that cannot be converted");
+  // FFmpeg's converters may write a little past a row's end: give them room.
+  constexpr int kSlack = 64;
+  const int stride = (width + kSlack - 1) / kSlack * kSlack;
+  std::vector<uint8_t>& padded = impl.padded;
+  padded.resize(static_cast<size_t>(stride) * (height + 1));
+  uint8_t* planes[4] = {padded.data(), nullptr, nullptr, nullptr};
+  const int strides[4] = {stride, 0, 0, 0};
+  sws_scale(impl.scaler.get(), decoded->data, decoded->linesize, 0, decoded->height, planes,
+            strides);
+  impl.scaled.resize(static_cast<size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
+    std::copy_n(padded.data() + static_cast<size_t>(y) * stride, width,
+                impl.scaled.data() + static_cast<size_t>(y) * width);
+  }
+  av_frame_unref(decoded);
+  TurnClockwise(impl.scaled, width, height, rotationDeg_, frame);
+  frame.timeS = timeS;
+  return true;
+}
+
+}  // namespace veltaro::video
