@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: MIT
+// Finding the bobs of a filmed row, frame by frame.
+#include "bob_tracker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace veltaro::video {
+
+namespace {
+
+// The frames from which the still background and the lanes are learnt: five seconds at 30 a
+// second, each bob through several swings.
+constexpr size_t kLearnFrames = 150;
+// A bob is found where its lane differs from the background by this share of its strongest
+// difference in the frames learnt from; less, and it is taken as hidden in that frame.
+constexpr double kSeenShare = 0.25;
+// A bob's size along the swing as a share of its lane's width.
+constexpr double kBobShareOfLane = 0.6;
+
+// A profile's strongest `count` peaks, in order, and how deep the valleys between them are: the
+// lower between two neighbours over the lower of the two, averaged. None if it has too few.
+struct Peaks {
+  std::vector<int> at;
+  double valleyShare = 1;
+};
+
+Peaks PeaksOf(const std::vector<double>& profile, int count) {
+  const auto n = static_cast<int>(profile.size());
+  std::vector<int> maxima;
+  for (int i = 1; i + 1 < n; ++i) {
+    if (profile[i] > profile[i - 1] && profile[i] >= profile[i + 1]) maxima.push_back(i);
+  }
+  // The strongest first; a peak closer to a stronger one than a third of an even lane is its
+  // shoulder.
+  std::sort(maxima.begin(), maxima.end(), [&](int a, int b) { return profile[a] > profile[b]; });
+  const int apart = std::max(2, n / (3 * std::max(count, 1)));
+  Peaks peaks;
+  for (const int i : maxima) {
+    if (static_cast<int>(peaks.at.size()) == count) break;
+    const bool shoulder = std::any_of(peaks.at.begin(), peaks.at.end(),
+                                      [&](int p) { return std::abs(p - i) < apart; });
+    if (!shoulder) peaks.at.push_back(i);
+  }
+  std::sort(peaks.at.begin(), peaks.at.end());
+  if (static_cast<int>(peaks.at.size()) < count) return peaks;
+  double share = 0;
+  for (size_t k = 0; k + 1 < peaks.at.size(); ++k) {
+    const auto low =
+        std::min_element(profile.begin() + peaks.at[k], profile.begin() + peaks.at[k + 1]);
+    share += *low / std::max(1e-9, std::min(profile[peaks.at[k]], profile[peaks.at[k + 1]]));
+  }
+  peaks.valleyShare = peaks.at.size() > 1 ? share / static_cast<double>(peaks.at.size() - 1) : 0;
+  return peaks;
+}
+
+}  // namespace
+
+BobTracker::BobTracker(int count) : count_(std::max(1, count)) {}
+
+void BobTracker::add(const LumaFrame& frame) {
+  if (!tracking_.error.empty()) return;
+  if (background_.empty()) {
+    learning_.push_back(frame);
+    if (learning_.size() == kLearnFrames) learn();
+    return;
+  }
+  track(frame);
+}
+
+Tracking BobTracker::finish() {
+  if (background_.empty() && tracking_.error.empty() && !learning_.empty()) learn();
+  if (learning_.empty() && background_.empty()) tracking_.error = "the clip holds no frames";
+  return std::move(tracking_);
+}
+
+void BobTracker::learn() {
+  width_ = learning_.front().width;
+  height_ = learning_.front().height;
+  const auto pixels = static_cast<size_t>(width_) * height_;
+  // The background: each pixel's median, the bobs passing over any one of them for less than
+  // half the time.
+  background_.assign(pixels, 0);
+  std::vector<uint8_t> values(learning_.size());
+  for (size_t p = 0; p < pixels; ++p) {
+    for (size_t f = 0; f < learning_.size(); ++f) values[f] = learning_[f].luma[p];
+    auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    background_[p] = *middle;
+  }
+  // Where things move, summed along each axis: the lanes stand apart along the row's axis.
+  std::vector<double> byRow(static_cast<size_t>(height_), 0);
+  std::vector<double> byColumn(static_cast<size_t>(width_), 0);
+  for (const LumaFrame& frame : learning_) {
+    for (int y = 0; y < height_; ++y) {
+      for (int x = 0; x < width_; ++x) {
+        const size_t p = static_cast<size_t>(y) * width_ + x;
+        const double moved = std::abs(frame.luma[p] - background_[p]);
+        byRow[static_cast<size_t>(y)] += moved;
+        byColumn[static_cast<size_t>(x)] += moved;
+      }
+    }
+  }
+  const Peaks rows = PeaksOf(byRow, count_);
+  const Peaks columns = PeaksOf(byColumn, count_);
+  const bool rowsFound = static_cast<int>(rows.at.size()) == count_;
+  const bool columnsFound = static_cast<int>(columns.at.size()) == count_;
+  if (!rowsFound && !columnsFound) {
+    tracking_.error = "found " + std::to_string(std::max(rows.at.size(), columns.at.size())) +
+                      " bobs, not " + std::to_string(count_);
+    learning_.clear();
+    return;
+  }
+  tracking_.rowAcrossPicture =
+      !rowsFound || (columnsFound && columns.valleyShare < rows.valleyShare);
+  const Peaks& lanes = tracking_.rowAcrossPicture ? columns : rows;
+  const int across = tracking_.rowAcrossPicture ? width_ : height_;
+  // Each lane reaches half way to its neighbours, the end ones as far out again.
+  laneEdges_.clear();
+  for (int k = 0; k <= count_; ++k) {
+    int edge = 0;
+    if (count_ == 1) {
+      edge = k == 0 ? 0 : across;
+    } else if (k == 0) {
+      edge = lanes.at[0] - (lanes.at[1] - lanes.at[0]) / 2;
+    } else if (k == count_) {
+      edge = lanes.at[count_ - 1] + (lanes.at[count_ - 1] - lanes.at[count_ - 2]) / 2 + 1;
+    } else {
+      edge = (lanes.at[k - 1] + lanes.at[k] + 1) / 2;
+    }
+    laneEdges_.push_back(std::clamp(edge, 0, across));
+  }
+  tracking_.tracks.assign(static_cast<size_t>(count_), {});
+  strongest_.assign(static_cast<size_t>(count_), 0);
+  for (int k = 0; k < count_; ++k) tracking_.tracks[k].laneAt = lanes.at[k];
+  std::vector<LumaFrame> learnt = std::move(learning_);
+  learning_.clear();
+  for (const LumaFrame& frame : learnt) track(frame);
+}
+
+// Each lane's difference from the background, summed across it, along the swing; the bob is the
+// strongest run of it a bob long, its place the centre of that run's weight above the lane's
+// usual level.
+void BobTracker::track(const LumaFrame& frame) {
+  if (frame.width != width_ || frame.height != height_) {
+    tracking_.error = "the clip's frames change size";
+    return;
+  }
+  const bool acrossPicture = tracking_.rowAcrossPicture;
+  const int along = acrossPicture ? height_ : width_;
+  std::vector<double> profile(static_cast<size_t>(along));
+  std::vector<double> sorted;
+  for (int k = 0; k < count_; ++k) {
+    std::fill(profile.begin(), profile.end(), 0);
+    for (int a = laneEdges_[k]; a < laneEdges_[k + 1]; ++a) {
+      for (int s = 0; s < along; ++s) {
+        const size_t p = acrossPicture ? static_cast<size_t>(s) * width_ + a
+                                       : static_cast<size_t>(a) * width_ + s;
+        profile[static_cast<size_t>(s)] += std::abs(frame.luma[p] - background_[p]);
+      }
+    }
+    sorted = profile;
+    std::nth_element(sorted.begin(), sorted.begin() + along / 2, sorted.end());
+    const double usual = sorted[static_cast<size_t>(along / 2)];
+    const int bob =
+        std::max(3, static_cast<int>(kBobShareOfLane * (laneEdges_[k + 1] - laneEdges_[k])));
+    // The strongest window a bob long.
+    double sum = std::accumulate(profile.begin(), profile.begin() + std::min(bob, along), 0.0);
+    double best = sum;
+    int bestAt = 0;
+    for (int s = bob; s < along; ++s) {
+      sum += profile[static_cast<size_t>(s)] - profile[static_cast<size_t>(s - bob)];
+      if (sum > best) {
+        best = sum;
+        bestAt = s - bob + 1;
+      }
+    }
+    double weight = 0;
+    double moment = 0;
+    for (int s = std::max(0, bestAt - bob / 2); s < std::min(along, bestAt + bob + bob / 2); ++s) {
+      const double w = std::max(0.0, profile[static_cast<size_t>(s)] - usual);
+      weight += w;
+      moment += w * s;
+    }
+    BobTrack& trackOf = tracking_.tracks[static_cast<size_t>(k)];
+    const double strength = best - usual * bob;
+    if (!(weight > 0) || strength < kSeenShare * strongest_[static_cast<size_t>(k)]) continue;
+    strongest_[static_cast<size_t>(k)] = std::max(strongest_[static_cast<size_t>(k)], strength);
+    trackOf.timesS.push_back(frame.timeS);
+    trackOf.positions.push_back(moment / weight);
+  }
+}
+
+}  // namespace veltaro::video

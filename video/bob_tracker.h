@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+// Finding the bobs of a row filmed from below or from above, frame by frame: each swings along a
+// lane of its own across the row, lighter or darker than what is behind it. Positions are in
+// pixels of the frames given, times in seconds.
+#pragma once
+
+#include "video_decoder.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace veltaro::video {
+
+// One bob's lane and where the bob was along it, frame by frame.
+struct BobTrack {
+  double laneAt = 0;  // the lane's middle across the row (along the row axis)
+  std::vector<double> timesS;
+  std::vector<double> positions;  // along the swing, in pixels
+};
+
+struct Tracking {
+  bool rowAcrossPicture = false;  // the row runs left to right, so that the bobs swing up and down
+  std::vector<BobTrack> tracks;   // in their lanes' order along the row axis
+  std::string error;              // why fewer bobs than asked were found, if they were
+};
+
+class BobTracker {
+ public:
+  // Looks for `count` bobs.
+  explicit BobTracker(int count);
+
+  // Takes the clip's frames in order, all of one size.
+  void add(const LumaFrame& frame);
+  // The tracks, once the last frame is in.
+  Tracking finish();
+
+ private:
+  void learn();
+  void track(const LumaFrame& frame);
+
+  int count_;
+  std::vector<LumaFrame> learning_;  // the first frames, from which the background and lanes come
+  std::vector<uint8_t> background_;  // each pixel's median over the frames learnt from
+  int width_ = 0;
+  int height_ = 0;
+  Tracking tracking_;
+  std::vector<int> laneEdges_;     // count + 1 edges along the row axis
+  std::vector<double> strongest_;  // each lane's strongest bob so far
+};
+
+}  // namespace veltaro::video
