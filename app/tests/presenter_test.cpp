@@ -374,6 +374,48 @@ class PresenterTest : public QObject {
     QVERIFY(window.idle());
   }
 
+  // The cycle bar's marks stand where a pendulum wave's moments fall in its cycle: in line at 0,
+  // four groups at a quarter and three quarters, three at a third and two thirds, two rows at
+  // half; each its share of the way along, judged against the half cycle's mark.
+  void theCycleBarMarksTheMomentsWhereTheyFall() {
+    CycleBar bar;
+    bar.resize(900, bar.sizeHint().height());
+    bar.setTime(52, 240);  // the bar's own mark away from every moment
+    const QImage shown = Grabbed(&bar);
+    const QColor ground = bar.palette().color(QPalette::Window);
+    // Just below the bar only the marks and the bar's own mark differ from the ground, left of the
+    // count of cycles: the lowest row that holds six narrow runs there.
+    std::vector<double> marks;
+    const int countStarts = shown.width() * 3 / 4;
+    for (int y = shown.height() - 1; y > 0 && marks.empty(); --y) {
+      std::vector<int> inked;
+      for (int x = 0; x < countStarts; ++x) {
+        const QColor c = shown.pixelColor(x, y);
+        // The marks are drawn smooth: half a mark's ink in each of two columns is still ink.
+        const int distance = std::abs(c.red() - ground.red()) +
+                             std::abs(c.green() - ground.green()) +
+                             std::abs(c.blue() - ground.blue());
+        if (distance > 150) inked.push_back(x);
+      }
+      // Runs of neighbouring columns; a narrow one is a mark, at its middle.
+      std::vector<double> narrow;
+      for (size_t i = 0; i < inked.size();) {
+        size_t j = i;
+        while (j + 1 < inked.size() && inked[j + 1] == inked[j] + 1) ++j;
+        if (inked[j] - inked[i] < 3) narrow.push_back((inked[i] + inked[j]) / 2.0);
+        i = j + 1;
+      }
+      if (narrow.size() == 6) marks = narrow;
+    }
+    QCOMPARE(marks.size(), size_t{6});
+    const double halfCycle = marks[3] - marks[0];
+    const double expected[] = {0, 15, 20, 30, 40, 45};
+    for (size_t k = 0; k < 6; ++k) {
+      QVERIFY2(std::abs((marks[k] - marks[0]) / halfCycle * 30 - expected[k]) < 0.2,
+               qPrintable(QStringLiteral("mark %1 at %2").arg(k).arg(marks[k])));
+    }
+  }
+
   // B keeps the bar, and the drawing moves below it. Regression: kept, the bar hid the farthest
   // bob of the view from above, which stands at the top.
   void aKeptBarHidesNoBob() {
