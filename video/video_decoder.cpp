@@ -25,7 +25,6 @@ using ScalerPtr = std::unique_ptr<SwsContext, FreeScaler>;
 constexpr int kQuarterTurnDeg = 90;
 // A display matrix: three rows of three 32-bit numbers.
 constexpr size_t kDisplayMatrixBytes = 9 * sizeof(int32_t);
-constexpr int kFullTurnDeg = 360;
 
 std::string Reason(int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
