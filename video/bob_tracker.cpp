@@ -14,7 +14,7 @@ namespace {
 // second, each bob through several swings.
 constexpr size_t kLearnFrames = 150;
 // A bob is found where its lane differs from the background by this share of its strongest
-// difference in the frames learnt from; less, and it is taken as hidden in that frame.
+// difference so far; less, and it is taken as hidden in that frame.
 constexpr double kSeenShare = 0.25;
 // A bob's size along the swing as a share of its lane's width.
 constexpr double kBobShareOfLane = 0.6;
@@ -62,6 +62,12 @@ BobTracker::BobTracker(int count) : count_(std::max(1, count)) {}
 void BobTracker::add(const LumaFrame& frame) {
   if (!tracking_.error.empty()) return;
   if (background_.empty()) {
+    if (!learning_.empty() &&
+        (frame.width != learning_.front().width || frame.height != learning_.front().height)) {
+      tracking_.error = "the clip's frames change size";
+      learning_.clear();
+      return;
+    }
     learning_.push_back(frame);
     if (learning_.size() == kLearnFrames) learn();
     return;
@@ -71,7 +77,9 @@ void BobTracker::add(const LumaFrame& frame) {
 
 Tracking BobTracker::finish() {
   if (background_.empty() && tracking_.error.empty() && !learning_.empty()) learn();
-  if (learning_.empty() && background_.empty()) tracking_.error = "the clip holds no frames";
+  if (tracking_.error.empty() && learning_.empty() && background_.empty()) {
+    tracking_.error = "the clip holds no frames";
+  }
   return std::move(tracking_);
 }
 

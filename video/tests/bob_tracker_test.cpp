@@ -102,4 +102,19 @@ TEST_F(BobTrackerTest, SaysHowManyItFound) {
   EXPECT_NE(tracking.error.find("not 15"), std::string::npos) << tracking.error;
 }
 
+// Regression: a frame of another size among the first, from which the background is learnt, was
+// read past its end.
+TEST_F(BobTrackerTest, RefusesFramesThatChangeSize) {
+  BobTracker tracker(kCount);
+  LumaFrame large{0, 64, 32, std::vector<uint8_t>(64 * 32, 40)};
+  LumaFrame small{0.04, 32, 16, std::vector<uint8_t>(32 * 16, 40)};
+  tracker.add(large);
+  tracker.add(small);
+  for (int k = 2; k < 200; ++k) {
+    large.timeS = k / 25.0;
+    tracker.add(large);
+  }
+  EXPECT_EQ(tracker.finish().error, "the clip's frames change size");
+}
+
 }  // namespace
