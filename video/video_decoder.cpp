@@ -88,7 +88,9 @@ struct VideoDecoder::Impl {
   int maxWidth = 0;
   bool flushed = false;
   int64_t firstStamp = AV_NOPTS_VALUE;
-  double lastTimeS = -1;
+  double firstStampS = 0;       // the time of the first frame with a timestamp
+  double lastTimeS = -1;        // none yet
+  double frameS = 1.0 / 30;     // between frames, for one without a time: the stream's own rate
   std::vector<uint8_t> padded;  // a frame scaled, rows padded for the converter
   std::vector<uint8_t> scaled;  // and packed, before its turn
 };
@@ -119,6 +121,7 @@ VideoDecoder::VideoDecoder(const std::string& path, int maxWidth)
   }
   const AVStream& stream = *opened->streams[impl_->streamIndex];
   impl_->timeBase = stream.time_base;
+  if (const double rate = av_q2d(stream.avg_frame_rate); rate > 0) impl_->frameS = 1 / rate;
   if (stream.duration != AV_NOPTS_VALUE) {
     durationS_ = static_cast<double>(stream.duration) * av_q2d(stream.time_base);
   } else if (opened->duration != AV_NOPTS_VALUE) {
@@ -181,14 +184,20 @@ bool VideoDecoder::next(LumaFrame& frame) {
     }
   }
 
-  // Its time: the container's, from the first frame's; a frame without one comes just after the
-  // last.
+  // Its time: the container's, from the first frame's; a frame without one comes a frame after
+  // the last, at the stream's rate.
   const int64_t stamp = decoded->best_effort_timestamp;
-  if (stamp != AV_NOPTS_VALUE && impl.firstStamp == AV_NOPTS_VALUE) impl.firstStamp = stamp;
-  double timeS = stamp != AV_NOPTS_VALUE
-                     ? static_cast<double>(stamp - impl.firstStamp) * av_q2d(impl.timeBase)
-                     : impl.lastTimeS + 1e-3;
-  timeS = std::max(timeS, impl.lastTimeS + 1e-6);  // in order, as they were filmed
+  const bool first = impl.lastTimeS < 0;
+  if (stamp != AV_NOPTS_VALUE && impl.firstStamp == AV_NOPTS_VALUE) {
+    impl.firstStamp = stamp;
+    impl.firstStampS = first ? 0 : impl.lastTimeS + impl.frameS;
+  }
+  double timeS =
+      stamp != AV_NOPTS_VALUE
+          ? impl.firstStampS + static_cast<double>(stamp - impl.firstStamp) * av_q2d(impl.timeBase)
+      : first ? 0
+              : impl.lastTimeS + impl.frameS;
+  if (!first) timeS = std::max(timeS, impl.lastTimeS + 1e-6);  // in order, as they were filmed
   impl.lastTimeS = timeS;
 
   // Scaled to the width asked once upright, then turned upright.
