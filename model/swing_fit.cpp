@@ -165,6 +165,7 @@ std::optional<SwingFit> FitSwing(std::span<const TrackPoint> track, double guess
   const double scatter2 = normal.misfit / (n - kUnknowns);
   const double w = p[kW];
   const double sigmaW = std::sqrt(scatter2 * covariance[kW][kW]);
+  if (!std::isfinite(sigmaW)) return std::nullopt;  // a fit too ill-conditioned to say
   const auto amplitudeAt = [&](double tS) {
     return std::hypot(p[1], p[2]) * std::exp(-p[kDecay] * (tS - middle));
   };

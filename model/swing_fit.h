@@ -26,7 +26,7 @@ struct SwingFit {
 };
 
 // The swing x = centre + e^(-k t) (a cos(w t) + b sin(w t)) nearest the track in least squares,
-// its period searched within a tenth of `guessS` either side. (A swing whose amplitude changed
+// its frequency searched within a tenth of `guessS`'s either side. (A swing whose amplitude changed
 // along a line of its own in each phase would take a steady change of phase, a change of period,
 // for one of amplitude.) None when the track spans fewer than three periods or holds no swing to
 // fit.
