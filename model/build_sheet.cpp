@@ -205,4 +205,29 @@ Tuning Tune(const SheetInputs& inputs, int index, double periodS, double roundTo
   };
 }
 
+MeasuredTuning TuneMeasured(const SheetInputs& inputs, int index, double periodS,
+                            double uncertaintyS, double amplitudeDeg, double roundToMm) {
+  // A swing of half-angle a lasts pi / (2 AGM(1, cos(a / 2))) times the small swing's.
+  const auto largeSwing = [](double deg) {
+    return std::numbers::pi /
+           (2 * ArithmeticGeometricMean(1, std::cos(deg * std::numbers::pi / 180 / 2)));
+  };
+  const double share = largeSwing(inputs.releaseDeg) / largeSwing(amplitudeDeg);
+  const double releaseS = periodS * share;
+  const Tuning tuning = Tune(inputs, index, releaseS, roundToMm);
+  // The change's deviation from the period's, through the model: half the spread a deviation
+  // either side makes.
+  const double deviationS = uncertaintyS * share;
+  const Tuning longer = Tune(inputs, index, releaseS + deviationS, roundToMm);
+  const Tuning shorter = Tune(inputs, index, releaseS - deviationS, roundToMm);
+  const double toleranceMm = BuildSheet(inputs)[static_cast<size_t>(index - 1)].toleranceMm;
+  return {
+      .tuning = tuning,
+      .releasePeriodS = releaseS,
+      .lengthChangeUncertaintyMm = std::abs(longer.lengthChangeMm - shorter.lengthChangeMm) / 2,
+      .driftUncertaintyDeg = std::abs(longer.driftNowDeg - shorter.driftNowDeg) / 2,
+      .leave = std::abs(tuning.lengthChangeMm) <= toleranceMm,
+  };
+}
+
 }  // namespace veltaro::model

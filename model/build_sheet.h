@@ -58,6 +58,22 @@ struct Tuning {
   double driftAfterDeg;   // once the change, rounded to roundToMm, is made
 };
 
+// A pendulum of the build whose period was measured, as from a video, at a swing of
+// `amplitudeDeg` either side (dying away through the clip: its root mean square): the period
+// brought to the sheet's release by the large-swing law, what to change, and how sure that is.
+struct MeasuredTuning {
+  Tuning tuning;
+  double releasePeriodS;             // the period measured, at the sheet's release
+  double lengthChangeUncertaintyMm;  // one standard deviation of tuning.lengthChangeMm
+  double driftUncertaintyDeg;        // of tuning.driftNowDeg
+  bool leave;                        // the change is within the sheet's tolerance
+};
+
+// Pendulum `index` (1 the longest) measured at `periodS` +/- `uncertaintyS`. Expects a period the
+// model can reach.
+MeasuredTuning TuneMeasured(const SheetInputs& inputs, int index, double periodS,
+                            double uncertaintyS, double amplitudeDeg, double roundToMm);
+
 // The shortest length the bob allows: its tie point on the pivot line.
 double MinimumLengthMm(const SheetInputs& inputs);
 

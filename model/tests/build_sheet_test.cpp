@@ -180,6 +180,51 @@ TEST(Tune, TheDriftAfterIsThatOfTheChangeAsMade) {
               360.0 * 51 * (targetS - periodOf(targetMm + 0.6)) / periodOf(targetMm + 0.6), 0.01);
 }
 
+// A point pendulum built some millimetres off, measured (as from a video) at a swing wider than
+// the sheet's release: the change undoes the error, whatever the swing it was measured at. The
+// periods come from integrating the pendulum's equation here, T = 4 sqrt(L / g) times the integral
+// of 1 / sqrt(1 - k^2 sin^2 phi) over a quarter turn, k = sin(a / 2).
+TEST(TuneMeasured, BringsTheSwingMeasuredToTheReleaseAndUndoesTheError) {
+  struct Case {
+    double amplitudeDeg;
+    double releaseDeg;
+    double errorMm;
+    bool leave;
+  };
+  const Case cases[] = {{12, 0, 1.3, false},
+                        {3, 0, -0.8, false},
+                        {12, 5, 2.0, false},
+                        {20, 20, -1.0, false},
+                        {10, 0, 0.1, true}};
+  for (const Case& c : cases) {
+    SheetInputs inputs;
+    inputs.releaseDeg = c.releaseDeg;
+    const double gMmPerS2 = inputs.gravityMPerS2 * 1000;
+    const auto periodAt = [&](double mm, double deg) {
+      const double k = std::sin(deg * std::numbers::pi / 360);
+      constexpr int kSteps = 2000;  // Simpson's rule, an even number of steps
+      const double h = std::numbers::pi / 2 / kSteps;
+      double sum = 0;
+      for (int i = 0; i <= kSteps; ++i) {
+        const double f = 1 / std::sqrt(1 - k * k * std::pow(std::sin(i * h), 2));
+        sum += (i == 0 || i == kSteps ? 1 : i % 2 == 1 ? 4 : 2) * f;
+      }
+      return 4 * std::sqrt(mm / gMmPerS2) * sum * h / 3;
+    };
+    const double designMm = BuildSheet(inputs)[4].lengthMm;  // pendulum 5
+    const double measuredS = periodAt(designMm + c.errorMm, c.amplitudeDeg);
+    const double uncertaintyS = 1e-5;
+    const MeasuredTuning measured =
+        TuneMeasured(inputs, 5, measuredS, uncertaintyS, c.amplitudeDeg, 0.1);
+    EXPECT_NEAR(measured.tuning.lengthChangeMm, -c.errorMm, 2e-3) << c.amplitudeDeg;
+    EXPECT_NEAR(measured.releasePeriodS, periodAt(designMm + c.errorMm, c.releaseDeg), 1e-8);
+    // L grows as T squared: a deviation of the period moves the length by 2 L / T of it.
+    const double expectedMm = 2 * designMm / measuredS * uncertaintyS;
+    EXPECT_NEAR(measured.lengthChangeUncertaintyMm, expectedMm, 0.05 * expectedMm);
+    EXPECT_EQ(measured.leave, c.leave) << c.errorMm;
+  }
+}
+
 TEST(NormalGravity, FollowsSomiglianaAndTheFreeAirGradient) {
   EXPECT_NEAR(NormalGravity(0, 0), 9.7803253359, 1e-10);
   EXPECT_NEAR(NormalGravity(52, 0), 9.81247, 5e-6);
