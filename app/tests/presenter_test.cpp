@@ -33,6 +33,15 @@ void PresentPaused(const TForm1& form) {
   QTest::keyClick(Presenter(form), Qt::Key_Space);
 }
 
+// A run started, and paused full screen at its fifth frame (0.08 s).
+void PresentPausedAtTheFifthFrame(TestWindow& window) {
+  QObject::connect(&window.form, &TForm1::frameDrawn, &window.form, [&window] {
+    if (window.times.size() == 5) PresentPaused(window.form);
+  });
+  window.clickStart();
+  QTRY_COMPARE(window.player()->state(), RunPlayer::State::Paused);
+}
+
 // Frame `frame` at full speed in `view` on a screen `sizePx`, its label with the unit.
 QImage ExpectedPresenterFrame(View view, QSize sizePx, int64_t frame, Hold hold) {
   using veltaro::scene::testing::Drawings;
@@ -348,11 +357,7 @@ class PresenterTest : public QObject {
   // K: the bright room's colours, in the presenter view and the window, and back.
   void kSwitchesToTheBrightRoomsColours() {
     TestWindow window;
-    QObject::connect(&window.form, &TForm1::frameDrawn, &window.form, [&] {
-      if (window.times.size() == 5) PresentPaused(window.form);
-    });
-    window.clickStart();
-    QTRY_COMPARE(window.player()->state(), RunPlayer::State::Paused);
+    PresentPausedAtTheFifthFrame(window);
     PresenterView* view = Presenter(window.form);
     QTest::keyClick(view, Qt::Key_K);
     const QImage bright = DrawingOf(view);
@@ -420,11 +425,7 @@ class PresenterTest : public QObject {
   // bob of the view from above, which stands at the top.
   void aKeptBarHidesNoBob() {
     TestWindow window;
-    QObject::connect(&window.form, &TForm1::frameDrawn, &window.form, [&] {
-      if (window.times.size() == 5) PresentPaused(window.form);
-    });
-    window.clickStart();
-    QTRY_COMPARE(window.player()->state(), RunPlayer::State::Paused);
+    PresentPausedAtTheFifthFrame(window);
     PresenterView* view = Presenter(window.form);
     view->resize(1280, 720);  // a projector's shape, which the drawing fills from top to bottom
     for (const Qt::Key key : {Qt::Key_V, Qt::Key_C, Qt::Key_B}) QTest::keyClick(view, key);
