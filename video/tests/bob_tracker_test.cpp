@@ -5,10 +5,9 @@
 #include "swing_fit.h"
 #include "video_decoder.h"
 
-#include <gtest/gtest.h>
+#include "scratch_dir_test.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -34,18 +33,11 @@ double PeriodS(int index, double errorMm) {
   return 2 * std::numbers::pi * std::sqrt(lengthM / kG);
 }
 
-class BobTrackerTest : public ::testing::Test {
+class BobTrackerTest : public veltaro::video::testing::ScratchDirTest {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/bob-tracker-test-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-
   // Renders the view from above with `args` to a clip, and tracks its bobs.
   Tracking Film(const std::string& args) {
-    const std::string clip = dir_ + "/clip.mp4";
+    const std::string clip = file("clip.mp4");
     const std::string command = std::string("QT_QPA_PLATFORM=offscreen '") + VELTARO_RENDER +
                                 "' --quiet --view top --label none " + args + " -o '" + clip + "'";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
@@ -57,9 +49,6 @@ class BobTrackerTest : public ::testing::Test {
     EXPECT_TRUE(decoder.ok()) << decoder.error();
     return tracker.finish();
   }
-
- private:
-  std::string dir_;
 };
 
 // From above, the longest nearest the bottom: every bob found in its lane, its period within

@@ -9,9 +9,9 @@ extern "C" {
 #include <libavutil/display.h>
 }
 
-#include <gtest/gtest.h>
+#include "scratch_dir_test.h"
 
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -115,17 +115,7 @@ std::pair<double, double> LightCentre(const LumaFrame& frame) {
   return {sx / n, sy / n};
 }
 
-class VideoDecoderTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/video-decoder-test-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-  std::string file(const char* name) const { return dir_ + "/" + name; }
-  std::string dir_;
-};
+using VideoDecoderTest = veltaro::video::testing::ScratchDirTest;
 
 // Every frame, in order, at its container time, scaled to half; its square where it was drawn,
 // turned with the picture. Each row: the turn, and where the square's centre goes in the upright
@@ -194,7 +184,7 @@ TEST_F(VideoDecoderTest, SaysWhyAFileIsNoClip) {
   const Case cases[] = {
       {file("missing.mp4"), "cannot be read: No such file or directory"},
       {file("notes.mp4"), "cannot be read: Invalid data found when processing input"},
-      {dir_, "cannot be read"}};
+      {dir(), "cannot be read"}};
   for (const Case& c : cases) {
     VideoDecoder decoder(c.path, 640);
     EXPECT_FALSE(decoder.ok()) << c.path;

@@ -3,9 +3,9 @@
 // sanitizer build checks the last).
 #include "video_encoder.h"
 
-#include <gtest/gtest.h>
+#include "scratch_dir_test.h"
 
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
@@ -32,19 +32,7 @@ VideoSettings Settings(VideoFormat format) {
           .threads = 1};
 }
 
-class VideoEncoderTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/video-encoder-test-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-  std::string file(const char* name) const { return dir_ + "/" + name; }
-
- private:
-  std::string dir_;
-};
+using VideoEncoderTest = veltaro::video::testing::ScratchDirTest;
 
 TEST_F(VideoEncoderTest, AFrameThatCannotBeWrittenFailsTheFileAndFreesItsFrame) {
   // Regression: a frame taken from the pool for a write that failed was never freed.
