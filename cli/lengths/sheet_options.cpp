@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: MIT
+// The options that say what a build is, shared by the programs that make its sheet and measure
+// it.
+#include "sheet_options.h"
+
+#include "sheet_format.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace veltaro::cli {
+
+namespace {
+
+constexpr int kMaxCount = 60;
+constexpr int kMaxLongest = 1000;
+constexpr double kMaxCycleS = 3600;
+// From below the Moon's 1.62 to above Jupiter's 24.8.
+constexpr double kMinGravityMPerS2 = 1;
+constexpr double kMaxGravityMPerS2 = 30;
+constexpr double kMaxLatitudeDeg = 90;
+constexpr double kMinAltitudeM = -500;
+constexpr double kMaxAltitudeM = 9000;
+constexpr double kMaxReleaseDeg = 90;  // exclusive
+constexpr double kMaxVSpreadMm = 10000;
+constexpr double kMaxEyeMm = 1000;
+constexpr double kMaxSpacingMm = 10000;
+// A drift that a stopwatch can see, and at most a quarter swing: beyond it the tolerance is no
+// longer small against the length.
+constexpr double kMinDriftDeg = 0.1;
+constexpr double kMaxDriftDeg = 90;
+// Pendulums a workshop can make: a bob on 10 mm of string to one from a 100 m hall's ceiling.
+constexpr double kMinLengthMm = 10;
+constexpr double kMaxLengthMm = 100e3;
+
+// A limit shown with three significant digits or to 0.01, rounded down so that the figure fits;
+// below a millionth of a millionth, as a power of ten, and as 0 when it is too small to hold.
+QString RoundedDown(double limit) {
+  constexpr int kMinDecimals = 2;
+  constexpr int kDigits = 3;
+  constexpr int kMaxDecimals = 12;
+  if (!(limit > 0) || !std::isfinite(limit)) return QStringLiteral("0");
+  const int exponent = static_cast<int>(std::floor(std::log10(limit)));
+  const int decimals = std::max(kMinDecimals, kDigits - 1 - exponent);
+  if (decimals <= kMaxDecimals) {
+    const double scale = std::pow(10.0, decimals);
+    return QString::number(std::floor(limit * scale) / scale, 'f', decimals);
+  }
+  constexpr double kMantissaScale = 100;  // two decimals after the first digit
+  const double mantissa =
+      std::floor(limit / std::pow(10.0, exponent) * kMantissaScale) / kMantissaScale;
+  return QStringLiteral("%1e%2").arg(QString::number(mantissa, 'f', kDigits - 1)).arg(exponent);
+}
+
+}  // namespace
+
+void AddSheetOptions(QCommandLineParser& parser) {
+  parser.addOptions({
+      {QStringLiteral("count"), QStringLiteral("Pendulums, 1 to 60 (default 15)."),
+       QStringLiteral("N")},
+      {QStringLiteral("longest"),
+       QStringLiteral("Swings of the longest in one cycle, 1 to 1000 (default 51)."),
+       QStringLiteral("F")},
+      {QStringLiteral("cycle"),
+       QStringLiteral("Seconds after which the row lines up again, above 0 and at most 3600 "
+                      "(default 60)."),
+       QStringLiteral("S")},
+      {QStringLiteral("g"), QStringLiteral("--g: gravity in m/s^2, 1 to 30 (default 9.81)."),
+       QStringLiteral("G")},
+      {QStringLiteral("latitude"),
+       QStringLiteral("Use the normal gravity (WGS-84) at this latitude instead of --g, -90 to "
+                      "90."),
+       QStringLiteral("DEG")},
+      {QStringLiteral("altitude"),
+       QStringLiteral("With --latitude: metres above sea level, -500 to 9000 (default 0)."),
+       QStringLiteral("M")},
+      {QStringLiteral("release"),
+       QStringLiteral("Angle the bobs are let go from, 0 to below 90 (default 0: small "
+                      "swings)."),
+       QStringLiteral("DEG")},
+      {QStringLiteral("bob-diameter"),
+       QStringLiteral("Diameter of a solid spherical bob in mm (default 0: a point); it must fit "
+                      "every pendulum."),
+       QStringLiteral("MM")},
+      {QStringLiteral("v-spread"),
+       QStringLiteral("Distance along the beam between the two strings of each V in mm, 0 to "
+                      "10000 (default 0: one string)."),
+       QStringLiteral("MM")},
+      {QStringLiteral("eye"),
+       QStringLiteral("From the top of the ball to where the strings are tied (an eye or a hook), "
+                      "in mm, 0 to 1000 (default 0)."),
+       QStringLiteral("MM")},
+      {QStringLiteral("rigid"),
+       QStringLiteral("The ball is fixed to stiff strings or a rod and swings as one body, not "
+                      "hinged at its tie point.")},
+      {QStringLiteral("spacing"),
+       QStringLiteral("Between neighbouring pivots along the beam in mm, more than the bob's "
+                      "diameter (default the diameter and 10 mm; 25 mm for a point)."),
+       QStringLiteral("MM")},
+      {QStringLiteral("drift"),
+       QStringLiteral("Phase error allowed over one cycle, for the tolerance, 0.1 to 90 degrees "
+                      "(default 10)."),
+       QStringLiteral("DEG")},
+      {QStringLiteral("units"),
+       QStringLiteral("mm, cm or in, for every length printed (default mm)."), QStringLiteral("U")},
+  });
+}
+
+void OptionReader::whole(const char* name, int min, int max, int& out) {
+  if (const QString why = ReadWholeOption(parser_, name, min, max, out); !why.isEmpty()) fail(why);
+}
+
+void OptionReader::decimal(const char* name, double min, bool minIncluded, double max,
+                           bool maxIncluded, const QString& accepts, double& out) {
+  static const QRegularExpression kDecimal(
+      QRegularExpression::anchoredPattern("[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)"));
+  if (!isSet(name)) return;
+  const QString text = value(name);
+  bool ok = kDecimal.match(text).hasMatch();
+  const double number = ok ? text.toDouble(&ok) : 0;
+  ok = ok && std::isfinite(number) && (minIncluded ? number >= min : number > min) &&
+       (maxIncluded ? number <= max : number < max);
+  if (!ok) {
+    fail(QStringLiteral("--%1 must be a decimal number %2").arg(name, accepts));
+    return;
+  }
+  out = number;
+}
+
+void ReadSheetOptions(OptionReader& read, LengthsRequest& request) {
+  model::SheetInputs& in = request.inputs;
+  read.whole("count", 1, kMaxCount, in.count);
+  read.whole("longest", 1, kMaxLongest, in.longest);
+  read.decimal("cycle", 0, false, kMaxCycleS, true, QStringLiteral("above 0 and at most 3600"),
+               in.cycleS);
+  read.decimal("g", kMinGravityMPerS2, true, kMaxGravityMPerS2, true,
+               QStringLiteral("from 1 to 30"), in.gravityMPerS2);
+  if (read.isSet("latitude")) {
+    LatitudeGravity place{0, 0};
+    read.decimal("latitude", -kMaxLatitudeDeg, true, kMaxLatitudeDeg, true,
+                 QStringLiteral("from -90 to 90"), place.latitudeDeg);
+    read.decimal("altitude", kMinAltitudeM, true, kMaxAltitudeM, true,
+                 QStringLiteral("from -500 to 9000"), place.altitudeM);
+    if (read.isSet("g")) read.fail(QStringLiteral("--g and --latitude cannot be used together"));
+    request.fromLatitude = place;
+    in.gravityMPerS2 = model::NormalGravity(place.latitudeDeg, place.altitudeM);
+  } else if (read.isSet("altitude")) {
+    read.fail(QStringLiteral("--altitude needs --latitude"));
+  }
+  read.decimal("release", 0, true, kMaxReleaseDeg, false, QStringLiteral("from 0 to below 90"),
+               in.releaseDeg);
+  read.decimal("bob-diameter", 0, true, HUGE_VAL, false, QStringLiteral("of 0 or more"),
+               in.bobDiameterMm);
+  read.decimal("v-spread", 0, true, kMaxVSpreadMm, true, QStringLiteral("from 0 to 10000"),
+               in.vSpreadMm);
+  read.decimal("eye", 0, true, kMaxEyeMm, true, QStringLiteral("from 0 to 1000"), in.eyeMm);
+  read.decimal("spacing", 0, false, kMaxSpacingMm, true,
+               QStringLiteral("above 0 and at most 10000"), in.spacingMm);
+  in.rigid = read.isSet("rigid");
+  read.decimal("drift", kMinDriftDeg, true, kMaxDriftDeg, true, QStringLiteral("from 0.1 to 90"),
+               in.driftDeg);
+  read.choice<LengthUnit>("units",
+                          {{QStringLiteral("mm"), LengthUnit::Mm},
+                           {QStringLiteral("cm"), LengthUnit::Cm},
+                           {QStringLiteral("in"), LengthUnit::In}},
+                          request.unit);
+}
+
+QString CheckSheet(const QCommandLineParser& parser, LengthsRequest& request) {
+  const model::SheetInputs& in = request.inputs;
+  if (in.spacingMm > 0 && in.spacingMm <= in.bobDiameterMm) {
+    return QStringLiteral(
+               "--spacing %1 mm is not more than the bob's diameter, %2 mm: "
+               "neighbouring balls would touch")
+        .arg(parser.value(QStringLiteral("spacing")), Plain(in.bobDiameterMm));
+  }
+  if (const std::optional<int> tooShort = model::FirstTooShortForBob(in)) {
+    const QString which =
+        QStringLiteral("pendulum %1 (%2 swings)").arg(*tooShort).arg(in.longest + *tooShort - 1);
+    const double limitMm = model::BobDiameterLimitMm(in);
+    if (in.eyeMm > 0 && (in.bobDiameterMm == 0 || limitMm <= 0)) {
+      // No ball would fit: the eye alone puts the tie point above the beam.
+      return QStringLiteral(
+                 "--eye %1 mm is too long for %2: its tie point would be above the "
+                 "beam")
+          .arg(Plain(in.eyeMm), which);
+    }
+    return QStringLiteral(
+               "--bob-diameter %1 mm does not fit %2; every pendulum takes a bob "
+               "below %3 mm")
+        .arg(Plain(in.bobDiameterMm), which, RoundedDown(limitMm));
+  }
+  request.rows = model::BuildSheet(in);
+  for (const model::SheetRow& row : request.rows) {
+    if (row.lengthMm < kMinLengthMm || row.lengthMm > kMaxLengthMm) {
+      constexpr double kMmPerKm = 1e6;
+      const QString length =
+          row.lengthMm >= kMmPerKm ? QString::number(row.lengthMm / kMmPerKm, 'f', 0) + " km"
+          : row.lengthMm >= 1000   ? QString::number(row.lengthMm / 1000, 'f', 1) + " m"
+                                   : QString::number(row.lengthMm, 'g', 3) + " mm";
+      return QStringLiteral(
+                 "pendulum %1 (%2 swing%3 in %4 s) would be %5 long; every pendulum "
+                 "must be from 10 mm to 100 m")
+          .arg(row.index)
+          .arg(row.swings)
+          .arg(row.swings == 1 ? "" : "s", Plain(in.cycleS), length);
+    }
+  }
+  return {};
+}
+
+}  // namespace veltaro::cli
