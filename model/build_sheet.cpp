@@ -225,6 +225,7 @@ MeasuredTuning TuneMeasured(const SheetInputs& inputs, int index, double periodS
       .tuning = tuning,
       .releasePeriodS = releaseS,
       .lengthChangeUncertaintyMm = std::abs(longer.lengthChangeMm - shorter.lengthChangeMm) / 2,
+      .stringChangeUncertaintyMm = std::abs(longer.stringChangeMm - shorter.stringChangeMm) / 2,
       .driftUncertaintyDeg = std::abs(longer.driftNowDeg - shorter.driftNowDeg) / 2,
       .leave = std::abs(tuning.lengthChangeMm) <= toleranceMm,
   };

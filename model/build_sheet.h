@@ -65,6 +65,7 @@ struct MeasuredTuning {
   Tuning tuning;
   double releasePeriodS;             // the period measured, at the sheet's release
   double lengthChangeUncertaintyMm;  // one standard deviation of tuning.lengthChangeMm
+  double stringChangeUncertaintyMm;  // of tuning.stringChangeMm
   double driftUncertaintyDeg;        // of tuning.driftNowDeg
   bool leave;                        // the change is within the sheet's tolerance
 };
