@@ -19,24 +19,6 @@ constexpr int kPeriodDecimals = 6;
 constexpr int kStopwatchDecimals = 3;  // a stopwatch's milliseconds
 constexpr int kFullDecimals = 9;       // for machines: far below any length's tolerance
 
-struct Unit {
-  QString name;
-  double mmPer;
-  int decimals;  // to 0.01 mm or better
-};
-
-Unit UnitOf(LengthUnit unit) {
-  switch (unit) {
-    case LengthUnit::Cm:
-      return {QStringLiteral("cm"), 10, 3};
-    case LengthUnit::In:
-      return {QStringLiteral("in"), 25.4, 4};
-    case LengthUnit::Mm:
-      break;
-  }
-  return {QStringLiteral("mm"), 1, 2};
-}
-
 QString Fixed(double value, int decimals) {
   return QString::number(value, 'f', decimals);
 }
@@ -47,39 +29,12 @@ QString GravitySource(const LengthsRequest& request) {
       .arg(Plain(request.fromLatitude->latitudeDeg), Plain(request.fromLatitude->altitudeM));
 }
 
-// Cells in columns two blanks apart, each as wide as its widest cell: to the right, or to the left
-// where `left` says so. One line a row, without trailing blanks.
-QString AlignedTable(const std::vector<QStringList>& cells,
-                     const std::function<bool(qsizetype)>& left = {}) {
-  std::vector<qsizetype> widths(cells.front().size(), 0);
-  for (const QStringList& line : cells) {
-    for (qsizetype c = 0; c < line.size(); ++c) widths[c] = std::max(widths[c], line[c].size());
-  }
-  QString out;
-  for (const QStringList& line : cells) {
-    QStringList padded;
-    for (qsizetype c = 0; c < line.size(); ++c) {
-      padded << (left && left(c) ? line[c].leftJustified(widths[c])
-                                 : line[c].rightJustified(widths[c]));
-    }
-    QString joined = padded.join(QStringLiteral("  "));
-    while (joined.endsWith(' ')) joined.chop(1);
-    out += joined + '\n';
-  }
-  return out;
-}
-
-QString ModelName(const model::SheetInputs& in) {
-  if (in.bobDiameterMm == 0) return QStringLiteral("point bob");
-  return in.rigid ? QStringLiteral("rigid ball") : QStringLiteral("ball hinged at its tie point");
-}
-
 QString Text(const LengthsRequest& request, const std::vector<model::SheetRow>& rows) {
   const ReadableSheet sheet = Readable(request, rows);
   return sheet.inputs + '\n' + AlignedTable(sheet.cells) + sheet.notes.join('\n') + '\n';
 }
 
-QString Csv(const std::vector<model::SheetRow>& rows, const Unit& unit) {
+QString Csv(const std::vector<model::SheetRow>& rows, const ShownUnit& unit) {
   const QString u = '_' + unit.name;
   QString out = QStringList{QStringLiteral("index"),      QStringLiteral("swings"),
                             QStringLiteral("period_s"),   QStringLiteral("ten_swings_s"),
@@ -106,26 +61,9 @@ QString Csv(const std::vector<model::SheetRow>& rows, const Unit& unit) {
 }
 
 QString Json(const LengthsRequest& request, const std::vector<model::SheetRow>& rows,
-             const Unit& unit) {
+             const ShownUnit& unit) {
   const model::SheetInputs& in = request.inputs;
-  QJsonObject inputs{
-      {QStringLiteral("count"), in.count},
-      {QStringLiteral("longest"), in.longest},
-      {QStringLiteral("cycle_s"), in.cycleS},
-      {QStringLiteral("g_m_per_s2"), in.gravityMPerS2},
-      {QStringLiteral("release_deg"), in.releaseDeg},
-      {QStringLiteral("bob_diameter"), in.bobDiameterMm / unit.mmPer},
-      {QStringLiteral("eye"), in.eyeMm / unit.mmPer},
-      {QStringLiteral("v_spread"), in.vSpreadMm / unit.mmPer},
-      {QStringLiteral("spacing"), model::SpacingMm(in) / unit.mmPer},
-      {QStringLiteral("drift_deg"), in.driftDeg},
-      {QStringLiteral("model"), ModelName(in)},
-      {QStringLiteral("units"), unit.name},
-  };
-  if (request.fromLatitude) {
-    inputs.insert(QStringLiteral("latitude_deg"), request.fromLatitude->latitudeDeg);
-    inputs.insert(QStringLiteral("altitude_m"), request.fromLatitude->altitudeM);
-  }
+  const QJsonObject inputs = InputsJson(request, unit);
   QJsonArray pendulums;
   for (const model::SheetRow& row : rows) {
     pendulums.append(QJsonObject{
@@ -150,7 +88,7 @@ QString Json(const LengthsRequest& request, const std::vector<model::SheetRow>& 
 }
 
 // "lower the bob 2.41 mm", "raise the bob 1.20 mm", or "leave it" when the change would not show.
-QString Change(double mm, const Unit& unit, const char* lower, const char* raise,
+QString Change(double mm, const ShownUnit& unit, const char* lower, const char* raise,
                const char* none) {
   const QString amount = Fixed(std::abs(mm) / unit.mmPer, unit.decimals);
   if (amount.toDouble() == 0) return QLatin1String(none);
@@ -164,29 +102,92 @@ QString Degrees(double deg) {
 
 }  // namespace
 
+ShownUnit UnitOf(LengthUnit unit) {
+  switch (unit) {
+    case LengthUnit::Cm:
+      return {QStringLiteral("cm"), 10, 3};
+    case LengthUnit::In:
+      return {QStringLiteral("in"), 25.4, 4};
+    case LengthUnit::Mm:
+      break;
+  }
+  return {QStringLiteral("mm"), 1, 2};
+}
+
+QString AlignedTable(const std::vector<QStringList>& cells,
+                     const std::function<bool(qsizetype)>& left) {
+  std::vector<qsizetype> widths(cells.front().size(), 0);
+  for (const QStringList& line : cells) {
+    for (qsizetype c = 0; c < line.size(); ++c) widths[c] = std::max(widths[c], line[c].size());
+  }
+  QString out;
+  for (const QStringList& line : cells) {
+    QStringList padded;
+    for (qsizetype c = 0; c < line.size(); ++c) {
+      padded << (left && left(c) ? line[c].leftJustified(widths[c])
+                                 : line[c].rightJustified(widths[c]));
+    }
+    QString joined = padded.join(QStringLiteral("  "));
+    while (joined.endsWith(' ')) joined.chop(1);
+    out += joined + '\n';
+  }
+  return out;
+}
+
+QString ModelName(const model::SheetInputs& in) {
+  if (in.bobDiameterMm == 0) return QStringLiteral("point bob");
+  return in.rigid ? QStringLiteral("rigid ball") : QStringLiteral("ball hinged at its tie point");
+}
+
+QString InputsLine(const LengthsRequest& request) {
+  const ShownUnit unit = UnitOf(request.unit);
+  const model::SheetInputs& in = request.inputs;
+  const auto count = [](int n, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+  };
+  return QStringLiteral(
+             "%1, longest %2 per %3 s cycle, g %4 m/s^2 (%5), release %6 deg, bob diameter "
+             "%7 %8, eye %9 %8, V spread %10 %8, spacing %11 %8, drift %12 deg, %13")
+      .arg(count(in.count, "pendulum", "pendulums"), count(in.longest, "swing", "swings"),
+           Plain(in.cycleS), Plain(in.gravityMPerS2), GravitySource(request), Plain(in.releaseDeg),
+           Plain(in.bobDiameterMm / unit.mmPer), unit.name, Plain(in.eyeMm / unit.mmPer))
+      .arg(Plain(in.vSpreadMm / unit.mmPer), Plain(model::SpacingMm(in) / unit.mmPer),
+           Plain(in.driftDeg), ModelName(in));
+}
+
+QJsonObject InputsJson(const LengthsRequest& request, const ShownUnit& unit) {
+  const model::SheetInputs& in = request.inputs;
+  QJsonObject inputs{
+      {QStringLiteral("count"), in.count},
+      {QStringLiteral("longest"), in.longest},
+      {QStringLiteral("cycle_s"), in.cycleS},
+      {QStringLiteral("g_m_per_s2"), in.gravityMPerS2},
+      {QStringLiteral("release_deg"), in.releaseDeg},
+      {QStringLiteral("bob_diameter"), in.bobDiameterMm / unit.mmPer},
+      {QStringLiteral("eye"), in.eyeMm / unit.mmPer},
+      {QStringLiteral("v_spread"), in.vSpreadMm / unit.mmPer},
+      {QStringLiteral("spacing"), model::SpacingMm(in) / unit.mmPer},
+      {QStringLiteral("drift_deg"), in.driftDeg},
+      {QStringLiteral("model"), ModelName(in)},
+      {QStringLiteral("units"), unit.name},
+  };
+  if (request.fromLatitude) {
+    inputs.insert(QStringLiteral("latitude_deg"), request.fromLatitude->latitudeDeg);
+    inputs.insert(QStringLiteral("altitude_m"), request.fromLatitude->altitudeM);
+  }
+  return inputs;
+}
+
 QString Plain(double value) {
   return QString::number(value, 'g', 10);
 }
 
 ReadableSheet Readable(const LengthsRequest& request, const std::vector<model::SheetRow>& rows) {
-  const Unit unit = UnitOf(request.unit);
+  const ShownUnit unit = UnitOf(request.unit);
   const model::SheetInputs& in = request.inputs;
   const auto length = [&](double mm) { return Fixed(mm / unit.mmPer, unit.decimals); };
-  const auto count = [](int n, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-  };
   ReadableSheet sheet;
-  sheet.inputs =
-      QStringLiteral(
-          "%1, longest %2 per %3 s cycle, g %4 m/s^2 (%5), release %6 deg, bob diameter "
-          "%7 %8, eye %9 %8, V spread %10 %8, spacing %11 %8, drift %12 deg, %13")
-          .arg(count(in.count, "pendulum", "pendulums"), count(in.longest, "swing", "swings"),
-               Plain(in.cycleS), Plain(in.gravityMPerS2), GravitySource(request),
-               Plain(in.releaseDeg), Plain(in.bobDiameterMm / unit.mmPer), unit.name,
-               Plain(in.eyeMm / unit.mmPer))
-          .arg(Plain(in.vSpreadMm / unit.mmPer), Plain(model::SpacingMm(in) / unit.mmPer),
-               Plain(in.driftDeg), ModelName(in));
-
+  sheet.inputs = InputsLine(request);
   const QString u = QStringLiteral(" (%1)").arg(unit.name);
   sheet.cells = {{QStringLiteral("index"), QStringLiteral("swings"), QStringLiteral("period (s)"),
                   QStringLiteral("10 swings (s)"), QStringLiteral("length") + u,
@@ -215,7 +216,7 @@ ReadableSheet Readable(const LengthsRequest& request, const std::vector<model::S
 }
 
 QString FormatTuning(const LengthsRequest& request) {
-  const Unit unit = UnitOf(request.unit);
+  const ShownUnit unit = UnitOf(request.unit);
   std::vector<model::Tuning> rows;
   rows.reserve(request.measured.size());
   for (const Measured& m : request.measured) {
@@ -286,7 +287,7 @@ QString FormatTuning(const LengthsRequest& request) {
 }
 
 QString FormatSheet(const LengthsRequest& request, const std::vector<model::SheetRow>& rows) {
-  const Unit unit = UnitOf(request.unit);
+  const ShownUnit unit = UnitOf(request.unit);
   switch (request.format) {
     case SheetFormat::Csv:
       return Csv(rows, unit);

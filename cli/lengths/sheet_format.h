@@ -4,15 +4,38 @@
 
 #include "lengths_request.h"
 
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace veltaro::cli {
 
 // An input as the user would write it back: no trailing zeros.
 QString Plain(double value);
+
+// The unit lengths are printed in: its name, millimetres in one, and the decimals that show
+// 0.01 mm or better.
+struct ShownUnit {
+  QString name;
+  double mmPer;
+  int decimals;
+};
+ShownUnit UnitOf(LengthUnit unit);
+
+// Cells in columns two blanks apart, each as wide as its widest cell: to the right, or to the left
+// where `left` says so. One line a row, without trailing blanks.
+QString AlignedTable(const std::vector<QStringList>& cells,
+                     const std::function<bool(qsizetype)>& left = {});
+
+// The model the inputs ask for: "point bob", "rigid ball" or "ball hinged at its tie point".
+QString ModelName(const model::SheetInputs& in);
+
+// The inputs in one line for reading, and as JSON with lengths in `unit`.
+QString InputsLine(const LengthsRequest& request);
+QJsonObject InputsJson(const LengthsRequest& request, const ShownUnit& unit);
 
 // The sheet for reading, as its parts: a line of the inputs, the table's cells (its header row
 // first), and lines that say what the columns are measured between and how long the beam is.
