@@ -44,9 +44,9 @@ double ScaleFor(int32_t heightPx, double longestLen) {
   return static_cast<double>(static_cast<long double>(heightPx) * kHeightFraction / longestLen);
 }
 
-double AngleAt(double lenCm, double tS, Swing swing) {
+double AngleAt(double lenCm, double tS, Swing swing, double amplitude) {
   const long double omega = std::sqrt(kGravityCmPerS2 / static_cast<long double>(lenCm));
-  const long double angle = std::cos(omega * tS) * Amplitude;
+  const long double angle = std::cos(omega * tS) * amplitude;
   if (swing == Swing::Steady) return static_cast<double>(angle);
   return static_cast<double>(angle * (kRunLengthS - static_cast<long double>(tS)) / kRunLengthS);
 }

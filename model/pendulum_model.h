@@ -43,12 +43,13 @@ std::vector<TPendulum> BuildRow(int32_t count, int32_t longestFreq);
 double ScaleFor(int32_t heightPx, double longestLen);
 
 // The angle of a pendulum of length lenCm at model time tS: a swing of its own period whose
-// amplitude falls linearly from Amplitude at t = 0 to nothing at the end of the run, or, steady,
-// stays Amplitude.
+// amplitude falls linearly from `amplitude` (the starting angle; the window's is Amplitude) at
+// t = 0 to nothing at the end of the run, or, steady, stays `amplitude`.
 // How the swing goes: dying away over the run, as the window shows it, or keeping its starting
 // amplitude, so that a render of one whole cycle loops.
 enum class Swing { DyingAway, Steady };
-double AngleAt(double lenCm, double tS, Swing swing = Swing::DyingAway);
+double AngleAt(double lenCm, double tS, Swing swing = Swing::DyingAway,
+               double amplitude = Amplitude);
 
 // Whole-pixel position of a bob relative to the pivot: dx to the right, dy downwards.
 struct BobOffset {

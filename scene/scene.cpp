@@ -96,9 +96,10 @@ bool AtMoment(double tS) {
 }
 
 // Whether a pendulum of length lenCm swings to the right at tS: its angle grows.
-bool SwingsRight(double lenCm, double tS, model::Swing swing) {
+bool SwingsRight(double lenCm, double tS, const FrameStyle& style) {
   constexpr double kDtS = 1e-4;
-  return model::AngleAt(lenCm, tS + kDtS, swing) > model::AngleAt(lenCm, tS - kDtS, swing);
+  return model::AngleAt(lenCm, tS + kDtS, style.swing, style.amplitude) >
+         model::AngleAt(lenCm, tS - kDtS, style.swing, style.amplitude);
 }
 
 // A small arrow beside a bob at `centre`, the way it swings.
@@ -137,8 +138,8 @@ void ClearScene(Canvas& canvas) {
 }
 
 void DrawPendulum(Canvas& canvas, model::TPendulum& p, int32_t pivotX, double scale,
-                  int32_t radiusPx, double tS, model::Swing swing) {
-  p.Angle = model::AngleAt(p.Len, tS, swing);
+                  int32_t radiusPx, double tS, model::Swing swing, double amplitude) {
+  p.Angle = model::AngleAt(p.Len, tS, swing, amplitude);
   const model::BobOffset bob = model::BobOffsetOf(p.Len, p.Angle, scale);
   const int32_t x = pivotX + bob.dx;
   const int32_t y = bob.dy;
@@ -164,11 +165,11 @@ void DrawRunFrame(Canvas& canvas, std::vector<model::TPendulum>& pendulums, int3
   for (size_t i = 0; i < pendulums.size(); ++i) {
     BobRadius = RadiusOf(i, pendulumCount, BobRadius);
     if (style.followRow) canvas.brush = FollowColour(static_cast<int32_t>(i), count);
-    DrawPendulum(canvas, pendulums[i], pivotX, scale, BobRadius, tS, style.swing);
+    DrawPendulum(canvas, pendulums[i], pivotX, scale, BobRadius, tS, style.swing, style.amplitude);
     if (arrows) {
       const model::BobOffset bob = model::BobOffsetOf(pendulums[i].Len, pendulums[i].Angle, scale);
       DrawSwingArrow(canvas, {pivotX + bob.dx, bob.dy}, BobRadius,
-                     SwingsRight(pendulums[i].Len, tS, style.swing));
+                     SwingsRight(pendulums[i].Len, tS, style));
     }
   }
 }
@@ -205,7 +206,7 @@ void DrawRunFrameFromAbove(Canvas& canvas, std::vector<model::TPendulum>& pendul
   if (style.followRow && count > 1) {
     for (int32_t i = 0; i < count; ++i) {
       model::TPendulum& p = pendulums[static_cast<size_t>(i)];
-      const double angle = model::AngleAt(p.Len, tS, style.swing);
+      const double angle = model::AngleAt(p.Len, tS, style.swing, style.amplitude);
       const QPoint at(pivotX + model::BobOffsetOf(p.Len, angle, scale).dx,
                       RowYFromAbove(i, count, size.height()));
       if (i == 0) {
@@ -220,14 +221,14 @@ void DrawRunFrameFromAbove(Canvas& canvas, std::vector<model::TPendulum>& pendul
   for (int32_t i = count - 1; i >= 0; --i) {
     model::TPendulum& p = pendulums[static_cast<size_t>(i)];
     const int32_t radius = RadiusOf(static_cast<size_t>(i), pendulumCount, BobRadius);
-    p.Angle = model::AngleAt(p.Len, tS, style.swing);
+    p.Angle = model::AngleAt(p.Len, tS, style.swing, style.amplitude);
     const int32_t x = pivotX + model::BobOffsetOf(p.Len, p.Angle, scale).dx;
     const int32_t y = RowYFromAbove(i, count, size.height());
     canvas.moveTo({pivotX, y});
     canvas.lineTo({x, y});
     if (style.followRow) canvas.brush = FollowColour(i, count);
     canvas.ellipse(x - radius, y - radius, x + radius, y + radius);
-    if (arrows) DrawSwingArrow(canvas, {x, y}, radius, SwingsRight(p.Len, tS, style.swing));
+    if (arrows) DrawSwingArrow(canvas, {x, y}, radius, SwingsRight(p.Len, tS, style));
   }
 }
 

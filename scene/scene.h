@@ -43,6 +43,7 @@ Colours ColoursOf(Scheme scheme);
 struct FrameStyle {
   TimeLabel label = TimeLabel::Plain;
   model::Swing swing = model::Swing::DyingAway;
+  double amplitude = model::Amplitude;  // the starting angle, radians
   // A held frame's label gives the time to a hundredth, so that a step of one frame shows, and
   // says why it holds ("30.74 s – paused").
   Hold hold = Hold::Running;
@@ -75,7 +76,8 @@ void ClearScene(Canvas& canvas);
 // Draws pendulum p at model time tS from the pivot (pivotX, 0): stores its angle, then draws
 // its string and a bob of radiusPx with the canvas's pen and brush.
 void DrawPendulum(Canvas& canvas, model::TPendulum& p, int32_t pivotX, double scale,
-                  int32_t radiusPx, double tS, model::Swing swing = model::Swing::DyingAway);
+                  int32_t radiusPx, double tS, model::Swing swing = model::Swing::DyingAway,
+                  double amplitude = model::Amplitude);
 
 // Every pendulum at its starting angle with radius BobRadius, on a freshly cleared scene.
 void DrawStartPose(Canvas& canvas, std::vector<model::TPendulum>& pendulums, int32_t pivotX,

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <numbers>
 #include <tuple>
 
 namespace veltaro::cli {
@@ -41,6 +42,24 @@ QString ReadLengthErrors(const QCommandLineParser& parser, int32_t count,
     }
     out.push_back({index, mm});
   }
+  return {};
+}
+
+// --swing DEG: the starting angle, whole or with a decimal fraction, 1 to 60.
+QString ReadSwing(const QCommandLineParser& parser, double& amplitude) {
+  constexpr double kMinDeg = 1;
+  constexpr double kMaxDeg = 60;
+  if (!parser.isSet(QStringLiteral("swing"))) return {};
+  static const QRegularExpression kDegrees(
+      QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,2}(?:\\.[0-9]{1,6})?")));
+  const QString text = parser.value(QStringLiteral("swing"));
+  const double deg = kDegrees.match(text).hasMatch() ? text.toDouble() : 0;
+  if (deg < kMinDeg || deg > kMaxDeg) {
+    return QStringLiteral("--swing must be degrees from 1 to 60, such as 12, not '%1'")
+        .arg(ShownName(text));
+  }
+  // To the left, as the window's row starts.
+  amplitude = -deg * std::numbers::pi / 180;
   return {};
 }
 
@@ -142,6 +161,10 @@ void AddRenderOptions(QCommandLineParser& parser) {
       {QStringLiteral("steady"),
        QStringLiteral("The swing keeps its starting amplitude instead of dying away, so that one "
                       "whole cycle (--to 59.98) loops seamlessly.")},
+      {QStringLiteral("swing"),
+       QStringLiteral("The angle the bobs start from, either side of the vertical, 1 to 60 "
+                      "degrees (default 30, as in the window)."),
+       QStringLiteral("DEG")},
       {QStringLiteral("sound"),
        QStringLiteral("A sound track: each pendulum chimes as its bob passes the middle, pitched "
                       "by its place in the row and as loud as its swing (AAC in .mp4, Opus in "
@@ -180,6 +203,9 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
     return refuse(why);
   }
   if (parser.isSet(QStringLiteral("steady"))) request.style.swing = model::Swing::Steady;
+  if (const QString why = ReadSwing(parser, request.style.amplitude); !why.isEmpty()) {
+    return refuse(why);
+  }
   for (const QString& why :
        {ReadChoiceOption<scene::TimeLabel>(parser, "label",
                                            {{QStringLiteral("time"), scene::TimeLabel::Plain},

@@ -787,6 +787,11 @@ class RenderTest : public QObject {
     QTest::newRow("error too large") << QStringList{"--error", "3:50.5", "-o", "x.png"}
                                      << "--error must be I:MM, a pendulum from 1 to 15 and "
                                         "millimetres from -50 to 50, such as 3:-1.5, not '3:50.5'";
+    QTest::newRow("swing too wide") << QStringList{"--swing", "61", "-o", "x.png"}
+                                    << "--swing must be degrees from 1 to 60, such as 12, not '61'";
+    QTest::newRow("swing to the right") << QStringList{"--swing", "-12", "-o", "x.png"}
+                                        << "--swing must be degrees from 1 to 60, such as 12, not "
+                                           "'-12'";
     QTest::newRow("error twice") << QStringList{"--error", "3:1", "--error", "3:-1", "-o", "x.png"}
                                  << "--error gives pendulum 3 more than once";
     QTest::newRow("sound in a gif") << QStringList{"--sound", "-o", "x.gif"}
