@@ -15,6 +15,9 @@ namespace {
 // A lane whose swing is this far from its pendulum's period belongs to another row: the fit
 // searches a tenth either side.
 constexpr double kFarFromPeriod = 0.08;
+// The picture's scale, from the lanes' spacing, as a share: one standard deviation. A lane
+// found a pixel off in a row of 15 across 640 pixels, or the phone a little aslant.
+constexpr double kScaleShare = 0.015;
 // A change is sure enough when its deviation is at most this share of its tolerance.
 constexpr double kSureShare = 1.0 / 3;
 // The clip asked for when one is too short: this much longer than the deviations say, in whole
@@ -77,11 +80,84 @@ double HiddenS(const std::vector<TrackPoint>& points, double clipS) {
   return hidden;
 }
 
-// The root mean square of a swing dying away exponentially from a to b over the clip, as the
-// fit has it.
-double RmsOfDecay(double a, double b) {
-  if (!(a > 0) || !(b > 0) || std::abs(a - b) < 1e-9 * a) return std::max(a, b);
-  return std::sqrt((a * a - b * b) / (2 * std::log(a / b)));
+// The swing's angle either side that the period measured is that of. The angle's square is read
+// swing by swing, a_j^2 = 2 E[angle^2] over each period (the angle at each point from its distance
+// to the rest place, `mmPerPx` and the length). A fit of one period to a swing whose period drifts
+// with its width measures the drift's mean under the kernel of a weighed line through the phase:
+// at swing j, the sum over the swings from j on of w_i (t_i - t), each weighed by its width
+// squared and its points, t their weighed mean time. So the angle is that kernel's mean of a_j^2.
+double EffectiveAmplitudeDeg(const std::vector<TrackPoint>& points, double centre, double mmPerPx,
+                             double lengthMm, double periodS) {
+  struct Swing {
+    double tS = 0;
+    double squares = 0;
+    int points = 0;
+  };
+  std::vector<Swing> swings;
+  for (const TrackPoint& p : points) {
+    const auto j = static_cast<size_t>(std::max(0.0, p.tS / periodS));
+    if (j >= swings.size()) swings.resize(j + 1);
+    const double angle = std::asin(std::clamp((p.x - centre) * mmPerPx / lengthMm, -1.0, 1.0));
+    swings[j].tS += p.tS;
+    swings[j].squares += angle * angle;
+    ++swings[j].points;
+  }
+  double weights = 0;
+  double weighedTime = 0;
+  std::vector<double> a2(swings.size(), 0);
+  std::vector<double> w(swings.size(), 0);
+  for (size_t j = 0; j < swings.size(); ++j) {
+    if (swings[j].points == 0) continue;
+    swings[j].tS /= swings[j].points;
+    a2[j] = 2 * swings[j].squares / swings[j].points;
+    w[j] = a2[j] * swings[j].points;
+    weights += w[j];
+    weighedTime += w[j] * swings[j].tS;
+  }
+  if (!(weights > 0)) return 0;
+  const double meanS = weighedTime / weights;
+  double tail = 0;
+  double kernel = 0;
+  double sum = 0;
+  for (size_t j = swings.size(); j-- > 0;) {
+    if (swings[j].points == 0) continue;
+    tail += w[j] * (swings[j].tS - meanS);
+    kernel += std::max(0.0, tail);
+    sum += std::max(0.0, tail) * a2[j];
+  }
+  return kernel > 0 ? std::sqrt(sum / kernel) * kDegreesPerRadian : 0;
+}
+
+// The lanes' spacing in pixels at each lane: the slope of a parabola through their places, which
+// follows a picture taken at a slant and smooths a lane found a little off.
+std::vector<double> LaneSpacingsPx(std::span<const LaneTrack> lanes) {
+  const size_t n = lanes.size();
+  std::vector<double> spacings(n, 0);
+  if (n < 2) return spacings;
+  if (n == 2) {
+    spacings.assign(2, std::abs(lanes[1].laneAt - lanes[0].laneAt));
+    return spacings;
+  }
+  // Least squares for at = c0 + c1 k + c2 k^2, by the normal equations (k centred for their
+  // conditioning).
+  const double mid = static_cast<double>(n - 1) / 2;
+  double s[5] = {0, 0, 0, 0, 0};
+  double t[3] = {0, 0, 0};
+  for (size_t i = 0; i < n; ++i) {
+    const double k = static_cast<double>(i) - mid;
+    double power = 1;
+    for (int p = 0; p < 5; ++p, power *= k) {
+      s[p] += power;
+      if (p < 3) t[p] += power * lanes[i].laneAt;
+    }
+  }
+  // Centred, the odd sums vanish: c1 alone, and c0, c2 from two equations.
+  const double c1 = t[1] / s[2];
+  const double c2 = (s[0] * t[2] - s[2] * t[0]) / (s[0] * s[4] - s[2] * s[2]);
+  for (size_t i = 0; i < n; ++i) {
+    spacings[i] = std::abs(c1 + 2 * c2 * (static_cast<double>(i) - mid));
+  }
+  return spacings;
 }
 
 }  // namespace
@@ -107,6 +183,7 @@ RowMeasure MeasureRow(const SheetInputs& inputs, std::span<const LaneTrack> lane
     return sum;
   };
   row.longestAtFirstLane = misfit(true) <= misfit(false);
+  const std::vector<double> spacingsPx = LaneSpacingsPx(lanes);
 
   double neededS = 0;
   const SheetRow& longest = sheet.front();
@@ -140,13 +217,7 @@ RowMeasure MeasureRow(const SheetInputs& inputs, std::span<const LaneTrack> lane
       return row;
     }
     measure.fit = *fit;
-    if (count > 1) {
-      const size_t before = k == 0 ? 0 : k - 1;
-      const size_t after = k + 1 == count ? k : k + 1;
-      const double gapPx = std::abs(lanes[after].laneAt - lanes[before].laneAt) /
-                           static_cast<double>(after - before);
-      if (gapPx > 0) measure.mmPerPx = SpacingMm(inputs) / gapPx;
-    }
+    if (spacingsPx[k] > 0) measure.mmPerPx = SpacingMm(inputs) / spacingsPx[k];
     // The period brought to the sheet's release must be one the model reaches.
     if (!(fit->periodS > ModelPeriodS(MinimumLengthMm(inputs), inputs))) {
       row.error = which + " swings faster than the bob allows";
@@ -155,6 +226,11 @@ RowMeasure MeasureRow(const SheetInputs& inputs, std::span<const LaneTrack> lane
     // The swing's angle from its width and the pendulum's length: the sheet's first, then the
     // length as measured, which the angle's correction hardly moves again.
     double lengthMm = design.lengthMm;
+    const auto tune = [&](double amplitudeDeg) {
+      return TuneMeasured(inputs, design.index, fit->periodS, fit->periodUncertaintyS, amplitudeDeg,
+                          roundToMm);
+    };
+    double effectiveDeg = 0;
     for (int round = 0; round < 2; ++round) {
       const auto degrees = [&](double amplitudePx) {
         const double share = std::clamp(amplitudePx * measure.mmPerPx / lengthMm, 0.0, 1.0);
@@ -162,11 +238,21 @@ RowMeasure MeasureRow(const SheetInputs& inputs, std::span<const LaneTrack> lane
       };
       measure.startAmplitudeDeg = degrees(fit->startAmplitude);
       measure.endAmplitudeDeg = degrees(fit->endAmplitude);
-      measure.tuning =
-          TuneMeasured(inputs, design.index, fit->periodS, fit->periodUncertaintyS,
-                       RmsOfDecay(measure.startAmplitudeDeg, measure.endAmplitudeDeg), roundToMm);
+      effectiveDeg =
+          EffectiveAmplitudeDeg(lane.points, fit->centre, measure.mmPerPx, lengthMm, fit->periodS);
+      measure.tuning = tune(effectiveDeg);
       lengthMm = design.lengthMm - measure.tuning.tuning.lengthChangeMm;
     }
+    // The angle is only as sure as the picture's scale: its deviation adds to the period's.
+    const MeasuredTuning wider = tune(effectiveDeg * (1 + kScaleShare));
+    const MeasuredTuning narrower = tune(effectiveDeg * (1 - kScaleShare));
+    const auto widen = [&](double& deviation, double a, double b) {
+      deviation = std::hypot(deviation, (a - b) / 2);
+    };
+    MeasuredTuning& t = measure.tuning;
+    widen(t.lengthChangeUncertaintyMm, wider.tuning.lengthChangeMm, narrower.tuning.lengthChangeMm);
+    widen(t.stringChangeUncertaintyMm, wider.tuning.stringChangeMm, narrower.tuning.stringChangeMm);
+    widen(t.driftUncertaintyDeg, wider.tuning.driftNowDeg, narrower.tuning.driftNowDeg);
     // A deviation falls as the clip's length to the power 3/2.
     const double sureMm = kSureShare * design.toleranceMm;
     const double deviationMm = measure.tuning.lengthChangeUncertaintyMm;
