@@ -115,8 +115,16 @@ void BobTracker::learn() {
   const bool rowsFound = static_cast<int>(rows.at.size()) == count_;
   const bool columnsFound = static_cast<int>(columns.at.size()) == count_;
   if (!rowsFound && !columnsFound) {
-    tracking_.error = "found " + std::to_string(std::max(rows.at.size(), columns.at.size())) +
-                      " bobs, not " + std::to_string(count_);
+    // The lanes found, to be shown.
+    tracking_.rowAcrossPicture = columns.at.size() > rows.at.size();
+    const Peaks& found = tracking_.rowAcrossPicture ? columns : rows;
+    for (const int at : found.at) {
+      BobTrack lane;
+      lane.laneAt = at;
+      tracking_.tracks.push_back(std::move(lane));
+    }
+    tracking_.error =
+        "found " + std::to_string(found.at.size()) + " bobs, not " + std::to_string(count_);
     learning_.clear();
     return;
   }
@@ -141,7 +149,16 @@ void BobTracker::learn() {
   }
   tracking_.tracks.assign(static_cast<size_t>(count_), {});
   strongest_.assign(static_cast<size_t>(count_), 0);
-  for (int k = 0; k < count_; ++k) tracking_.tracks[k].laneAt = lanes.at[k];
+  // Each lane's middle to a fraction of a pixel: the top of the parabola through its peak.
+  const std::vector<double>& profile = tracking_.rowAcrossPicture ? byColumn : byRow;
+  for (int k = 0; k < count_; ++k) {
+    const auto at = static_cast<size_t>(lanes.at[k]);
+    const double before = profile[at - 1];
+    const double after = profile[at + 1];
+    const double curve = before - 2 * profile[at] + after;
+    const double offset = curve < 0 ? std::clamp(0.5 * (before - after) / curve, -0.5, 0.5) : 0;
+    tracking_.tracks[k].laneAt = lanes.at[k] + offset;
+  }
   std::vector<LumaFrame> learnt = std::move(learning_);
   learning_.clear();
   for (const LumaFrame& frame : learnt) track(frame);

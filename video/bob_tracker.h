@@ -21,8 +21,10 @@ struct BobTrack {
 
 struct Tracking {
   bool rowAcrossPicture = false;  // the row runs left to right, so that the bobs swing up and down
-  std::vector<BobTrack> tracks;   // in their lanes' order along the row axis
-  std::string error;              // why fewer bobs than asked were found, if they were
+  // In their lanes' order along the row axis; when fewer were found than asked, the lanes found,
+  // without positions.
+  std::vector<BobTrack> tracks;
+  std::string error;  // why fewer bobs than asked were found, if they were
 };
 
 class BobTracker {
