@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: MIT
+// A filmed build's measurement as printed: an aligned table, CSV or JSON.
+#include "measure_format.h"
+
+#include "file_names.h"
+#include "sheet_format.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+
+#include <cmath>
+
+namespace veltaro::cli {
+
+namespace {
+
+constexpr int kPeriodDecimals = 6;
+constexpr int kFullDecimals = 9;  // for machines: far below any length's tolerance
+
+QString Fixed(double value, int decimals) {
+  return QString::number(value, 'f', decimals);
+}
+
+// "0.84 ± 0.05 mm"
+QString WithDeviation(double value, double deviation, const ShownUnit& unit) {
+  return QStringLiteral("%1 \u00b1 %2 %3")
+      .arg(Fixed(value / unit.mmPer, unit.decimals), Fixed(deviation / unit.mmPer, unit.decimals),
+           unit.name);
+}
+
+QString Change(const model::MeasuredTuning& t, const ShownUnit& unit) {
+  if (t.leave) return QStringLiteral("leave it");
+  const double mm = t.tuning.lengthChangeMm;
+  return QStringLiteral("%1 %2").arg(
+      mm > 0 ? QStringLiteral("lower the bob") : QStringLiteral("raise the bob"),
+      WithDeviation(std::abs(mm), t.lengthChangeUncertaintyMm, unit));
+}
+
+QString StringChange(const model::MeasuredTuning& t, const ShownUnit& unit) {
+  if (t.leave) return QStringLiteral("as it is");
+  const double mm = t.tuning.stringChangeMm;
+  return QStringLiteral("%1 %2").arg(
+      mm > 0 ? QStringLiteral("longer by") : QStringLiteral("shorter by"),
+      WithDeviation(std::abs(mm), t.stringChangeUncertaintyMm, unit));
+}
+
+QString Csv(const model::RowMeasure& row, const ShownUnit& unit) {
+  const QString u = '_' + unit.name;
+  QString out = QStringList{QStringLiteral("index"),
+                            QStringLiteral("period_s"),
+                            QStringLiteral("period_uncertainty_s"),
+                            QStringLiteral("amplitude_deg"),
+                            QStringLiteral("length_change") + u,
+                            QStringLiteral("length_change_uncertainty") + u,
+                            QStringLiteral("string_change") + u,
+                            QStringLiteral("drift_now_deg"),
+                            QStringLiteral("verdict"),
+                            QStringLiteral("amplitude_end_deg"),
+                            QStringLiteral("release_period_s"),
+                            QStringLiteral("string_change_uncertainty") + u,
+                            QStringLiteral("drift_uncertainty_deg"),
+                            QStringLiteral("hidden_s")}
+                    .join(',') +
+                '\n';
+  const auto full = [&](double mm) { return Fixed(mm / unit.mmPer, kFullDecimals); };
+  for (const model::PendulumMeasure& p : row.pendulums) {
+    const model::MeasuredTuning& t = p.tuning;
+    out += QStringList{QString::number(p.index),
+                       Fixed(p.fit.periodS, kFullDecimals),
+                       Fixed(p.fit.periodUncertaintyS, kFullDecimals),
+                       Fixed(p.startAmplitudeDeg, kFullDecimals),
+                       full(t.tuning.lengthChangeMm),
+                       full(t.lengthChangeUncertaintyMm),
+                       full(t.tuning.stringChangeMm),
+                       Fixed(t.tuning.driftNowDeg, kFullDecimals),
+                       Verdict(t),
+                       Fixed(p.endAmplitudeDeg, kFullDecimals),
+                       Fixed(t.releasePeriodS, kFullDecimals),
+                       full(t.stringChangeUncertaintyMm),
+                       Fixed(t.driftUncertaintyDeg, kFullDecimals),
+                       Fixed(p.hiddenS, kFullDecimals)}
+               .join(',') +
+           '\n';
+  }
+  return out;
+}
+
+QString Json(const MeasureRequest& request, const model::RowMeasure& row, const ClipFacts& clip,
+             const ShownUnit& unit) {
+  QJsonArray pendulums;
+  for (const model::PendulumMeasure& p : row.pendulums) {
+    const model::MeasuredTuning& t = p.tuning;
+    pendulums.append(QJsonObject{
+        {QStringLiteral("index"), p.index},
+        {QStringLiteral("period_s"), p.fit.periodS},
+        {QStringLiteral("period_uncertainty_s"), p.fit.periodUncertaintyS},
+        {QStringLiteral("amplitude_deg"), p.startAmplitudeDeg},
+        {QStringLiteral("amplitude_end_deg"), p.endAmplitudeDeg},
+        {QStringLiteral("release_period_s"), t.releasePeriodS},
+        {QStringLiteral("target_period_s"), t.tuning.targetS},
+        {QStringLiteral("length_change"), t.tuning.lengthChangeMm / unit.mmPer},
+        {QStringLiteral("length_change_uncertainty"), t.lengthChangeUncertaintyMm / unit.mmPer},
+        {QStringLiteral("string_change"), t.tuning.stringChangeMm / unit.mmPer},
+        {QStringLiteral("string_change_uncertainty"), t.stringChangeUncertaintyMm / unit.mmPer},
+        {QStringLiteral("drift_now_deg"), t.tuning.driftNowDeg},
+        {QStringLiteral("drift_uncertainty_deg"), t.driftUncertaintyDeg},
+        {QStringLiteral("verdict"), Verdict(t)},
+        {QStringLiteral("hidden_s"), p.hiddenS},
+    });
+  }
+  const QJsonObject clipObject{
+      {QStringLiteral("file"), ShownName(request.video)},
+      {QStringLiteral("frames"), clip.frames},
+      {QStringLiteral("duration_s"), clip.durationS},
+      {QStringLiteral("frame_rate"), clip.durationS > 0 ? clip.frames / clip.durationS : 0},
+      {QStringLiteral("longest_at"), clip.longestAt},
+  };
+  const QJsonObject whole{
+      {QStringLiteral("inputs"), InputsJson(request.build, unit)},
+      {QStringLiteral("model"), ModelName(request.build.inputs)},
+      {QStringLiteral("clip"), clipObject},
+      {QStringLiteral("pendulums"), pendulums},
+  };
+  return QString::fromUtf8(QJsonDocument(whole).toJson(QJsonDocument::Indented));
+}
+
+QString Text(const MeasureRequest& request, const model::RowMeasure& row, const ClipFacts& clip,
+             const ShownUnit& unit) {
+  QString out = QStringLiteral("%1: %2 frames in %3 s, the longest at %4 of the picture\n")
+                    .arg(ShownName(request.video))
+                    .arg(clip.frames)
+                    .arg(Fixed(clip.durationS, 1), clip.longestAt);
+  out += InputsLine(request.build) + '\n';
+  std::vector<QStringList> cells = {{QStringLiteral("index"), QStringLiteral("period (s)"),
+                                     QStringLiteral("swing (deg)"), QStringLiteral("change"),
+                                     QStringLiteral("each string"),
+                                     QStringLiteral("drift a cycle (deg)")}};
+  for (const model::PendulumMeasure& p : row.pendulums) {
+    const model::MeasuredTuning& t = p.tuning;
+    cells.push_back(
+        {QString::number(p.index),
+         QStringLiteral("%1 \u00b1 %2")
+             .arg(Fixed(p.fit.periodS, kPeriodDecimals),
+                  Fixed(p.fit.periodUncertaintyS, kPeriodDecimals)),
+         QStringLiteral("%1 to %2").arg(Fixed(p.startAmplitudeDeg, 1), Fixed(p.endAmplitudeDeg, 1)),
+         Change(t, unit), StringChange(t, unit),
+         QString::asprintf("%+.1f \u00b1 %.1f", t.tuning.driftNowDeg, t.driftUncertaintyDeg)});
+  }
+  // Numbers to the right, words (the changes) to the left.
+  out += AlignedTable(cells, [](qsizetype column) { return column == 3 || column == 4; });
+  out += QStringLiteral(
+             "change: to the length, pivot line to ball centre, for the period brought to a "
+             "release of %1 deg; leave it: within the tolerance, the change that moves a "
+             "pendulum by %2 deg a cycle; drift: + ahead (too fast), - behind; \u00b1 one "
+             "standard deviation\n")
+             .arg(Plain(request.build.inputs.releaseDeg), Plain(request.build.inputs.driftDeg));
+  return out;
+}
+
+}  // namespace
+
+QString Verdict(const model::MeasuredTuning& tuning) {
+  if (tuning.leave) return QStringLiteral("leave");
+  return tuning.tuning.lengthChangeMm > 0 ? QStringLiteral("lower") : QStringLiteral("raise");
+}
+
+QString FormatMeasure(const MeasureRequest& request, const model::RowMeasure& row,
+                      const ClipFacts& clip) {
+  const ShownUnit unit = UnitOf(request.build.unit);
+  switch (request.format) {
+    case MeasureFormat::Csv:
+      return Csv(row, unit);
+    case MeasureFormat::Json:
+      return Json(request, row, clip, unit);
+    case MeasureFormat::Text:
+      break;
+  }
+  return Text(request, row, clip, unit);
+}
+
+}  // namespace veltaro::cli

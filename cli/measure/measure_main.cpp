@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: MIT
+// veltaro-measure: a filmed pendulum wave measured against its build sheet, pendulum by pendulum.
+#include "bob_tracker.h"
+#include "command_line.h"
+#include "file_names.h"
+#include "headless_app.h"
+#include "measure_format.h"
+#include "measure_options.h"
+#include "pending_file.h"
+#include "row_measure.h"
+#include "sheet_format.h"
+#include "track_overlay.h"
+#include "video_decoder.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <new>
+
+using namespace veltaro;
+using namespace veltaro::cli;
+
+namespace {
+
+constexpr char kProgram[] = "veltaro-measure";
+constexpr int kFailed = 1;
+// Frames are tracked at most this wide: a phone's 1080p brought down to where a bob is still a
+// dozen pixels across, for a fraction of the decoder's own time.
+constexpr int kTrackWidth = 640;
+// A bob hidden for longer than this is reported.
+constexpr double kHiddenToSayS = 0.5;
+
+// Whether the command line asks for an overlay, read before there is an application to read it
+// under.
+bool AsksForOverlay(const QStringList& arguments) {
+  QCommandLineParser parser;
+  AddMeasureOptions(parser);
+  return parser.parse(arguments) && parser.isSet(QStringLiteral("overlay"));
+}
+
+int Fail(const QString& why) {
+  return Complain(kProgram, why, kFailed);
+}
+
+// Writes `bytes` to the file `name` once they are all made; why not, or an empty string.
+QString WriteFile(const QString& name, const QByteArray& bytes) {
+  PendingFile file(name);
+  QString why = file.error();
+  if (why.isEmpty()) why = file.write(bytes);
+  if (why.isEmpty()) why = file.commit();
+  return why;
+}
+
+QString WriteOverlay(const QString& name, const video::LumaFrame& frame,
+                     const video::Tracking& tracking, const model::RowMeasure* row) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) ||
+      !TrackOverlay(frame, tracking, row).save(&buffer, "PNG")) {
+    return QStringLiteral("could not draw the overlay");
+  }
+  return WriteFile(name, png);
+}
+
+// Where in the picture the lanes' end `first` (the first lane, or the last) is.
+QString EndOfPicture(bool rowAcross, bool first) {
+  if (rowAcross) return first ? QStringLiteral("the left") : QStringLiteral("the right");
+  return first ? QStringLiteral("the top") : QStringLiteral("the bottom");
+}
+
+int Measure(int argc, char* argv[]) {
+  // File names pass through as the bytes they are (file_names.h).
+  const QStringList arguments = ArgumentTexts(argc, argv);
+  // An overlay is drawn with a font, which needs Qt Gui; the rest runs on Qt Core alone.
+  const std::unique_ptr<QCoreApplication> app =
+      AsksForOverlay(arguments) ? HeadlessGuiApplication(argv[0])
+                                : std::make_unique<QCoreApplication>(argc, argv);
+  QCoreApplication::setApplicationName(QString::fromLatin1(kProgram));
+  QCoreApplication::setApplicationVersion(QStringLiteral(VELTARO_VERSION));
+
+  QCommandLineParser parser;
+  AddMeasureOptions(parser);
+  if (const QString why = ParseCommandLine(parser, arguments); !why.isEmpty())
+    return Refuse(kProgram, why, arguments, parser);
+  const MeasureReading reading = ReadMeasureOptions(parser);
+  if (!reading.request) return Refuse(kProgram, reading.error, arguments, parser);
+  const MeasureRequest& request = *reading.request;
+  const model::SheetInputs& inputs = request.build.inputs;
+
+  // The clip, frame by frame, into the tracker; the first frame kept for the overlay.
+  const QString clipName = ShownName(request.video);
+  video::VideoDecoder decoder(NameBytes(request.video).toStdString(), kTrackWidth);
+  if (!decoder.ok()) return Fail(clipName + ' ' + QString::fromStdString(decoder.error()));
+  video::BobTracker tracker(inputs.count);
+  video::LumaFrame frame;
+  video::LumaFrame first;
+  int frames = 0;
+  double lastS = 0;
+  while (decoder.next(frame)) {
+    if (frames++ == 0) first = frame;
+    lastS = frame.timeS;
+    tracker.add(frame);
+  }
+  if (!decoder.ok()) return Fail(clipName + ' ' + QString::fromStdString(decoder.error()));
+  if (frames == 0) return Fail(clipName + QStringLiteral(" holds no frames"));
+  const video::Tracking tracking = tracker.finish();
+  // The clip spans its frames' times and one frame's more.
+  const double clipS = frames > 1 ? lastS * frames / (frames - 1) : 0;
+
+  if (!tracking.error.empty()) {
+    const QString why = QString::fromStdString(tracking.error);
+    if (request.overlay.isEmpty()) return Fail(why + QStringLiteral(": see --overlay"));
+    if (const QString failed = WriteOverlay(request.overlay, first, tracking, nullptr);
+        !failed.isEmpty()) {
+      return Fail(failed);
+    }
+    return Fail(why + QStringLiteral(": see ") + ShownName(request.overlay));
+  }
+
+  std::vector<model::LaneTrack> lanes;
+  for (const video::BobTrack& track : tracking.tracks) {
+    model::LaneTrack& lane = lanes.emplace_back();
+    lane.laneAt = track.laneAt;
+    for (size_t i = 0; i < track.timesS.size(); ++i) {
+      lane.points.push_back({track.timesS[i], track.positions[i]});
+    }
+  }
+  const ShownUnit unit = UnitOf(request.build.unit);
+  const model::RowMeasure row =
+      model::MeasureRow(inputs, lanes, clipS, unit.mmPer * std::pow(10.0, -unit.decimals));
+  if (!request.overlay.isEmpty()) {
+    if (const QString failed = WriteOverlay(request.overlay, first, tracking, &row);
+        !failed.isEmpty()) {
+      return Fail(failed);
+    }
+  }
+  if (!row.error.empty()) return Fail(QString::fromStdString(row.error));
+
+  // What the result rests on that the maker should know.
+  if (inputs.count == 1) {
+    std::fprintf(stderr,
+                 "%s: one pendulum has no spacing to scale the picture by: its swing is taken "
+                 "as small\n",
+                 kProgram);
+  }
+  for (const model::PendulumMeasure& p : row.pendulums) {
+    if (p.hiddenS > kHiddenToSayS) {
+      std::fprintf(stderr,
+                   "%s: pendulum %d was hidden for %.1f s of the clip; it is measured from the "
+                   "rest\n",
+                   kProgram, p.index, p.hiddenS);
+    }
+  }
+
+  const ClipFacts facts{
+      .frames = frames,
+      .durationS = clipS,
+      .longestAt = EndOfPicture(tracking.rowAcrossPicture, row.longestAtFirstLane),
+  };
+  const QByteArray out = FormatMeasure(request, row, facts).toUtf8();
+  const bool toStandardOutput = request.output.isEmpty() || request.output == QLatin1String("-") ||
+                                request.output == QLatin1String("/dev/stdout");
+  if (!toStandardOutput) {
+    const QString why = WriteFile(request.output, out);
+    return why.isEmpty() ? 0 : Fail(why);
+  }
+  const bool written = std::fwrite(out.constData(), 1, static_cast<size_t>(out.size()), stdout) ==
+                           static_cast<size_t>(out.size()) &&
+                       std::fflush(stdout) == 0;
+  return written ? 0 : Fail(QStringLiteral("could not write the result"));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // A write past the shell's file size limit (ulimit -f) fails, and is reported, instead of
+  // killing the program without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
+  try {
+    return Measure(argc, argv);
+  } catch (const std::bad_alloc&) {
+    return Fail(QStringLiteral("out of memory"));
+  }
+}
