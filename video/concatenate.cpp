@@ -37,6 +37,7 @@ std::string Concatenate(const std::vector<std::string>& parts, const std::string
   if (packet == nullptr) return "out of memory";
 
   int64_t offset = 0;  // in the output stream's time base: where the next part starts
+  int64_t frames = 0;  // in the parts joined so far
   for (const std::string& part : parts) {
     AVFormatContext* opened = nullptr;
     // On failure avformat_open_input frees what it made; on success `in` owns it.
@@ -79,17 +80,31 @@ std::string Concatenate(const std::vector<std::string>& parts, const std::string
         return Why("cannot write the file's header", header);
     }
     int64_t end = offset;  // past the last frame of this part
+    int64_t partFrames = 0;
+    const AVRational rate = stream->avg_frame_rate;
+    const bool onClock = rate.num > 0 && rate.den > 0;
+    const AVRational frameTime = onClock ? AVRational{rate.den, rate.num} : AVRational{0, 1};
     while (true) {
       if (stop) return "interrupted";
       const int read = av_read_frame(in.get(), packet.get());
       if (read == AVERROR_EOF) break;
       if (read < 0) return Why("cannot read back a part", read);
+      // Each frame at its place on the frame rate's clock, counted from the first part's: a
+      // container that rounds times (Matroska to the millisecond) rounds each part's, and the
+      // parts' times so added drift, 0.4 % over a minute at 30 frames a second.
+      const int64_t partPts = packet->pts;
       av_packet_rescale_ts(packet.get(), source->time_base, stream->time_base);
-      if (packet->pts != AV_NOPTS_VALUE) packet->pts += offset;
-      if (packet->dts != AV_NOPTS_VALUE) packet->dts += offset;
+      int64_t shift = offset;
+      if (onClock && partPts != AV_NOPTS_VALUE) {
+        const int64_t index = av_rescale_q(partPts, source->time_base, frameTime);
+        shift = av_rescale_q(frames + index, frameTime, stream->time_base) - packet->pts;
+      }
+      if (packet->pts != AV_NOPTS_VALUE) packet->pts += shift;
+      if (packet->dts != AV_NOPTS_VALUE) packet->dts += shift;
       if (packet->pts != AV_NOPTS_VALUE) end = std::max(end, packet->pts + packet->duration);
       packet->stream_index = stream->index;
       packet->pos = -1;
+      ++partFrames;
       if (soundEncoder && packet->dts != AV_NOPTS_VALUE) {
         // The sound up to this frame first, so that the muxer holds little of either.
         const double seconds = static_cast<double>(packet->dts) * av_q2d(stream->time_base);
@@ -100,6 +115,7 @@ std::string Concatenate(const std::vector<std::string>& parts, const std::string
         return Why("cannot write the file", code);
       }
     }
+    frames += partFrames;
     offset = end;
   }
   if (soundEncoder) {

@@ -483,6 +483,10 @@ class RenderTest : public QObject {
     QTest::newRow("25, across parts")
         << QStringList{"--fps", "25", "--from", "2", "--to", "10"} << 25 << 50 << 0.04 << 201;
     QTest::newRow("30") << QStringList{"--fps", "30", "--to", "1"} << 30 << 0 << 1.0 / 30 << 31;
+    // Regression: each part's end, rounded to Matroska's millisecond, was where the next began,
+    // so that the joined frames fell behind the clock.
+    QTest::newRow("30, across parts")
+        << QStringList{"--fps", "30", "--to", "10"} << 30 << 0 << 1.0 / 30 << 301;
     QTest::newRow("10 at half speed")
         << QStringList{"--fps", "10", "--half-speed", "--from", "3", "--to", "4"} << 10 << 60
         << 0.05 << 21;
