@@ -104,7 +104,8 @@ VideoDecoder::VideoDecoder(const std::string& path, int maxWidth)
   }
   AVFormatContext* opened = nullptr;
   if (const int code = avformat_open_input(&opened, path.c_str(), nullptr, nullptr); code < 0) {
-    fail("cannot be read", code);
+    // A file read but of no container FFmpeg knows is no video, whatever its name says.
+    fail(code == AVERROR_INVALIDDATA ? "is not a video FFmpeg can read" : "cannot be read", code);
     return;
   }
   impl_->input.reset(opened);

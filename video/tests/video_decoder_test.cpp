@@ -183,7 +183,8 @@ TEST_F(VideoDecoderTest, SaysWhyAFileIsNoClip) {
   };
   const Case cases[] = {
       {file("missing.mp4"), "cannot be read: No such file or directory"},
-      {file("notes.mp4"), "cannot be read: Invalid data found when processing input"},
+      {file("notes.mp4"),
+       "is not a video FFmpeg can read: Invalid data found when processing input"},
       {dir(), "cannot be read"}};
   for (const Case& c : cases) {
     VideoDecoder decoder(c.path, 640);
