@@ -16,11 +16,18 @@ constexpr size_t kLearnFrames = 150;
 // A bob is found where its lane differs from the background by this share of its strongest
 // difference so far; less, and it is taken as hidden in that frame.
 constexpr double kSeenShare = 0.25;
+// A further peak is a lane of its own when the valleys with it are at most this many times as high
+// as without it (or than a deep valley's share).
+constexpr double kAnotherLane = 2;
+constexpr double kDeepValley = 0.05;
+// A lane's peak of motion below this share of the usual one is none.
+constexpr double kWeakPeak = 0.3;
 // A bob's size along the swing as a share of its lane's width.
 constexpr double kBobShareOfLane = 0.6;
 
-// A profile's strongest `count` peaks, in order, and how deep the valleys between them are: the
-// lower between two neighbours over the lower of the two, averaged. None if it has too few.
+// A profile's strongest `count` peaks (fewer if it has fewer), in order, and how deep the valleys
+// between them are: the lowest between two neighbours over the lower of the two, averaged; 1 for
+// fewer than two peaks.
 struct Peaks {
   std::vector<int> at;
   double valleyShare = 1;
@@ -43,16 +50,35 @@ Peaks PeaksOf(const std::vector<double>& profile, int count) {
                                       [&](int p) { return std::abs(p - i) < apart; });
     if (!shoulder) peaks.at.push_back(i);
   }
+  // A peak far weaker than the others is no bob but a shoulder, a string or the picture's noise.
+  if (!peaks.at.empty()) {
+    std::vector<double> heights;
+    for (const int i : peaks.at) heights.push_back(profile[static_cast<size_t>(i)]);
+    const auto middle = heights.begin() + static_cast<std::ptrdiff_t>(heights.size() / 2);
+    std::nth_element(heights.begin(), middle, heights.end());
+    const double usual = *middle;
+    std::erase_if(peaks.at,
+                  [&](int i) { return profile[static_cast<size_t>(i)] < kWeakPeak * usual; });
+  }
   std::sort(peaks.at.begin(), peaks.at.end());
-  if (static_cast<int>(peaks.at.size()) < count) return peaks;
+  if (peaks.at.size() < 2) return peaks;
   double share = 0;
   for (size_t k = 0; k + 1 < peaks.at.size(); ++k) {
     const auto low =
         std::min_element(profile.begin() + peaks.at[k], profile.begin() + peaks.at[k + 1]);
     share += *low / std::max(1e-9, std::min(profile[peaks.at[k]], profile[peaks.at[k + 1]]));
   }
-  peaks.valleyShare = peaks.at.size() > 1 ? share / static_cast<double>(peaks.at.size() - 1) : 0;
+  peaks.valleyShare = share / static_cast<double>(peaks.at.size() - 1);
   return peaks;
+}
+
+// The lanes found when they are not the bobs asked for, without positions, to be shown.
+void KeepLanes(const Peaks& lanes, Tracking& tracking) {
+  for (const int at : lanes.at) {
+    BobTrack lane;
+    lane.laneAt = at;
+    tracking.tracks.push_back(std::move(lane));
+  }
 }
 
 }  // namespace
@@ -110,27 +136,36 @@ void BobTracker::learn() {
       }
     }
   }
+  // The picture's noise moves everywhere alike: its level, the profile's low tenth, is no motion.
+  for (std::vector<double>* profile : {&byRow, &byColumn}) {
+    std::vector<double> sorted = *profile;
+    const auto low = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 10);
+    std::nth_element(sorted.begin(), low, sorted.end());
+    for (double& v : *profile) v = std::max(0.0, v - *low);
+  }
   const Peaks rows = PeaksOf(byRow, count_);
   const Peaks columns = PeaksOf(byColumn, count_);
-  const bool rowsFound = static_cast<int>(rows.at.size()) == count_;
-  const bool columnsFound = static_cast<int>(columns.at.size()) == count_;
-  if (!rowsFound && !columnsFound) {
-    // The lanes found, to be shown.
-    tracking_.rowAcrossPicture = columns.at.size() > rows.at.size();
-    const Peaks& found = tracking_.rowAcrossPicture ? columns : rows;
-    for (const int at : found.at) {
-      BobTrack lane;
-      lane.laneAt = at;
-      tracking_.tracks.push_back(std::move(lane));
-    }
+  // The lanes lie along the axis where the motion falls deepest between its peaks: between two
+  // lanes it falls to nothing, between a swing's two ends (where a bob lingers) it does not. Too
+  // many or too few bobs asked for leave that so.
+  tracking_.rowAcrossPicture = columns.valleyShare < rows.valleyShare;
+  const Peaks& lanes = tracking_.rowAcrossPicture ? columns : rows;
+  if (static_cast<int>(lanes.at.size()) != count_) {
+    KeepLanes(lanes, tracking_);
     tracking_.error =
-        "found " + std::to_string(found.at.size()) + " bobs, not " + std::to_string(count_);
+        "found " + std::to_string(lanes.at.size()) + " bobs, not " + std::to_string(count_);
     learning_.clear();
     return;
   }
-  tracking_.rowAcrossPicture =
-      !rowsFound || (columnsFound && columns.valleyShare < rows.valleyShare);
-  const Peaks& lanes = tracking_.rowAcrossPicture ? columns : rows;
+  // One lane more, standing as far apart as the others, is a bob not asked for.
+  const Peaks more = PeaksOf(tracking_.rowAcrossPicture ? byColumn : byRow, count_ + 1);
+  if (static_cast<int>(more.at.size()) == count_ + 1 &&
+      more.valleyShare < kAnotherLane * std::max(lanes.valleyShare, kDeepValley)) {
+    tracking_.error = "found more bobs than " + std::to_string(count_);
+    KeepLanes(more, tracking_);
+    learning_.clear();
+    return;
+  }
   const int across = tracking_.rowAcrossPicture ? width_ : height_;
   // Each lane reaches half way to its neighbours, the end ones as far out again.
   laneEdges_.clear();
