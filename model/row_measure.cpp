@@ -51,10 +51,15 @@ double RoughPeriodS(const std::vector<TrackPoint>& points) {
   const double margin = (high - low) / 6;
   bool below = points.front().x < middle;
   std::vector<double> crossingsS;
-  for (const TrackPoint& p : points) {
-    if (below && p.x > middle + margin) {
+  const double upper = middle + margin;
+  for (size_t i = 1; i < points.size(); ++i) {
+    const TrackPoint& p = points[i];
+    if (below && p.x > upper) {
+      // Where the line between this point and the one before crosses the margin.
+      const TrackPoint& q = points[i - 1];
+      const double share = q.x < upper ? (upper - q.x) / (p.x - q.x) : 0;
+      crossingsS.push_back(q.tS + share * (p.tS - q.tS));
       below = false;
-      crossingsS.push_back(p.tS);
     } else if (!below && p.x < middle - margin) {
       below = true;
     }
@@ -66,16 +71,20 @@ double RoughPeriodS(const std::vector<TrackPoint>& points) {
   return Quantile(periods, 0.5);
 }
 
-// The time the bob of a track was not seen in a clip of clipS: before its first point, after its
-// last, and in each gap longer than its points' usual interval.
-double HiddenS(const std::vector<TrackPoint>& points, double clipS) {
-  if (points.empty()) return clipS;
-  std::vector<double> gaps;
-  for (size_t i = 1; i < points.size(); ++i) gaps.push_back(points[i].tS - points[i - 1].tS);
-  const double usual = gaps.empty() ? 0 : Quantile(gaps, 0.5);
-  double hidden = std::max(0.0, points.front().tS) + std::max(0.0, clipS - points.back().tS);
-  for (const double gap : gaps) {
-    if (gap > kGapFrames * usual) hidden += gap - usual;
+// The time the bob of a track was not seen: each frame of the clip it is missing from, for as long
+// as that frame lasts (to the next; the last as long as the one before it). A track's points are
+// some of the frames, in order.
+double HiddenS(const std::vector<TrackPoint>& points, std::span<const double> frameTimesS) {
+  double hidden = 0;
+  size_t next = 0;
+  for (size_t f = 0; f < frameTimesS.size(); ++f) {
+    if (next < points.size() && points[next].tS == frameTimesS[f]) {
+      ++next;
+      continue;
+    }
+    const size_t to = f + 1 < frameTimesS.size() ? f + 1 : f;
+    const size_t from = to == f ? f - std::min<size_t>(f, 1) : f;
+    hidden += frameTimesS[to] - frameTimesS[from];
   }
   return hidden;
 }
@@ -162,9 +171,15 @@ std::vector<double> LaneSpacingsPx(std::span<const LaneTrack> lanes) {
 
 }  // namespace
 
-RowMeasure MeasureRow(const SheetInputs& inputs, std::span<const LaneTrack> lanes, double clipS,
-                      double roundToMm) {
+RowMeasure MeasureRow(const SheetInputs& inputs, std::span<const LaneTrack> lanes,
+                      std::span<const double> frameTimesS, double roundToMm) {
   RowMeasure row;
+  // The clip spans its frames' times and one frame's more.
+  const size_t frames = frameTimesS.size();
+  const double clipS = frames > 1
+                           ? (frameTimesS.back() - frameTimesS.front()) *
+                                 static_cast<double>(frames) / static_cast<double>(frames - 1)
+                           : 0;
   const auto count = static_cast<size_t>(inputs.count);
   if (lanes.size() != count) {
     row.error = "found " + std::to_string(lanes.size()) + " bobs, not " + std::to_string(count);
@@ -202,7 +217,7 @@ RowMeasure MeasureRow(const SheetInputs& inputs, std::span<const LaneTrack> lane
     PendulumMeasure measure;
     measure.index = design.index;
     measure.lane = k;
-    measure.hiddenS = HiddenS(lane.points, clipS);
+    measure.hiddenS = HiddenS(lane.points, frameTimesS);
     const std::string which = "pendulum " + std::to_string(design.index);
     if (rough[k] > 0 && std::abs(rough[k] / design.periodS - 1) > kFarFromPeriod) {
       std::snprintf(text, sizeof text,

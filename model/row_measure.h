@@ -40,12 +40,13 @@ struct RowMeasure {
 };
 
 // The row of `inputs` from the tracks of its bobs, one lane for each pendulum in their order along
-// the row, in a clip of `clipS` seconds: the longest at whichever end of the row the periods say.
+// the row, in a clip whose frames came at `frameTimesS`: the longest at whichever end of the row
+// the periods say.
 // The scale comes from the pivots' spacing (SpacingMm) over the lanes' spacing at each bob, and
 // with it each swing's angle; changes are rounded to `roundToMm` as they would be made, and their
 // deviations hold the period's and the scale's. The clip is too short when a change would be
 // unsure by more than a third of its tolerance.
-RowMeasure MeasureRow(const SheetInputs& inputs, std::span<const LaneTrack> lanes, double clipS,
-                      double roundToMm);
+RowMeasure MeasureRow(const SheetInputs& inputs, std::span<const LaneTrack> lanes,
+                      std::span<const double> frameTimesS, double roundToMm);
 
 }  // namespace veltaro::model

@@ -28,24 +28,23 @@ double DesignLengthMm(int index) {
   return 1000 * kG * std::pow(periodS / (2 * kPi), 2);
 }
 
-// The bob's place across its swing, seen from below, frame by frame for `clipS`: the angle of a
+// The bob's place across its swing, seen from below, at each of `frameTimesS`: the angle of a
 // pendulum of `lengthMm` let go from `releaseDeg`, lightly damped, stepped at a millisecond;
-// frames at a phone's uneven times, positions scattered by `scatter` pixels.
-std::vector<TrackPoint> Filmed(double lengthMm, double releaseDeg, double clipS, double scatter,
+// positions scattered by `scatter` pixels.
+std::vector<TrackPoint> Filmed(double lengthMm, double releaseDeg,
+                               const std::vector<double>& frameTimesS, double scatter,
                                std::mt19937& random) {
   const double omega2 = kG * 1000 / lengthMm;
   const auto acceleration = [&](double angle, double speed) {
     return -omega2 * std::sin(angle) - 2 * kDecayPerS * speed;
   };
   std::normal_distribution<double> scatterPx(0, scatter);
-  std::uniform_real_distribution<double> jitterS(-0.004, 0.004);
   std::vector<TrackPoint> points;
   double angle = releaseDeg * kPi / 180;
   double speed = 0;
   double t = 0;
   constexpr double kStepS = 1e-3;
-  for (int frame = 0; frame / kFramesPerS < clipS; ++frame) {
-    const double at = frame / kFramesPerS + (frame > 0 ? jitterS(random) : 0);
+  for (const double at : frameTimesS) {
     while (t + kStepS <= at) {
       const double k1a = speed, k1s = acceleration(angle, speed);
       const double k2a = speed + kStepS / 2 * k1s,
@@ -58,24 +57,39 @@ std::vector<TrackPoint> Filmed(double lengthMm, double releaseDeg, double clipS,
       speed += kStepS / 6 * (k1s + 2 * k2s + 2 * k3s + k4s);
       t += kStepS;
     }
-    points.push_back({t, 320 + lengthMm * std::sin(angle) / kMmPerPx + scatterPx(random)});
+    points.push_back({at, 320 + lengthMm * std::sin(angle) / kMmPerPx + scatterPx(random)});
   }
   return points;
 }
 
 // A row built with pendulum i's length errorsMm[i] off, its lanes 25 mm apart (the sheet's spacing
-// for a point bob) in the picture, the longest in the first lane or the last.
-std::vector<LaneTrack> FilmedRow(const std::vector<double>& errorsMm, double releaseDeg,
-                                 double clipS, bool longestFirst, double scatter = 0.5) {
+// for a point bob) in the picture, the longest in the first lane or the last, filmed for `clipS` at
+// a phone's uneven times.
+struct Film {
+  std::vector<LaneTrack> lanes;
+  std::vector<double> frameTimesS;
+};
+Film FilmedRow(const std::vector<double>& errorsMm, double releaseDeg, double clipS,
+               bool longestFirst, double scatter = 0.5) {
   std::mt19937 random(7);
-  std::vector<LaneTrack> lanes(errorsMm.size());
+  std::uniform_real_distribution<double> jitterS(-0.004, 0.004);
+  Film film;
+  for (int frame = 0; frame / kFramesPerS < clipS; ++frame) {
+    film.frameTimesS.push_back(frame / kFramesPerS + (frame > 0 ? jitterS(random) : 0));
+  }
+  std::vector<LaneTrack>& lanes = film.lanes;
+  lanes.resize(errorsMm.size());
   for (size_t i = 0; i < errorsMm.size(); ++i) {
     const size_t k = longestFirst ? i : errorsMm.size() - 1 - i;
     lanes[k].laneAt = 30 + static_cast<double>(k) * 25 / kMmPerPx;
     lanes[k].points = Filmed(DesignLengthMm(static_cast<int>(i) + 1) + errorsMm[i], releaseDeg,
-                             clipS, scatter, random);
+                             film.frameTimesS, scatter, random);
   }
-  return lanes;
+  return film;
+}
+
+RowMeasure Measured(const Film& film, const SheetInputs& inputs = {}) {
+  return MeasureRow(inputs, film.lanes, film.frameTimesS, 0.01);
 }
 
 const std::vector<double> kErrorsMm = {0, 0.8, -2, 0, 0.3, 0, 0, -0.6, 0, 0, 3, 0, 0, -0.15, 0};
@@ -87,8 +101,7 @@ class RowMeasureOrder : public testing::TestWithParam<bool> {};
 // degrees, and "leave it" only where the error is within the tolerance.
 TEST_P(RowMeasureOrder, UndoesEachErrorOfAWideSwingingRow) {
   const SheetInputs inputs;
-  const std::vector<LaneTrack> lanes = FilmedRow(kErrorsMm, 12, 60, GetParam());
-  const RowMeasure row = MeasureRow(inputs, lanes, 60, 0.01);
+  const RowMeasure row = Measured(FilmedRow(kErrorsMm, 12, 60, GetParam()), inputs);
   ASSERT_EQ(row.error, "");
   EXPECT_EQ(row.longestAtFirstLane, GetParam());
   ASSERT_EQ(row.pendulums.size(), kErrorsMm.size());
@@ -120,10 +133,10 @@ INSTANTIATE_TEST_SUITE_P(Ends, RowMeasureOrder, testing::Bool(),
 
 // A bob hidden for five seconds: measured from the rest, and how long it was hidden said.
 TEST(RowMeasure, MeasuresAHiddenBobFromTheRest) {
-  std::vector<LaneTrack> lanes = FilmedRow(kErrorsMm, 12, 60, true);
-  std::vector<TrackPoint>& points = lanes[2].points;
+  Film film = FilmedRow(kErrorsMm, 12, 60, true);
+  std::vector<TrackPoint>& points = film.lanes[2].points;
   std::erase_if(points, [](const TrackPoint& p) { return p.tS > 20 && p.tS < 25; });
-  const RowMeasure row = MeasureRow(SheetInputs{}, lanes, 60, 0.01);
+  const RowMeasure row = Measured(film);
   ASSERT_EQ(row.error, "");
   EXPECT_NEAR(row.pendulums[2].hiddenS, 5, 0.1);
   EXPECT_NEAR(row.pendulums[2].tuning.tuning.lengthChangeMm, 2, 0.1);
@@ -133,31 +146,29 @@ TEST(RowMeasure, MeasuresAHiddenBobFromTheRest) {
 // the pendulums kept), one too short to time a swing, and a row that is not the one described.
 TEST(RowMeasure, SaysWhatItCannotMeasure) {
   constexpr double kScatterPx = 8;  // a clip of a row too far away, blurred and noisy
-  const RowMeasure sixSeconds =
-      MeasureRow(SheetInputs{}, FilmedRow(kErrorsMm, 12, 6, true, kScatterPx), 6, 0.01);
+  const RowMeasure sixSeconds = Measured(FilmedRow(kErrorsMm, 12, 6, true, kScatterPx));
   EXPECT_NE(sixSeconds.error.find("too short to measure to the tolerance"), std::string::npos)
       << sixSeconds.error;
   // The deviation falls as the clip's length to the power 3/2; the length asked for must do.
   EXPECT_GT(sixSeconds.neededS, 6);
   const RowMeasure longEnough =
-      MeasureRow(SheetInputs{}, FilmedRow(kErrorsMm, 12, sixSeconds.neededS, true, kScatterPx),
-                 sixSeconds.neededS, 0.01);
+      Measured(FilmedRow(kErrorsMm, 12, sixSeconds.neededS, true, kScatterPx));
   EXPECT_EQ(longEnough.error, "");
   EXPECT_EQ(sixSeconds.pendulums.size(), kErrorsMm.size());
 
-  const RowMeasure twoSeconds =
-      MeasureRow(SheetInputs{}, FilmedRow(kErrorsMm, 12, 2, true), 2, 0.01);
+  const RowMeasure twoSeconds = Measured(FilmedRow(kErrorsMm, 12, 2, true));
   EXPECT_NE(twoSeconds.error.find("too short to time a swing"), std::string::npos)
       << twoSeconds.error;
 
   SheetInputs otherRow;
   otherRow.longest = 40;
-  const RowMeasure wrong = MeasureRow(otherRow, FilmedRow(kErrorsMm, 12, 60, true), 60, 0.01);
+  const RowMeasure wrong = Measured(FilmedRow(kErrorsMm, 12, 60, true), otherRow);
   EXPECT_NE(wrong.error.find("pendulum 1 swings in 1.17"), std::string::npos) << wrong.error;
+  EXPECT_NE(wrong.error.find("far from its 1.500 s"), std::string::npos) << wrong.error;
 
-  std::vector<LaneTrack> fewer = FilmedRow(kErrorsMm, 12, 60, true);
-  fewer.pop_back();
-  EXPECT_EQ(MeasureRow(SheetInputs{}, fewer, 60, 0.01).error, "found 14 bobs, not 15");
+  Film fewer = FilmedRow(kErrorsMm, 12, 60, true);
+  fewer.lanes.pop_back();
+  EXPECT_EQ(Measured(fewer).error, "found 14 bobs, not 15");
 }
 
 }  // namespace
