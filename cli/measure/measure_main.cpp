@@ -11,6 +11,7 @@
 #include "sheet_format.h"
 #include "track_overlay.h"
 #include "video_decoder.h"
+#include "video_encoder.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -91,6 +92,8 @@ int Measure(int argc, char* argv[]) {
   const MeasureRequest& request = *reading.request;
   const model::SheetInputs& inputs = request.build.inputs;
 
+  // FFmpeg's own notes would break the one line a failure is told in.
+  video::SilenceLibraryLog();
   // The clip, frame by frame, into the tracker; the first frame kept for the overlay.
   const QString clipName = ShownName(request.video);
   video::VideoDecoder decoder(NameBytes(request.video).toStdString(), kTrackWidth);
@@ -98,18 +101,15 @@ int Measure(int argc, char* argv[]) {
   video::BobTracker tracker(inputs.count);
   video::LumaFrame frame;
   video::LumaFrame first;
-  int frames = 0;
-  double lastS = 0;
+  std::vector<double> frameTimesS;
   while (decoder.next(frame)) {
-    if (frames++ == 0) first = frame;
-    lastS = frame.timeS;
+    if (frameTimesS.empty()) first = frame;
+    frameTimesS.push_back(frame.timeS);
     tracker.add(frame);
   }
   if (!decoder.ok()) return Fail(clipName + ' ' + QString::fromStdString(decoder.error()));
-  if (frames == 0) return Fail(clipName + QStringLiteral(" holds no frames"));
+  if (frameTimesS.empty()) return Fail(clipName + QStringLiteral(" holds no frames"));
   const video::Tracking tracking = tracker.finish();
-  // The clip spans its frames' times and one frame's more.
-  const double clipS = frames > 1 ? lastS * frames / (frames - 1) : 0;
 
   if (!tracking.error.empty()) {
     const QString why = QString::fromStdString(tracking.error);
@@ -131,7 +131,7 @@ int Measure(int argc, char* argv[]) {
   }
   const ShownUnit unit = UnitOf(request.build.unit);
   const model::RowMeasure row =
-      model::MeasureRow(inputs, lanes, clipS, unit.mmPer * std::pow(10.0, -unit.decimals));
+      model::MeasureRow(inputs, lanes, frameTimesS, unit.mmPer * std::pow(10.0, -unit.decimals));
   if (!request.overlay.isEmpty()) {
     if (const QString failed = WriteOverlay(request.overlay, first, tracking, &row);
         !failed.isEmpty()) {
@@ -156,9 +156,10 @@ int Measure(int argc, char* argv[]) {
     }
   }
 
+  const auto frames = static_cast<int>(frameTimesS.size());
   const ClipFacts facts{
       .frames = frames,
-      .durationS = clipS,
+      .durationS = frames > 1 ? frameTimesS.back() * frames / (frames - 1) : 0,
       .longestAt = EndOfPicture(tracking.rowAcrossPicture, row.longestAtFirstLane),
   };
   const QByteArray out = FormatMeasure(request, row, facts).toUtf8();
