@@ -15,6 +15,7 @@ foreach(file IN ITEMS
     bin/veltaro
     bin/veltaro-lengths
     bin/veltaro-render
+    bin/veltaro-measure
     share/applications/${APP_ID}.desktop
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
     share/metainfo/${APP_ID}.metainfo.xml)
