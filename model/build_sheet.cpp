@@ -177,6 +177,16 @@ std::vector<SheetRow> BuildSheet(const SheetInputs& inputs) {
   return rows;
 }
 
+int SwingsToTime(const SheetInputs& inputs, int index, double timingErrorS) {
+  constexpr int kStep = 10;
+  const SheetRow row = BuildSheet(inputs)[static_cast<size_t>(index - 1)];
+  // The change's deviation from one swing timed; n swings divide it by n.
+  const double oneSwingMm =
+      TuneMeasured(inputs, index, row.periodS, timingErrorS, inputs.releaseDeg, 1)
+          .lengthChangeUncertaintyMm;
+  return kStep * static_cast<int>(std::ceil(oneSwingMm / row.toleranceMm / kStep));
+}
+
 double MinimumLengthMm(const SheetInputs& inputs) {
   return HingeDepthMm(inputs);
 }

@@ -75,6 +75,11 @@ struct MeasuredTuning {
 MeasuredTuning TuneMeasured(const SheetInputs& inputs, int index, double periodS,
                             double uncertaintyS, double amplitudeDeg, double roundToMm);
 
+// The swings of pendulum `index` to time with a stopwatch whose every timing is off by
+// `timingErrorS` (one standard deviation) for the change it gives to be unsure by at most the
+// tolerance, in whole tens.
+int SwingsToTime(const SheetInputs& inputs, int index, double timingErrorS);
+
 // The shortest length the bob allows: its tie point on the pivot line.
 double MinimumLengthMm(const SheetInputs& inputs);
 

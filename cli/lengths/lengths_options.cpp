@@ -200,6 +200,11 @@ void AddLengthsOptions(QCommandLineParser& parser) {
                       "allowed; - for standard input): prints, for each pendulum timed, the "
                       "change to make and its drift now and after."),
        QStringLiteral("FILE")},
+      {QStringLiteral("timing-error"),
+       QStringLiteral("Seconds a stopwatch's timing may be off (one standard deviation), 0.01 to 5 "
+                      "(default 0.2: a hand on the button): how sure each change of --tune is, and "
+                      "how many swings the sheet says to time."),
+       QStringLiteral("S")},
       {QStringLiteral("format"),
        QStringLiteral("text (an aligned table), csv, json, or pdf (a page to print, with a "
                       "drawing of what each length is measured between and a box to tick for "
@@ -219,6 +224,8 @@ LengthsReading ReadLengthsOptions(const QCommandLineParser& parser) {
   OptionReader read(parser);
   if (const QString repeated = RepeatedOption(parser); !repeated.isEmpty()) read.fail(repeated);
   ReadSheetOptions(read, request);
+  read.decimal("timing-error", 0.01, true, 5, true, QStringLiteral("from 0.01 to 5"),
+               request.timingErrorS);
   read.choice<SheetFormat>("format",
                            {{QStringLiteral("text"), SheetFormat::Text},
                             {QStringLiteral("csv"), SheetFormat::Csv},

@@ -35,8 +35,9 @@ struct LengthsRequest {
   std::optional<LatitudeGravity> fromLatitude;  // how inputs.gravityMPerS2 was found, if not given
   LengthUnit unit = LengthUnit::Mm;
   SheetFormat format = SheetFormat::Text;
-  Paper paper = Paper::A4;  // for the PDF
-  QString output;           // the file written, or empty for standard output
+  Paper paper = Paper::A4;    // for the PDF
+  double timingErrorS = 0.2;  // how far a stopwatch's timing may be off: a hand on the button
+  QString output;             // the file written, or empty for standard output
 };
 
 }  // namespace veltaro::cli

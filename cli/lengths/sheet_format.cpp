@@ -31,7 +31,8 @@ QString GravitySource(const LengthsRequest& request) {
 
 QString Text(const LengthsRequest& request, const std::vector<model::SheetRow>& rows) {
   const ReadableSheet sheet = Readable(request, rows);
-  return sheet.inputs + '\n' + AlignedTable(sheet.cells) + sheet.notes.join('\n') + '\n';
+  return sheet.inputs + '\n' + AlignedTable(sheet.cells) + sheet.notes.join('\n') + '\n' +
+         sheet.timing + '\n';
 }
 
 QString Csv(const std::vector<model::SheetRow>& rows, const ShownUnit& unit) {
@@ -212,20 +213,50 @@ ReadableSheet Readable(const LengthsRequest& request, const std::vector<model::S
                      "bottom of the longest ball")
           .arg(length(rows.back().placeMm), unit.name,
                length(front.lengthMm + in.bobDiameterMm / 2))};
+  const int fromSwings = model::SwingsToTime(in, 1, request.timingErrorS);
+  const int toSwings = model::SwingsToTime(in, in.count, request.timingErrorS);
+  sheet.timing =
+      QStringLiteral(
+          "to tune with a stopwatch whose timing may be off by %1 s (--timing-error): time %2 "
+          "swings of pendulum 1%3 for the tolerance, or film the row for a minute and measure "
+          "it with veltaro-measure")
+          .arg(Plain(request.timingErrorS))
+          .arg(fromSwings)
+          .arg(in.count > 1 ? QStringLiteral(" to %1 of pendulum %2").arg(toSwings).arg(in.count)
+                            : QString());
   return sheet;
 }
 
 QString FormatTuning(const LengthsRequest& request) {
   const ShownUnit unit = UnitOf(request.unit);
-  std::vector<model::Tuning> rows;
+  const model::SheetInputs& in = request.inputs;
+  const std::vector<model::SheetRow> sheet = model::BuildSheet(in);
+  // Each timing with its deviation: the stopwatch's error over the swings timed. A stopwatch times
+  // the swing it is let go at, so the period needs no bringing to the release.
+  struct Timed {
+    model::MeasuredTuning t;
+    bool decided;    // the change is sure to within the tolerance
+    int swingsNeed;  // to time for that, when it is not
+  };
+  std::vector<Timed> rows;
   rows.reserve(request.measured.size());
   for (const Measured& m : request.measured) {
-    rows.push_back(model::Tune(request.inputs, m.index, m.seconds / m.swings,
-                               unit.mmPer * std::pow(10.0, -unit.decimals)));
+    const model::MeasuredTuning t =
+        model::TuneMeasured(in, m.index, m.seconds / m.swings, request.timingErrorS / m.swings,
+                            in.releaseDeg, unit.mmPer * std::pow(10.0, -unit.decimals));
+    const double toleranceMm = sheet[static_cast<size_t>(m.index - 1)].toleranceMm;
+    rows.push_back({t, t.lengthChangeUncertaintyMm <= toleranceMm,
+                    model::SwingsToTime(in, m.index, request.timingErrorS)});
   }
+  const auto verdict = [](const Timed& r) {
+    if (!r.decided) return QStringLiteral("time");
+    if (r.t.leave) return QStringLiteral("leave");
+    return r.t.tuning.lengthChangeMm > 0 ? QStringLiteral("lower") : QStringLiteral("raise");
+  };
   if (request.format == SheetFormat::Json) {
     QJsonArray tuned;
-    for (const model::Tuning& t : rows) {
+    for (const Timed& r : rows) {
+      const model::Tuning& t = r.t.tuning;
       tuned.append(QJsonObject{
           {QStringLiteral("index"), t.index},
           {QStringLiteral("swings"), t.swings},
@@ -235,11 +266,17 @@ QString FormatTuning(const LengthsRequest& request) {
           {QStringLiteral("lengthen_string_by"), t.stringChangeMm / unit.mmPer},
           {QStringLiteral("drift_now_deg"), t.driftNowDeg},
           {QStringLiteral("drift_after_deg"), t.driftAfterDeg},
+          {QStringLiteral("lower_bob_by_uncertainty"), r.t.lengthChangeUncertaintyMm / unit.mmPer},
+          {QStringLiteral("drift_now_uncertainty_deg"), r.t.driftUncertaintyDeg},
+          {QStringLiteral("verdict"), verdict(r)},
+          {QStringLiteral("swings_to_time"), r.swingsNeed},
       });
     }
-    return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("units"), unit.name},
-                                                       {QStringLiteral("tuning"), tuned}})
-                                 .toJson(QJsonDocument::Indented));
+    return QString::fromUtf8(
+        QJsonDocument(QJsonObject{{QStringLiteral("units"), unit.name},
+                                  {QStringLiteral("timing_error_s"), request.timingErrorS},
+                                  {QStringLiteral("tuning"), tuned}})
+            .toJson(QJsonDocument::Indented));
   }
   if (request.format == SheetFormat::Csv) {
     const QString u = '_' + unit.name;
@@ -250,10 +287,15 @@ QString FormatTuning(const LengthsRequest& request) {
                               QStringLiteral("lower_bob_by") + u,
                               QStringLiteral("lengthen_string_by") + u,
                               QStringLiteral("drift_now_deg"),
-                              QStringLiteral("drift_after_deg")}
+                              QStringLiteral("drift_after_deg"),
+                              QStringLiteral("lower_bob_by_uncertainty") + u,
+                              QStringLiteral("drift_now_uncertainty_deg"),
+                              QStringLiteral("verdict"),
+                              QStringLiteral("swings_to_time")}
                       .join(',') +
                   '\n';
-    for (const model::Tuning& t : rows) {
+    for (const Timed& r : rows) {
+      const model::Tuning& t = r.t.tuning;
       out += QStringList{QString::number(t.index),
                          QString::number(t.swings),
                          Fixed(t.measuredS, kFullDecimals),
@@ -261,7 +303,11 @@ QString FormatTuning(const LengthsRequest& request) {
                          Fixed(t.lengthChangeMm / unit.mmPer, kFullDecimals),
                          Fixed(t.stringChangeMm / unit.mmPer, kFullDecimals),
                          Fixed(t.driftNowDeg, kFullDecimals),
-                         Fixed(t.driftAfterDeg, kFullDecimals)}
+                         Fixed(t.driftAfterDeg, kFullDecimals),
+                         Fixed(r.t.lengthChangeUncertaintyMm / unit.mmPer, kFullDecimals),
+                         Fixed(r.t.driftUncertaintyDeg, kFullDecimals),
+                         verdict(r),
+                         QString::number(r.swingsNeed)}
                  .join(',') +
              '\n';
     }
@@ -271,18 +317,37 @@ QString FormatTuning(const LengthsRequest& request) {
                                      QStringLiteral("measured (s)"), QStringLiteral("target (s)"),
                                      QStringLiteral("change"), QStringLiteral("each string"),
                                      QStringLiteral("drift now"), QStringLiteral("after")}};
-  for (const model::Tuning& t : rows) {
+  for (const Timed& r : rows) {
+    const model::Tuning& t = r.t.tuning;
+    const QString deviation = QStringLiteral(" \u00b1 ") +
+                              Fixed(r.t.lengthChangeUncertaintyMm / unit.mmPer, unit.decimals);
+    QString change;
+    QString string;
+    if (!r.decided) {
+      change = QStringLiteral("time %1 swings").arg(r.swingsNeed);
+    } else if (r.t.leave) {
+      change = QStringLiteral("leave it");
+      string = QStringLiteral("as it is");
+    } else {
+      change = Change(t.lengthChangeMm, unit, "lower the bob", "raise the bob", "leave it");
+      change.insert(change.size() - unit.name.size() - 1, deviation);
+      string = Change(t.stringChangeMm, unit, "longer by", "shorter by", "as it is");
+    }
     cells.push_back({QString::number(t.index), QString::number(t.swings),
-                     Fixed(t.measuredS, kPeriodDecimals), Fixed(t.targetS, kPeriodDecimals),
-                     Change(t.lengthChangeMm, unit, "lower the bob", "raise the bob", "leave it"),
-                     Change(t.stringChangeMm, unit, "longer by", "shorter by", "as it is"),
-                     Degrees(t.driftNowDeg), Degrees(t.driftAfterDeg)});
+                     Fixed(t.measuredS, kPeriodDecimals), Fixed(t.targetS, kPeriodDecimals), change,
+                     string,
+                     Degrees(t.driftNowDeg).chopped(4) + QStringLiteral(" \u00b1 ") +
+                         Fixed(r.t.driftUncertaintyDeg, 1) + QStringLiteral(" deg"),
+                     r.decided ? Degrees(t.driftAfterDeg) : QString()});
   }
   // Numbers to the right, words (the change and the string's) to the left.
   QString out = AlignedTable(cells, [](qsizetype column) { return column == 4 || column == 5; });
   out += QStringLiteral(
-      "change: to the length, pivot line to ball centre; drift: degrees of its swing a cycle "
-      "against the row, + ahead (too fast), - behind; after: once the change is made as printed\n");
+             "change: to the length, pivot line to ball centre, \u00b1 one standard deviation for "
+             "timings off by %1 s (--timing-error); leave it: within the tolerance; time N "
+             "swings: too few timed to tell; drift: degrees of its swing a cycle against the row, "
+             "+ ahead (too fast), - behind; after: once the change is made as printed\n")
+             .arg(Plain(request.timingErrorS));
   return out;
 }
 

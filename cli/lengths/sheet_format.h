@@ -38,11 +38,13 @@ QString InputsLine(const LengthsRequest& request);
 QJsonObject InputsJson(const LengthsRequest& request, const ShownUnit& unit);
 
 // The sheet for reading, as its parts: a line of the inputs, the table's cells (its header row
-// first), and lines that say what the columns are measured between and how long the beam is.
+// first), lines that say what the columns are measured between and how long the beam is, and how
+// many swings to time to tune it with a stopwatch.
 struct ReadableSheet {
   QString inputs;
   std::vector<QStringList> cells;
   QStringList notes;
+  QString timing;
 };
 ReadableSheet Readable(const LengthsRequest& request, const std::vector<model::SheetRow>& rows);
 

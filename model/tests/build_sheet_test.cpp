@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
+#include <vector>
 
 using namespace veltaro::model;
 
@@ -223,6 +225,35 @@ TEST(TuneMeasured, BringsTheSwingMeasuredToTheReleaseAndUndoesTheError) {
     EXPECT_NEAR(measured.lengthChangeUncertaintyMm, expectedMm, 0.05 * expectedMm);
     EXPECT_EQ(measured.leave, c.leave) << c.errorMm;
   }
+}
+
+// A stopwatch's deviation, against timings simulated: 4000 makers each time 200 swings of a
+// hinged ball a millimetre long with a hand off by 0.2 s. The changes they are given scatter by
+// the deviation each is told, and centre on the error.
+TEST(TuneMeasured, ItsDeviationIsTheScatterOfTimedChanges) {
+  SheetInputs inputs;
+  inputs.bobDiameterMm = 40;
+  inputs.vSpreadMm = 200;
+  const SheetRow row = BuildSheet(inputs)[2];
+  constexpr int kSwings = 200;
+  constexpr double kTimingErrorS = 0.2;
+  const double builtS = ModelPeriodS(row.lengthMm + 1, inputs);
+  std::mt19937 random(11);
+  std::normal_distribution<double> hand(0, kTimingErrorS);
+  std::vector<double> changes;
+  double told = 0;
+  for (int maker = 0; maker < 4000; ++maker) {
+    const double timedS = (kSwings * builtS + hand(random)) / kSwings;
+    const MeasuredTuning t = TuneMeasured(inputs, 3, timedS, kTimingErrorS / kSwings, 0, 0.01);
+    changes.push_back(t.tuning.lengthChangeMm);
+    told = t.lengthChangeUncertaintyMm;
+  }
+  double mean = 0;
+  for (const double c : changes) mean += c / static_cast<double>(changes.size());
+  double variance = 0;
+  for (const double c : changes) variance += (c - mean) * (c - mean) / (changes.size() - 1.0);
+  EXPECT_NEAR(std::sqrt(variance), told, 0.05 * told);  // 4000 draws: the scatter to 2 %
+  EXPECT_NEAR(mean, -1, 3 * told / std::sqrt(4000.0));
 }
 
 TEST(NormalGravity, FollowsSomiglianaAndTheFreeAirGradient) {

@@ -69,8 +69,9 @@ class LengthsTest : public QObject {
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
     const QStringList lines = Lines(run.out);
-    // Inputs, header, rows, what the columns measure, the beam and the frame's height.
-    QCOMPARE(lines.size(), 1 + 1 + 15 + 2);
+    // Inputs, header, rows, what the columns measure, the beam and the frame's height, and the
+    // swings to time.
+    QCOMPARE(lines.size(), 1 + 1 + 15 + 3);
     for (const char* input :
          {"15 pendulums", "longest 51 swings per 60 s cycle", "g 9.81 m/s^2 (given)",
           "release 0 deg", "bob diameter 0 mm", "eye 0 mm", "V spread 0 mm", "spacing 25 mm",
@@ -78,11 +79,12 @@ class LengthsTest : public QObject {
       QVERIFY2(lines[0].contains(QLatin1String(input)), input);
     }
     QVERIFY(
-        lines[lines.size() - 2].startsWith(QStringLiteral("length: vertical, from the pivot "
+        lines[lines.size() - 3].startsWith(QStringLiteral("length: vertical, from the pivot "
                                                           "line to the ball's centre")));
     // 14 spaces of 25 mm; the longest's centre 343.93 mm down, a point bob.
-    QCOMPARE(lines.last(), QStringLiteral("beam: 350.00 mm between the end pivots; height: 343.93 "
-                                          "mm from the beam to the bottom of the longest ball"));
+    QCOMPARE(lines[lines.size() - 2],
+             QStringLiteral("beam: 350.00 mm between the end pivots; height: 343.93 "
+                            "mm from the beam to the bottom of the longest ball"));
 
     const QStringList table = lines.mid(1, 16);
     const QString& header = table.front();
@@ -203,33 +205,38 @@ class LengthsTest : public QObject {
     QVERIFY(std::abs(last[QStringLiteral("length")].toDouble() - expectedCm) < 1e-9);
   }
 
-  // Stopwatch times made from lengths with known errors (a point bob: T = 2 pi sqrt(L / g)) give
-  // back those errors, to the printed 0.01 mm and to far better in CSV.
+  // Stopwatch times of 1000 swings made from lengths with known errors (a point bob:
+  // T = 2 pi sqrt(L / g)) give back those errors, to the printed 0.01 mm and to far better in CSV,
+  // each with its deviation: a timing off by 0.2 s is a period off by 0.2 / 1000 s, a length off
+  // by twice that share of it.
   void tuningGivesBackTheErrorsOfTheBuild() {
-    const auto timeOf10 = [](int index, double errorMm) {
+    const auto timeOf1000 = [](int index, double errorMm) {
       const double periodS = 60.0 / (50 + index);
       const double lengthM = 9.81 * periodS * periodS / (4 * M_PI * M_PI) + errorMm / 1000;
-      return 10 * 2 * M_PI * std::sqrt(lengthM / 9.81);
+      return 1000 * 2 * M_PI * std::sqrt(lengthM / 9.81);
     };
     QTemporaryDir dir;
     QFile timings(dir.filePath("timings.csv"));
     QVERIFY(timings.open(QIODevice::WriteOnly));
-    timings.write(QStringLiteral("index,swings,seconds\n1,10,%1\n5,10,%2\n9,10,%3\n")
-                      .arg(timeOf10(1, 1.0), 0, 'f', 9)
-                      .arg(timeOf10(5, -0.84), 0, 'f', 9)
-                      .arg(timeOf10(9, 0), 0, 'f', 9)
+    timings.write(QStringLiteral("index,swings,seconds\n1,1000,%1\n5,1000,%2\n9,1000,%3\n")
+                      .arg(timeOf1000(1, 1.0), 0, 'f', 6)
+                      .arg(timeOf1000(5, -0.84), 0, 'f', 6)
+                      .arg(timeOf1000(9, 0), 0, 'f', 6)
                       .toUtf8());
     timings.close();
     const Run text = Lengths({"--tune", timings.fileName()});
     QCOMPARE(text.status, 0);
     const QStringList lines = Lines(text.out);
     QCOMPARE(lines.size(), 5);
-    QVERIFY2(lines[1].contains("raise the bob 1.00 mm"), qPrintable(lines[1]));
-    QVERIFY2(lines[2].contains("lower the bob 0.84 mm"), qPrintable(lines[2]));
+    // 2 x 344.93 mm x 0.0002 s / 1.17818 s = 0.117 mm; 2 x 294.66 x 0.0002 / 1.08936 = 0.108.
+    QVERIFY2(lines[1].contains(QStringLiteral("raise the bob 1.00 \u00b1 0.12 mm")),
+             qPrintable(lines[1]));
+    QVERIFY2(lines[2].contains(QStringLiteral("lower the bob 0.84 \u00b1 0.11 mm")),
+             qPrintable(lines[2]));
     QVERIFY2(lines[3].contains("leave it"), qPrintable(lines[3]));
     // 1 mm in 343.93 mm makes the period 1/688 longer: 360 x 51 / 688 = 26.7 deg a cycle behind
     // to first order, 26.6 exactly.
-    QVERIFY2(lines[1].contains("-26.6 deg"), qPrintable(lines[1]));
+    QVERIFY2(lines[1].contains("-26.6 \u00b1 "), qPrintable(lines[1]));
 
     const Run csv = Lengths({"--tune", timings.fileName(), "--format", "csv"});
     QCOMPARE(csv.status, 0);
@@ -241,6 +248,30 @@ class LengthsTest : public QObject {
       QVERIFY2(std::abs(fields[4].toDouble() + errorsMm[i]) < 1e-6, qPrintable(rows[i + 1]));
       QVERIFY2(std::abs(fields[7].toDouble()) < 0.2, qPrintable(rows[i + 1]));
     }
+  }
+
+  // Too few swings timed for the stopwatch to tell: how many to time, the swings that put the
+  // change's deviation within the tolerance (a drift of 10 degrees over 51 swings is a period off
+  // by 10 / (360 x 51); 0.2 s over N swings must be no more, so N = 0.2 x 360 x 51 / (10 T) =
+  // 312.1 for the longest, to the next ten), on the sheet and against a timing.
+  void aStopwatchIsToldHowManySwingsToTime() {
+    const Run sheet = Lengths({});
+    QVERIFY2(Lines(sheet.out).last().contains(QStringLiteral("time 320 swings of pendulum 1")),
+             qPrintable(sheet.out));
+    const Run tenths = Lengths({"--timing-error", "0.1"});
+    QVERIFY2(Lines(tenths.out).last().contains(QStringLiteral("time 160 swings of pendulum 1")),
+             qPrintable(tenths.out));
+    QTemporaryDir dir;
+    QFile timings(dir.filePath("timings.csv"));
+    QVERIFY(timings.open(QIODevice::WriteOnly));
+    timings.write("1,10,11.8\n");
+    timings.close();
+    const Run run = Lengths({"--tune", timings.fileName()});
+    QCOMPARE(run.status, 0);
+    QVERIFY2(Lines(run.out)[1].contains(QStringLiteral("time 320 swings")), qPrintable(run.out));
+    // 0.2 s over 10 swings: a length unsure by 2 x 343.93 x 0.02 / 1.18 = 11.7 mm, a drift by
+    // 360 x 51 x 0.02 / 1.18 = 311 degrees.
+    QVERIFY2(Lines(run.out)[1].contains(QStringLiteral("\u00b1 31")), qPrintable(run.out));
   }
 
   void refusesBadTimings_data() {
@@ -426,7 +457,9 @@ class LengthsTest : public QObject {
     QTest::newRow("a V of balls on A4")
         << QStringList{"--bob-diameter", "50", "--v-spread", "300", "--eye", "5", "--spacing", "70"}
         << QString() << "595 x 842 pts (A4)"
-        << "go from a small angle|veltaro-lengths --bob-diameter 50 --v-spread 300 --eye 5 --tune "
+        << "go from a small angle|Film the row from below for a minute|time 320 swings of pendulum "
+           "1"
+           "|veltaro-lengths --bob-diameter 50 --v-spread 300 --eye 5 --tune "
            "FILE";
     // Regression: a long command was broken across lines after a "--".
     QTest::newRow("60 balls on letter, every option")
@@ -473,13 +506,13 @@ class LengthsTest : public QObject {
     QStringList pdfLines = Lines(text.out);
     for (QString& line : pdfLines) line = line.simplified();
     const QStringList sheet = Lines(Lengths(args).out);
-    const QStringList rows = sheet.mid(1, sheet.size() - 3);  // the header and every pendulum
+    const QStringList rows = sheet.mid(1, sheet.size() - 4);  // the header and every pendulum
     QVERIFY(rows.size() > 15);
     for (const QString& row : rows) {
       const QString tuned = row == rows.front() ? QStringLiteral(" tuned") : QString();
       QVERIFY2(pdfLines.contains(row.simplified() + tuned), qPrintable(row));
     }
-    QVERIFY(text.out.contains(sheet.last()));  // the beam and the frame's height
+    QVERIFY(text.out.contains(sheet[sheet.size() - 2]));  // the beam and the frame's height
     // What to do in words, and the command on a line of its own, whole, to be typed as it stands.
     QStringList parts = tune.split('|');
     const QString command = parts.takeLast();
