@@ -7,11 +7,14 @@
 extern "C" {
 #include <libavutil/display.h>
 #include <libavutil/error.h>
+#include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 namespace veltaro::video {
 
@@ -25,6 +28,59 @@ using ScalerPtr = std::unique_ptr<SwsContext, FreeScaler>;
 constexpr int kQuarterTurnDeg = 90;
 // A display matrix: three rows of three 32-bit numbers.
 constexpr size_t kDisplayMatrixBytes = 9 * sizeof(int32_t);
+
+constexpr int kMaxBlock = 16;
+
+// Whether a frame's brightness is its first plane, a byte a pixel: the YUV formats phones film in.
+bool LumaIsFirstPlane(int format) {
+  const AVPixFmtDescriptor* d = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(format));
+  return d != nullptr && !(d->flags & (AV_PIX_FMT_FLAG_RGB | AV_PIX_FMT_FLAG_PAL)) &&
+         d->nb_components >= 1 && d->comp[0].plane == 0 && d->comp[0].step == 1 &&
+         d->comp[0].depth == 8 && d->comp[0].shift == 0 && d->comp[0].offset == 0;
+}
+
+// The mean of each `factor` x `factor` block of a plane, into `out` (width / factor across): each
+// block's rows summed down the whole width first, which the compiler does many bytes at a time.
+// Expects a factor of at most kMaxBlock, whose sums fit 16 bits.
+void AverageBlocks(const uint8_t* plane, int linesize, int width, int height, int factor,
+                   std::vector<uint16_t>& columns, std::vector<uint8_t>& out) {
+  const int outWidth = width / factor;
+  const int outHeight = height / factor;
+  out.resize(static_cast<size_t>(outWidth) * outHeight);
+  columns.resize(static_cast<size_t>(width));
+  // A division by the block's area as a multiplication: to within one level of 255.
+  constexpr int kShift = 24;
+  const uint64_t area = static_cast<uint64_t>(factor) * static_cast<uint64_t>(factor);
+  const uint64_t inverse = ((uint64_t{1} << kShift) + area / 2) / area;
+  for (int oy = 0; oy < outHeight; ++oy) {
+    std::fill(columns.begin(), columns.end(), 0);
+    for (int dy = 0; dy < factor; ++dy) {
+      const uint8_t* row = plane + static_cast<ptrdiff_t>(oy * factor + dy) * linesize;
+      uint16_t* sum = columns.data();
+      // In runs of a fixed length through copies of their own, which the compiler turns into a
+      // few wide adds (the plane's bytes could otherwise be the sums' own).
+      constexpr int kRun = 32;
+      int x = 0;
+      for (; x + kRun <= width; x += kRun) {
+        std::array<uint8_t, kRun> bytes;
+        std::array<uint16_t, kRun> sums;
+        std::memcpy(bytes.data(), row + x, kRun);
+        std::memcpy(sums.data(), sum + x, sizeof sums);
+        for (int i = 0; i < kRun; ++i) sums[i] = static_cast<uint16_t>(sums[i] + bytes[i]);
+        std::memcpy(sum + x, sums.data(), sizeof sums);
+      }
+      for (; x < width; ++x) sum[x] = static_cast<uint16_t>(sum[x] + row[x]);
+    }
+    uint8_t* target = out.data() + static_cast<size_t>(oy) * outWidth;
+    const uint16_t* sum = columns.data();
+    for (int ox = 0; ox < outWidth; ++ox, sum += factor) {
+      uint32_t block = 0;
+      for (int dx = 0; dx < factor; ++dx) block += sum[dx];
+      target[ox] = static_cast<uint8_t>(
+          std::min<uint64_t>(255, (block * inverse + (uint64_t{1} << (kShift - 1))) >> kShift));
+    }
+  }
+}
 
 std::string Reason(int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -56,6 +112,10 @@ void TurnClockwise(const std::vector<uint8_t>& from, int width, int height, int 
   to.width = across ? height : width;
   to.height = across ? width : height;
   to.luma.resize(from.size());
+  if (deg == 0) {
+    std::copy(from.begin(), from.end(), to.luma.begin());
+    return;
+  }
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       int tx = x;
@@ -88,11 +148,12 @@ struct VideoDecoder::Impl {
   int maxWidth = 0;
   bool flushed = false;
   int64_t firstStamp = AV_NOPTS_VALUE;
-  double firstStampS = 0;       // the time of the first frame with a timestamp
-  double lastTimeS = -1;        // none yet
-  double frameS = 1.0 / 30;     // between frames, for one without a time: the stream's own rate
-  std::vector<uint8_t> padded;  // a frame scaled, rows padded for the converter
-  std::vector<uint8_t> scaled;  // and packed, before its turn
+  double firstStampS = 0;         // the time of the first frame with a timestamp
+  double lastTimeS = -1;          // none yet
+  double frameS = 1.0 / 30;       // between frames, for one without a time: the stream's own rate
+  std::vector<uint8_t> padded;    // a frame scaled, rows padded for the converter
+  std::vector<uint8_t> scaled;    // and packed, before its turn
+  std::vector<uint16_t> columns;  // a row of blocks' sums
 };
 
 VideoDecoder::VideoDecoder(const std::string& path, int maxWidth)
@@ -204,6 +265,20 @@ bool VideoDecoder::next(LumaFrame& frame) {
   // Scaled to the width asked once upright, then turned upright.
   const bool across = rotationDeg_ == kQuarterTurnDeg || rotationDeg_ == 3 * kQuarterTurnDeg;
   const int uprightWidth = across ? decoded->height : decoded->width;
+  // A phone's YUV: its brightness plane averaged in whole blocks, at a fraction of the general
+  // converter's cost (which took as long as decoding a 1080p clip).
+  if (const int factor = (uprightWidth + impl.maxWidth - 1) / impl.maxWidth;
+      factor <= kMaxBlock && LumaIsFirstPlane(decoded->format) && decoded->width >= factor &&
+      decoded->height >= factor) {
+    AverageBlocks(decoded->data[0], decoded->linesize[0], decoded->width, decoded->height, factor,
+                  impl.columns, impl.scaled);
+    const int width = decoded->width / factor;
+    const int height = decoded->height / factor;
+    av_frame_unref(decoded);
+    TurnClockwise(impl.scaled, width, height, rotationDeg_, frame);
+    frame.timeS = timeS;
+    return true;
+  }
   const double share = std::min(1.0, static_cast<double>(impl.maxWidth) / uprightWidth);
   const int width = std::max(1, static_cast<int>(std::lround(decoded->width * share)));
   const int height = std::max(1, static_cast<int>(std::lround(decoded->height * share)));
