@@ -13,6 +13,8 @@ namespace {
 // The frames from which the still background and the lanes are learnt: five seconds at 30 a
 // second, each bob through several swings.
 constexpr size_t kLearnFrames = 150;
+// Frames waiting for the tracker's thread: enough to even out the decoder's pace.
+constexpr size_t kFramesQueued = 8;
 // A bob is found where its lane differs from the background by this share of its strongest
 // difference so far; less, and it is taken as hidden in that frame.
 constexpr double kSeenShare = 0.25;
@@ -83,9 +85,21 @@ void KeepLanes(const Peaks& lanes, Tracking& tracking) {
 
 }  // namespace
 
-BobTracker::BobTracker(int count) : count_(std::max(1, count)) {}
+BobTracker::BobTracker(int count)
+    : count_(std::max(1, count)), frames_(kFramesQueued), worker_([this] {
+        while (const std::optional<LumaFrame> frame = frames_.pop()) take(*frame);
+      }) {}
+
+BobTracker::~BobTracker() {
+  frames_.close();
+  if (worker_.joinable()) worker_.join();
+}
 
 void BobTracker::add(const LumaFrame& frame) {
+  frames_.push(frame);
+}
+
+void BobTracker::take(const LumaFrame& frame) {
   if (!tracking_.error.empty()) return;
   if (background_.empty()) {
     if (!learning_.empty() &&
@@ -102,6 +116,8 @@ void BobTracker::add(const LumaFrame& frame) {
 }
 
 Tracking BobTracker::finish() {
+  frames_.close();
+  if (worker_.joinable()) worker_.join();
   if (background_.empty() && tracking_.error.empty() && !learning_.empty()) learn();
   if (tracking_.error.empty() && learning_.empty() && background_.empty()) {
     tracking_.error = "the clip holds no frames";

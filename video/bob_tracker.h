@@ -4,10 +4,12 @@
 // pixels of the frames given, times in seconds.
 #pragma once
 
+#include "bounded_queue.h"
 #include "video_decoder.h"
 
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace veltaro::video {
@@ -27,10 +29,14 @@ struct Tracking {
   std::string error;  // why fewer bobs than asked were found, if they were
 };
 
+// Tracks on a thread of its own, so that the frames are found while the next are decoded.
 class BobTracker {
  public:
   // Looks for `count` bobs.
   explicit BobTracker(int count);
+  ~BobTracker();
+  BobTracker(const BobTracker&) = delete;
+  BobTracker& operator=(const BobTracker&) = delete;
 
   // Takes the clip's frames in order, all of one size.
   void add(const LumaFrame& frame);
@@ -38,6 +44,7 @@ class BobTracker {
   Tracking finish();
 
  private:
+  void take(const LumaFrame& frame);
   void learn();
   void track(const LumaFrame& frame);
 
@@ -47,8 +54,10 @@ class BobTracker {
   int width_ = 0;
   int height_ = 0;
   Tracking tracking_;
-  std::vector<int> laneEdges_;     // count + 1 edges along the row axis
-  std::vector<double> strongest_;  // each lane's strongest bob so far
+  std::vector<int> laneEdges_;      // count + 1 edges along the row axis
+  std::vector<double> strongest_;   // each lane's strongest bob so far
+  BoundedQueue<LumaFrame> frames_;  // from add() to the thread
+  std::thread worker_;
 };
 
 }  // namespace veltaro::video
