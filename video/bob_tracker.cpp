@@ -13,6 +13,8 @@ namespace {
 // The frames from which the still background and the lanes are learnt: five seconds at 30 a
 // second, each bob through several swings.
 constexpr size_t kLearnFrames = 150;
+// The share of the picture at each edge where no lane is looked for.
+constexpr double kEdgeShare = 0.02;
 // Frames waiting for the tracker's thread: enough to even out the decoder's pace.
 constexpr size_t kFramesQueued = 8;
 // A bob is found where its lane differs from the background by this share of its strongest
@@ -153,11 +155,17 @@ void BobTracker::learn() {
     }
   }
   // The picture's noise moves everywhere alike: its level, the profile's low tenth, is no motion.
+  // Nor is what flickers at the picture's very edges, where an encoder pads its blocks.
   for (std::vector<double>* profile : {&byRow, &byColumn}) {
     std::vector<double> sorted = *profile;
     const auto low = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 10);
     std::nth_element(sorted.begin(), low, sorted.end());
-    for (double& v : *profile) v = std::max(0.0, v - *low);
+    const double level = *low;
+    for (double& v : *profile) v = std::max(0.0, v - level);
+    const auto edge =
+        static_cast<std::ptrdiff_t>(kEdgeShare * static_cast<double>(profile->size()));
+    std::fill(profile->begin(), profile->begin() + edge, 0.0);
+    std::fill(profile->end() - edge, profile->end(), 0.0);
   }
   const Peaks rows = PeaksOf(byRow, count_);
   const Peaks columns = PeaksOf(byColumn, count_);

@@ -153,18 +153,22 @@ class MeasureTest : public QObject {
 
   QString path(const QString& name) const { return folder_.filePath(name); }
 
-  // The clean render through FFmpeg's filters `filters`, encoded as a phone would; its path.
+  // The clean render through FFmpeg's filters `filters`, encoded as a phone would (H.264 at CRF 28
+  // unless `more` names another encoder); its path.
   QString filmed(const QString& name, const QString& filters, const QStringList& more = {}) {
     const QString out = path(name);
     QStringList args{"-v", "error", "-y", "-i", clean_};
     if (!filters.isEmpty()) args << "-vf" << filters;
-    args << more << "-c:v"
-         << "libx264"
-         << "-preset"
-         << "veryfast"
-         << "-crf"
-         << "28"
-         << "-pix_fmt"
+    args << more;
+    if (!more.contains(QLatin1String("-c:v"))) {
+      args << "-c:v"
+           << "libx264"
+           << "-preset"
+           << "veryfast"
+           << "-crf"
+           << "28";
+    }
+    args << "-pix_fmt"
          << "yuv420p" << out;
     return Ran(QStringLiteral("ffmpeg"), args) ? out : QString();
   }
@@ -205,28 +209,41 @@ class MeasureTest : public QObject {
     QTest::addColumn<QStringList>("more");
     QTest::addColumn<QString>("longestAt");
     QTest::addColumn<double>("frameRate");
+    QTest::addColumn<QString>("file");
     const QString phone = QStringLiteral("scale=640:360,gblur=sigma=1,noise=alls=12:allf=t");
-    QTest::newRow("720p") << QString() << QStringList() << "the bottom" << 30.0;
-    QTest::newRow("phone grade") << phone << QStringList() << "the bottom" << 30.0;
+    QTest::newRow("720p") << QString() << QStringList() << "the bottom" << 30.0 << "clip.mp4";
+    QTest::newRow("phone grade") << phone << QStringList() << "the bottom" << 30.0 << "clip.mp4";
     // A phone tilted 20 degrees along the row: its far end smaller and its lanes nearer together.
     // Its near end magnified more along the row than across: the swing there reads 17 % narrow.
-    QTest::newRow("slanted") << Tilted(20) + ',' + phone << QStringList() << "the bottom" << 30.0;
+    QTest::newRow("slanted") << Tilted(20) + ',' + phone << QStringList() << "the bottom" << 30.0
+                             << "clip.mp4";
     // Held upright, the longest at the right: the bobs swing up and down.
     QTest::newRow("upright") << "transpose=clock,hflip,scale=360:640,gblur=sigma=1,noise=alls=12"
-                             << QStringList() << "the right" << 30.0;
+                             << QStringList() << "the right" << 30.0 << "clip.mp4";
     // Dark balls against a light ceiling, the longest at the top.
-    QTest::newRow("dark balls") << "negate,vflip," + phone << QStringList() << "the top" << 30.0;
+    QTest::newRow("dark balls") << "negate,vflip," + phone << QStringList() << "the top" << 30.0
+                                << "clip.mp4";
     // A variable rate: one frame in seven dropped, the rest at uneven times.
     QTest::newRow("variable rate")
         << "select='not(eq(mod(n\\,7)\\,3))',setpts='PTS+0.004*sin(N*1.7)/TB'," + phone
-        << QStringList{"-fps_mode", "vfr"} << "the bottom" << 30.0 * 6 / 7;
+        << QStringList{"-fps_mode", "vfr"} << "the bottom" << 30.0 * 6 / 7 << "clip.mp4";
+    // The codecs of other phones and of the web.
+    QTest::newRow("HEVC in MOV") << phone
+                                 << QStringList{"-c:v", "libx265", "-preset",      "ultrafast",
+                                                "-crf", "28",      "-x265-params", "log-level=none"}
+                                 << "the bottom" << 30.0 << "clip.mov";
+    QTest::newRow("VP9 in WebM") << phone
+                                 << QStringList{"-c:v",      "libvpx-vp9", "-deadline", "realtime",
+                                                "-cpu-used", "8",          "-b:v",      "1M"}
+                                 << "the bottom" << 30.0 << "clip.webm";
   }
   void findsEachChangeInAPhonesFilm() {
     QFETCH(QString, filters);
     QFETCH(QStringList, more);
     QFETCH(QString, longestAt);
     QFETCH(double, frameRate);
-    const QString clip = filmed(QStringLiteral("clip.mp4"), filters, more);
+    QFETCH(QString, file);
+    const QString clip = filmed(file, filters, more);
     QVERIFY(!clip.isEmpty());
     const Run run = Measure(
         {clip, "--format", "json", "--spacing", QString::number(RenderSpacingMm(), 'f', 4)});
