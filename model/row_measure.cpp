@@ -26,8 +26,6 @@ constexpr double kNeedMargin = 1.25;
 constexpr double kNeedStepS = 5;
 // A swing's period is measured, and a clip's need judged, from this many periods at least.
 constexpr double kMinPeriods = 3;
-// A gap between points this many frame intervals long is a time the bob was hidden.
-constexpr double kGapFrames = 1.5;
 constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
 
 double Quantile(std::vector<double> values, double share) {
