@@ -64,6 +64,7 @@ double RoughPeriodS(const std::vector<TrackPoint>& points) {
   }
   if (crossingsS.size() < 2) return 0;
   std::vector<double> periods;
+  periods.reserve(crossingsS.size());
   for (size_t i = 1; i < crossingsS.size(); ++i)
     periods.push_back(crossingsS[i] - crossingsS[i - 1]);
   return Quantile(periods, 0.5);
@@ -186,6 +187,7 @@ RowMeasure MeasureRow(const SheetInputs& inputs, std::span<const LaneTrack> lane
   const std::vector<SheetRow> sheet = BuildSheet(inputs);
   // The longest at the end of the row where the lanes' rough periods fit the sheet best.
   std::vector<double> rough;
+  rough.reserve(lanes.size());
   for (const LaneTrack& lane : lanes) rough.push_back(RoughPeriodS(lane.points));
   const auto misfit = [&](bool longestFirst) {
     double sum = 0;

@@ -13,6 +13,10 @@ namespace {
 // The frames from which the still background and the lanes are learnt: five seconds at 30 a
 // second, each bob through several swings.
 constexpr size_t kLearnFrames = 150;
+// A lane is covered when its usual difference from the background, across it, exceeds this many
+// times its own usual level and this many levels of brightness a pixel across the lane.
+constexpr double kCoveredShare = 2;
+constexpr double kCoveredLevel = 4;
 // The share of the picture at each edge where no lane is looked for.
 constexpr double kEdgeShare = 0.02;
 // Frames waiting for the tracker's thread: enough to even out the decoder's pace.
@@ -57,6 +61,7 @@ Peaks PeaksOf(const std::vector<double>& profile, int count) {
   // A peak far weaker than the others is no bob but a shoulder, a string or the picture's noise.
   if (!peaks.at.empty()) {
     std::vector<double> heights;
+    heights.reserve(peaks.at.size());
     for (const int i : peaks.at) heights.push_back(profile[static_cast<size_t>(i)]);
     const auto middle = heights.begin() + static_cast<std::ptrdiff_t>(heights.size() / 2);
     std::nth_element(heights.begin(), middle, heights.end());
@@ -78,6 +83,7 @@ Peaks PeaksOf(const std::vector<double>& profile, int count) {
 
 // The lanes found when they are not the bobs asked for, without positions, to be shown.
 void KeepLanes(const Peaks& lanes, Tracking& tracking) {
+  tracking.tracks.reserve(tracking.tracks.size() + lanes.at.size());
   for (const int at : lanes.at) {
     BobTrack lane;
     lane.laneAt = at;
@@ -218,9 +224,22 @@ void BobTracker::learn() {
     const double offset = curve < 0 ? std::clamp(0.5 * (before - after) / curve, -0.5, 0.5) : 0;
     tracking_.tracks[k].laneAt = lanes.at[k] + offset;
   }
+  // The learnt frames tracked too; their lanes' usual levels are the lanes' own, against which a
+  // lane is later seen covered.
+  typicalUsual_.assign(static_cast<size_t>(count_), INFINITY);
+  lighter_.assign(static_cast<size_t>(count_), 0);
+  learntUsuals_.assign(static_cast<size_t>(count_), {});
   std::vector<LumaFrame> learnt = std::move(learning_);
   learning_.clear();
   for (const LumaFrame& frame : learnt) track(frame);
+  for (int k = 0; k < count_; ++k) {
+    std::vector<double>& usuals = learntUsuals_[static_cast<size_t>(k)];
+    if (usuals.empty()) continue;
+    const auto middle = usuals.begin() + static_cast<std::ptrdiff_t>(usuals.size() / 2);
+    std::nth_element(usuals.begin(), middle, usuals.end());
+    typicalUsual_[static_cast<size_t>(k)] = *middle;
+  }
+  learntUsuals_.clear();
 }
 
 // Each lane's difference from the background, summed across it, along the swing; the bob is the
@@ -267,9 +286,30 @@ void BobTracker::track(const LumaFrame& frame) {
       weight += w;
       moment += w * s;
     }
-    BobTrack& trackOf = tracking_.tracks[static_cast<size_t>(k)];
+    const auto lane = static_cast<size_t>(k);
+    // Whether what was found is lighter than the background or darker: a lane's bob is always the
+    // one or the other.
+    double signedSum = 0;
+    for (int a = laneEdges_[k]; a < laneEdges_[k + 1]; ++a) {
+      for (int s = std::max(0, bestAt); s < std::min(along, bestAt + bob); ++s) {
+        const size_t p = acrossPicture ? static_cast<size_t>(s) * width_ + a
+                                       : static_cast<size_t>(a) * width_ + s;
+        signedSum += frame.luma[p] - background_[p];
+      }
+    }
+    if (learntUsuals_.size() == static_cast<size_t>(count_)) {
+      learntUsuals_[lane].push_back(usual);
+      lighter_[lane] += signedSum;
+    }
+    BobTrack& trackOf = tracking_.tracks[lane];
     const double strength = best - usual * bob;
-    if (!(weight > 0) || strength < kSeenShare * strongest_[static_cast<size_t>(k)]) continue;
+    if (!(weight > 0) || strength < kSeenShare * strongest_[lane]) continue;
+    // Hidden: the whole lane unlike its background, something in front of it.
+    const int laneWidth = laneEdges_[k + 1] - laneEdges_[k];
+    if (usual > kCoveredShare * typicalUsual_[lane] + kCoveredLevel * laneWidth) continue;
+    // Hidden too: a difference of the other sign, the background's own light or dark showing
+    // where a cover took the bob's place.
+    if (learntUsuals_.empty() && signedSum * lighter_[lane] <= 0) continue;
     strongest_[static_cast<size_t>(k)] = std::max(strongest_[static_cast<size_t>(k)], strength);
     trackOf.timesS.push_back(frame.timeS);
     trackOf.positions.push_back(moment / weight);

@@ -54,8 +54,15 @@ class BobTracker {
   int width_ = 0;
   int height_ = 0;
   Tracking tracking_;
-  std::vector<int> laneEdges_;      // count + 1 edges along the row axis
-  std::vector<double> strongest_;   // each lane's strongest bob so far
+  std::vector<int> laneEdges_;     // count + 1 edges along the row axis
+  std::vector<double> strongest_;  // each lane's strongest bob so far
+  // Each lane's usual difference from the background over the frames learnt from, and while they
+  // are tracked, those differences.
+  std::vector<double> typicalUsual_;
+  std::vector<std::vector<double>> learntUsuals_;
+  // Each lane's bob's difference from the background, summed over the frames learnt from: above
+  // 0 for a bob lighter than what is behind it.
+  std::vector<double> lighter_;
   BoundedQueue<LumaFrame> frames_;  // from add() to the thread
   std::thread worker_;
 };

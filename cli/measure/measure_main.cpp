@@ -122,9 +122,11 @@ int Measure(int argc, char* argv[]) {
   }
 
   std::vector<model::LaneTrack> lanes;
+  lanes.reserve(tracking.tracks.size());
   for (const video::BobTrack& track : tracking.tracks) {
     model::LaneTrack& lane = lanes.emplace_back();
     lane.laneAt = track.laneAt;
+    lane.points.reserve(track.timesS.size());
     for (size_t i = 0; i < track.timesS.size(); ++i) {
       lane.points.push_back({track.timesS[i], track.positions[i]});
     }

@@ -313,6 +313,24 @@ class MeasureTest : public QObject {
     QCOMPARE(picture.size(), QSize(640, 360));
   }
 
+  // Regression: with the whole row covered for five seconds, the beam and strings behind the
+  // cover were taken for bobs at rest, and pendulum 7 was "not seen to swing".
+  void aCoverOverTheWholeRowHidesEveryBob() {
+    const QString clip =
+        filmed(QStringLiteral("covered.mp4"),
+               QStringLiteral("scale=640:360,drawbox=x=0:y=0:w=iw:h=ih:color=0x800000:t=fill:"
+                              "enable='between(t,20,25)'"));
+    QVERIFY(!clip.isEmpty());
+    const Run run = Measure({clip, "--spacing", QString::number(RenderSpacingMm(), 'f', 4)});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    const QStringList said = run.err.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(said.size(), kCount);
+    for (const QString& line : said) {
+      QVERIFY2(line.contains(QStringLiteral(" was hidden for 5.")), qPrintable(line));
+    }
+    QVERIFY2(run.out.contains(QStringLiteral("raise the bob 1.")), qPrintable(run.out));
+  }
+
   // What it cannot do, it says in one line, with nothing on standard output.
   void refusesWhatItCannotMeasure_data() {
     QTest::addColumn<QStringList>("args");
