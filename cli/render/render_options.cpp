@@ -70,6 +70,7 @@ constexpr QSize kMaxSizePx(3840, 2160);
 constexpr int kMaxFramesPerSecond = 60;
 // A GIF's frames cost far more than a video's, and 25 a second move as smoothly on a page.
 constexpr int kGifFramesPerSecond = 25;
+constexpr int kGifMaxFramesPerSecond = 50;
 constexpr int64_t kHundredthsPerSecond = 100;
 
 QString Option(const char* name) {
@@ -135,8 +136,9 @@ void AddRenderOptions(QCommandLineParser& parser) {
        QStringLiteral("The file to write; its extension picks the format."),
        QStringLiteral("FILE")},
       {QStringLiteral("fps"),
-       QStringLiteral("Frames per second of video, 1 to 60 (default 50; 25 for a GIF). Each frame "
-                      "is the speed over N of model time, and --from and --to lie on that grid."),
+       QStringLiteral(
+           "Frames per second of video, 1 to 60 (default 50; 25 for a GIF, at most 50). Each frame "
+           "is the speed over N of model time, and --from and --to lie on that grid."),
        QStringLiteral("N")},
       {QStringLiteral("view"),
        QStringLiteral("end (end on, as the window shows it), top (from above the beam, where "
@@ -341,6 +343,18 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
                         request.kind == RenderOutput::PngSequence)) {
     return refuse(
         QStringLiteral("--sound is for .mp4, .webm and .mkv: a .%1 has no sound").arg(suffix));
+  }
+  if (parser.isSet(QStringLiteral("quality")) && request.kind != RenderOutput::Mp4 &&
+      request.kind != RenderOutput::WebM) {
+    return refuse(
+        QStringLiteral("--quality is for .mp4 and .webm: a .%1 is made one way only").arg(suffix));
+  }
+  // A GIF's delays are whole hundredths of a second, and browsers stretch one of a hundredth to
+  // a tenth.
+  if (request.kind == RenderOutput::Gif && request.fps > kGifMaxFramesPerSecond) {
+    return refuse(QStringLiteral("--fps %1: a .gif shows at most %2 frames a second")
+                      .arg(request.fps)
+                      .arg(kGifMaxFramesPerSecond));
   }
   const bool subsampled = request.kind == RenderOutput::Mp4 || request.kind == RenderOutput::WebM;
   if (subsampled && !request.sizePx.isEmpty() &&

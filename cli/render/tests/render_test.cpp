@@ -791,6 +791,14 @@ class RenderTest : public QObject {
     QTest::newRow("error too large") << QStringList{"--error", "3:50.5", "-o", "x.png"}
                                      << "--error must be I:MM, a pendulum from 1 to 15 and "
                                         "millimetres from -50 to 50, such as 3:-1.5, not '3:50.5'";
+    QTest::newRow("quality of a gif") << QStringList{"--quality", "best", "-o", "x.gif"}
+                                      << "--quality is for .mp4 and .webm: a .gif is made one way "
+                                         "only";
+    QTest::newRow("quality of a lossless mkv")
+        << QStringList{"--quality", "draft", "-o", "x.mkv"}
+        << "--quality is for .mp4 and .webm: a .mkv is made one way only";
+    QTest::newRow("gif too fast") << QStringList{"--fps", "60", "-o", "x.gif"}
+                                  << "--fps 60: a .gif shows at most 50 frames a second";
     QTest::newRow("swing too wide") << QStringList{"--swing", "61", "-o", "x.png"}
                                     << "--swing must be degrees from 1 to 60, such as 12, not '61'";
     QTest::newRow("swing to the right") << QStringList{"--swing", "-12", "-o", "x.png"}
