@@ -117,10 +117,12 @@ int main(int argc, char* argv[]) {
   }
   const double elapsed = SecondsSince(start);
   const double videoS = static_cast<double>(outcome.frames) / request.fps;
-  std::fprintf(stderr, "%s: wrote %s: %lld %s, %s, %.1f s, %.0fx real time\n", kProgram,
+  // Below real time, a tenth tells 0.4x from nothing.
+  const double speed = videoS / elapsed;
+  std::fprintf(stderr, "%s: wrote %s: %lld %s, %s, %.1f s, %.*fx real time\n", kProgram,
                qUtf8Printable(request.toStandardOutput ? QStringLiteral("standard output")
                                                        : ShownName(request.output)),
                static_cast<long long>(outcome.frames), outcome.frames == 1 ? "frame" : "frames",
-               qUtf8Printable(Size(outcome.bytes)), elapsed, videoS / elapsed);
+               qUtf8Printable(Size(outcome.bytes)), elapsed, speed < 1 ? 1 : 0, speed);
   return 0;
 }
