@@ -84,8 +84,9 @@ std::vector<Chime> ChimesBetween(const std::vector<TPendulum>& row, double fromS
     const double halfPeriodS = static_cast<double>(
         std::numbers::pi_v<long double> / std::sqrt(static_cast<long double>(kGravityCmPerS2) /
                                                     static_cast<long double>(row[i].Len)));
-    const auto firstK =
-        std::max<int64_t>(0, static_cast<int64_t>(std::ceil(fromS / halfPeriodS - 0.5)));
+    // A steady swing has always been going; a dying one starts at 0.
+    const auto fromK = static_cast<int64_t>(std::ceil(fromS / halfPeriodS - 0.5));
+    const int64_t firstK = swing == Swing::Steady ? fromK : std::max<int64_t>(0, fromK);
     for (int64_t k = firstK;; ++k) {
       const double tS = (static_cast<double>(k) + 0.5) * halfPeriodS;
       if (tS < fromS) continue;
@@ -112,6 +113,11 @@ ChimeTrack::ChimeTrack(const std::vector<TPendulum>& row, double fromS, double m
                        int64_t samples, Swing swing, Gain gain)
     : samples_(std::max<int64_t>(0, samples)) {
   const double lengthS = static_cast<double>(samples_) / kSoundRateHz;
+  // A steady stretch of whole cycles loops: its end runs on into its start, whose chimes struck
+  // before it are the end's own, so it needs no fade at either.
+  const double cycles = lengthS * modelSPerSoundS / kCycleS;
+  loops_ = swing == Swing::Steady && cycles >= 1 &&
+           std::abs(cycles - std::round(cycles)) * kCycleS / modelSPerSoundS * kSoundRateHz < 0.5;
   const double level = 1 / std::sqrt(static_cast<double>(std::max<size_t>(1, row.size())));
   const auto count = static_cast<int32_t>(row.size());
   for (const Chime& chime : ChimesBetween(row, fromS - kChimeLengthS * modelSPerSoundS,
@@ -137,6 +143,7 @@ ChimeTrack::ChimeTrack(const std::vector<TPendulum>& row, double fromS, double m
 
 void ChimeTrack::fill(int64_t first, std::span<float> out) const {
   sound(first, out, gain_);
+  if (loops_) return;
   // The track's ends fade in and out, so that a chime cut by either does not click.
   for (size_t n = 0; n < out.size(); ++n) {
     const int64_t at = first + static_cast<int64_t>(n);

@@ -32,7 +32,8 @@ double ChimePitchHz(int32_t pendulum, int32_t count);
 // The sound of a stretch of a run: `samples` samples at kSoundRateHz from model time fromS, with
 // `modelSPerSoundS` model seconds to a second of sound (1 at full speed), made a piece at a time,
 // so that a long track is never held whole. Chimes struck before fromS ring on into it, and the
-// track fades in and out over its first and last 5 ms. Each chime is at 1/sqrt(count) of full
+// track fades in and out over its first and last 5 ms, unless it loops: a steady swing over whole
+// cycles, whose end runs on into its start. Each chime is at 1/sqrt(count) of full
 // scale times its loudness, and the whole run is turned down, only if it must be and by the same
 // for every stretch of it, so that no sample is above kPeakLevel.
 inline constexpr float kPeakLevel = 0.89f;  // -1 dB
@@ -60,6 +61,7 @@ class ChimeTrack {
   int64_t samples_;
   std::vector<Strike> strikes_;  // in time order
   double gain_ = 1;
+  bool loops_ = false;  // steady, whole cycles: its end joins its start
 };
 
 }  // namespace veltaro::model

@@ -243,3 +243,28 @@ TEST(ChimeTrackTest, MadeInPiecesIsTheSameAsMadeWhole) {
 }
 
 }  // namespace
+
+// Regression: a steady cycle rendered to loop cut the chimes struck in its last 0.6 s at the seam
+// and faded both ends. Played round, its end and then its start are now the sound of a steady
+// stretch across the seam, sample for sample.
+TEST(ChimeTrackTest, ASteadyCycleLoopsWithoutASeam) {
+  const std::vector<TPendulum> row = BuildRow(15, 51);
+  constexpr int64_t kRate = kSoundRateHz;
+  const ChimeTrack loop(row, 0, 1, 60 * kRate, Swing::Steady);
+  // 0.2 s across the seam at 60 s; its own fades lie outside the tenth of a second compared.
+  const ChimeTrack across(row, 59.9, 1, kRate / 5, Swing::Steady);
+  std::vector<float> end(kRate / 20), start(kRate / 20), middle(kRate / 10);
+  loop.fill(60 * kRate - kRate / 20, end);
+  loop.fill(0, start);
+  across.fill(kRate / 20, middle);
+  double worst = 0;
+  for (size_t n = 0; n < end.size(); ++n) {
+    worst = std::max(worst, static_cast<double>(std::abs(end[n] - middle[n])));
+    worst = std::max(worst, static_cast<double>(std::abs(start[n] - middle[end.size() + n])));
+  }
+  EXPECT_LT(worst, 1e-4);
+  // And the seam holds chimes to hear: the row's last 0.6 s are not silent.
+  float loudest = 0;
+  for (const float s : middle) loudest = std::max(loudest, std::abs(s));
+  EXPECT_GT(loudest, 0.01f);
+}
