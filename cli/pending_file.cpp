@@ -19,6 +19,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <mutex>
@@ -311,6 +312,24 @@ QString PendingFile::commit() {
   ::close(fd_);
   fd_ = -1;
   return {};
+}
+
+bool IsStandardOutput(const QString& name) {
+  return name.isEmpty() || name == QLatin1String("-") || name == QLatin1String("/dev/stdout");
+}
+
+QString WriteWhole(const QString& name, const QByteArray& bytes) {
+  if (IsStandardOutput(name)) {
+    const auto size = static_cast<size_t>(bytes.size());
+    const bool written =
+        std::fwrite(bytes.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0;
+    return written ? QString() : QStringLiteral("could not write to standard output");
+  }
+  PendingFile file(name);
+  QString why = file.error();
+  if (why.isEmpty()) why = file.write(bytes);
+  if (why.isEmpty()) why = file.commit();
+  return why;
 }
 
 }  // namespace veltaro::cli

@@ -17,6 +17,13 @@ namespace veltaro::cli {
 using OpenUnnamedFile = int (*)(int folderFd);
 int OpenUnnamed(int folderFd);
 
+// Whether the name -o was given means standard output: none, "-" or /dev/stdout.
+bool IsStandardOutput(const QString& name);
+
+// Writes all of `bytes`, made whole beforehand, to the output `name`: standard output where the
+// name says so, otherwise a PendingFile committed once written. Returns why not, or empty.
+QString WriteWhole(const QString& name, const QByteArray& bytes);
+
 class PendingFile {
  public:
   // Refuses, with error() set, a destination that is a folder, a device or a pipe, or

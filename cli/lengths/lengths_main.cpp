@@ -54,9 +54,8 @@ int Sheet(int argc, char* argv[]) {
   const LengthsReading reading = ReadLengthsOptions(parser);
   if (!reading.request) return Refuse(kProgram, reading.error, arguments, parser);
   const LengthsRequest& request = *reading.request;
-  const bool toStandardOutput = request.output.isEmpty() || request.output == QLatin1String("-") ||
-                                request.output == QLatin1String("/dev/stdout");
-  if (request.format == SheetFormat::Pdf && toStandardOutput && ::isatty(STDOUT_FILENO) == 1) {
+  if (request.format == SheetFormat::Pdf && IsStandardOutput(request.output) &&
+      ::isatty(STDOUT_FILENO) == 1) {
     return Refuse(kProgram, QStringLiteral("--format pdf writes a file: give -o FILE"), arguments,
                   parser);
   }
@@ -73,17 +72,8 @@ int Sheet(int argc, char* argv[]) {
     out = FormatSheet(request, request.rows).toUtf8();
   }
 
-  if (!toStandardOutput) {
-    PendingFile file(request.output);
-    QString why = file.error();
-    if (why.isEmpty()) why = file.write(out);
-    if (why.isEmpty()) why = file.commit();
-    return why.isEmpty() ? 0 : Fail(why);
-  }
-  const bool written = std::fwrite(out.constData(), 1, static_cast<size_t>(out.size()), stdout) ==
-                           static_cast<size_t>(out.size()) &&
-                       std::fflush(stdout) == 0;
-  return written ? 0 : Fail(QStringLiteral("could not write the sheet"));
+  const QString why = WriteWhole(request.output, out);
+  return why.isEmpty() ? 0 : Fail(why);
 }
 
 }  // namespace

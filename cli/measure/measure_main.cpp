@@ -47,15 +47,6 @@ int Fail(const QString& why) {
   return Complain(kProgram, why, kFailed);
 }
 
-// Writes `bytes` to the file `name` once they are all made; why not, or an empty string.
-QString WriteFile(const QString& name, const QByteArray& bytes) {
-  PendingFile file(name);
-  QString why = file.error();
-  if (why.isEmpty()) why = file.write(bytes);
-  if (why.isEmpty()) why = file.commit();
-  return why;
-}
-
 QString WriteOverlay(const QString& name, const video::LumaFrame& frame,
                      const video::Tracking& tracking, const model::RowMeasure* row) {
   QByteArray png;
@@ -64,7 +55,7 @@ QString WriteOverlay(const QString& name, const video::LumaFrame& frame,
       !TrackOverlay(frame, tracking, row).save(&buffer, "PNG")) {
     return QStringLiteral("could not draw the overlay");
   }
-  return WriteFile(name, png);
+  return WriteWhole(name, png);
 }
 
 // Where in the picture the lanes' end `first` (the first lane, or the last) is.
@@ -165,16 +156,8 @@ int Measure(int argc, char* argv[]) {
       .longestAt = EndOfPicture(tracking.rowAcrossPicture, row.longestAtFirstLane),
   };
   const QByteArray out = FormatMeasure(request, row, facts).toUtf8();
-  const bool toStandardOutput = request.output.isEmpty() || request.output == QLatin1String("-") ||
-                                request.output == QLatin1String("/dev/stdout");
-  if (!toStandardOutput) {
-    const QString why = WriteFile(request.output, out);
-    return why.isEmpty() ? 0 : Fail(why);
-  }
-  const bool written = std::fwrite(out.constData(), 1, static_cast<size_t>(out.size()), stdout) ==
-                           static_cast<size_t>(out.size()) &&
-                       std::fflush(stdout) == 0;
-  return written ? 0 : Fail(QStringLiteral("could not write the result"));
+  const QString why = WriteWhole(request.output, out);
+  return why.isEmpty() ? 0 : Fail(why);
 }
 
 }  // namespace
