@@ -30,20 +30,13 @@ QString WithDeviation(double value, double deviation, const ShownUnit& unit) {
            unit.name);
 }
 
-QString Change(const model::MeasuredTuning& t, const ShownUnit& unit) {
-  if (t.leave) return QStringLiteral("leave it");
-  const double mm = t.tuning.lengthChangeMm;
-  return QStringLiteral("%1 %2").arg(
-      mm > 0 ? QStringLiteral("lower the bob") : QStringLiteral("raise the bob"),
-      WithDeviation(std::abs(mm), t.lengthChangeUncertaintyMm, unit));
-}
-
-QString StringChange(const model::MeasuredTuning& t, const ShownUnit& unit) {
-  if (t.leave) return QStringLiteral("as it is");
-  const double mm = t.tuning.stringChangeMm;
-  return QStringLiteral("%1 %2").arg(
-      mm > 0 ? QStringLiteral("longer by") : QStringLiteral("shorter by"),
-      WithDeviation(std::abs(mm), t.stringChangeUncertaintyMm, unit));
+// A change of `mm` +/- `deviation` in words: `longer` what it is above 0, `shorter` below, `none`
+// where the pendulum is to be left as it is.
+QString Change(const model::MeasuredTuning& t, double mm, double deviation, const ShownUnit& unit,
+               const char* longer, const char* shorter, const char* none) {
+  if (t.leave) return QLatin1String(none);
+  return QStringLiteral("%1 %2").arg(QLatin1String(mm > 0 ? longer : shorter),
+                                     WithDeviation(std::abs(mm), deviation, unit));
 }
 
 QString Csv(const model::RowMeasure& row, const ShownUnit& unit) {
@@ -145,7 +138,10 @@ QString Text(const MeasureRequest& request, const model::RowMeasure& row, const 
              .arg(Fixed(p.fit.periodS, kPeriodDecimals),
                   Fixed(p.fit.periodUncertaintyS, kPeriodDecimals)),
          QStringLiteral("%1 to %2").arg(Fixed(p.startAmplitudeDeg, 1), Fixed(p.endAmplitudeDeg, 1)),
-         Change(t, unit), StringChange(t, unit),
+         Change(t, t.tuning.lengthChangeMm, t.lengthChangeUncertaintyMm, unit, "lower the bob",
+                "raise the bob", "leave it"),
+         Change(t, t.tuning.stringChangeMm, t.stringChangeUncertaintyMm, unit, "longer by",
+                "shorter by", "as it is"),
          QString::asprintf("%+.1f \u00b1 %.1f", t.tuning.driftNowDeg, t.driftUncertaintyDeg)});
   }
   // Numbers to the right, words (the changes) to the left.
