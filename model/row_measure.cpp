@@ -170,15 +170,17 @@ std::vector<double> LaneSpacingsPx(std::span<const LaneTrack> lanes) {
 
 }  // namespace
 
+double ClipLengthS(std::span<const double> frameTimesS) {
+  const size_t frames = frameTimesS.size();
+  if (frames < 2) return 0;
+  return (frameTimesS.back() - frameTimesS.front()) * static_cast<double>(frames) /
+         static_cast<double>(frames - 1);
+}
+
 RowMeasure MeasureRow(const SheetInputs& inputs, std::span<const LaneTrack> lanes,
                       std::span<const double> frameTimesS, double roundToMm) {
   RowMeasure row;
-  // The clip spans its frames' times and one frame's more.
-  const size_t frames = frameTimesS.size();
-  const double clipS = frames > 1
-                           ? (frameTimesS.back() - frameTimesS.front()) *
-                                 static_cast<double>(frames) / static_cast<double>(frames - 1)
-                           : 0;
+  const double clipS = ClipLengthS(frameTimesS);
   const auto count = static_cast<size_t>(inputs.count);
   if (lanes.size() != count) {
     row.error = "found " + std::to_string(lanes.size()) + " bobs, not " + std::to_string(count);

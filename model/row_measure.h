@@ -39,6 +39,9 @@ struct RowMeasure {
   double neededS = 0;
 };
 
+// How long a clip whose frames came at `frameTimesS` lasts: its frames' span and one frame's more.
+double ClipLengthS(std::span<const double> frameTimesS);
+
 // The row of `inputs` from the tracks of its bobs, one lane for each pendulum in their order along
 // the row, in a clip whose frames came at `frameTimesS`: the longest at whichever end of the row
 // the periods say.

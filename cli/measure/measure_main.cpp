@@ -152,7 +152,7 @@ int Measure(int argc, char* argv[]) {
   const auto frames = static_cast<int>(frameTimesS.size());
   const ClipFacts facts{
       .frames = frames,
-      .durationS = frames > 1 ? frameTimesS.back() * frames / (frames - 1) : 0,
+      .durationS = model::ClipLengthS(frameTimesS),
       .longestAt = EndOfPicture(tracking.rowAcrossPicture, row.longestAtFirstLane),
   };
   const QByteArray out = FormatMeasure(request, row, facts).toUtf8();
