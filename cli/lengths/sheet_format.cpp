@@ -183,6 +183,16 @@ QString Plain(double value) {
   return QString::number(value, 'g', 10);
 }
 
+QString SwingsToTimeText(const LengthsRequest& request) {
+  const model::SheetInputs& in = request.inputs;
+  QString first = QStringLiteral("%1 swings of pendulum 1")
+                      .arg(model::SwingsToTime(in, 1, request.timingErrorS));
+  if (in.count == 1) return first;
+  return first + QStringLiteral(" to %1 of pendulum %2")
+                     .arg(model::SwingsToTime(in, in.count, request.timingErrorS))
+                     .arg(in.count);
+}
+
 ReadableSheet Readable(const LengthsRequest& request, const std::vector<model::SheetRow>& rows) {
   const ShownUnit unit = UnitOf(request.unit);
   const model::SheetInputs& in = request.inputs;
@@ -213,17 +223,11 @@ ReadableSheet Readable(const LengthsRequest& request, const std::vector<model::S
                      "bottom of the longest ball")
           .arg(length(rows.back().placeMm), unit.name,
                length(front.lengthMm + in.bobDiameterMm / 2))};
-  const int fromSwings = model::SwingsToTime(in, 1, request.timingErrorS);
-  const int toSwings = model::SwingsToTime(in, in.count, request.timingErrorS);
-  sheet.timing =
-      QStringLiteral(
-          "to tune with a stopwatch whose timing may be off by %1 s (--timing-error): time %2 "
-          "swings of pendulum 1%3 for the tolerance, or film the row for a minute and measure "
-          "it with veltaro-measure")
-          .arg(Plain(request.timingErrorS))
-          .arg(fromSwings)
-          .arg(in.count > 1 ? QStringLiteral(" to %1 of pendulum %2").arg(toSwings).arg(in.count)
-                            : QString());
+  sheet.timing = QStringLiteral(
+                     "to tune with a stopwatch whose timing may be off by %1 s (--timing-error): "
+                     "time %2 for the tolerance, or film the row for a minute and measure it "
+                     "with veltaro-measure")
+                     .arg(Plain(request.timingErrorS), SwingsToTimeText(request));
   return sheet;
 }
 

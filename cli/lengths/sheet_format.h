@@ -37,6 +37,10 @@ QString ModelName(const model::SheetInputs& in);
 QString InputsLine(const LengthsRequest& request);
 QJsonObject InputsJson(const LengthsRequest& request, const ShownUnit& unit);
 
+// The swings to time with a stopwatch for the tolerance, at the request's timing error:
+// "320 swings of pendulum 1 to 510 of pendulum 15".
+QString SwingsToTimeText(const LengthsRequest& request);
+
 // The sheet for reading, as its parts: a line of the inputs, the table's cells (its header row
 // first), lines that say what the columns are measured between and how long the beam is, and how
 // many swings to time to tune it with a stopwatch.

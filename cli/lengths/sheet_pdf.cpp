@@ -335,20 +335,13 @@ QByteArray SheetPdf(const LengthsRequest& request, const std::vector<model::Shee
       QStringLiteral(
           "To tune: let each pendulum go from %1. Film the row from below for a minute and "
           "measure it with veltaro-measure and the options below; or, with a stopwatch whose "
-          "timing may be off by %2 s, time %3 swings of pendulum 1%4, write index,swings,seconds "
-          "a line into FILE, and the change to make is then given by:")
+          "timing may be off by %2 s, time %3, write index,swings,seconds a line into FILE, and "
+          "the change to make is then given by:")
           .arg(request.inputs.releaseDeg > 0
                    ? QStringLiteral("%1 deg, the angle the sheet is made for")
                          .arg(Plain(request.inputs.releaseDeg))
                    : QStringLiteral("a small angle"),
-               Plain(request.timingErrorS))
-          .arg(model::SwingsToTime(request.inputs, 1, request.timingErrorS))
-          .arg(request.inputs.count > 1
-                   ? QStringLiteral(" to %1 of pendulum %2")
-                         .arg(model::SwingsToTime(request.inputs, request.inputs.count,
-                                                  request.timingErrorS))
-                         .arg(request.inputs.count)
-                   : QString());
+               Plain(request.timingErrorS), SwingsToTimeText(request));
   const QString command = TuneCommand(request);
   QFont commandFont = page.font(kBodyPt, false, kCommandFamily);
   if (const double wide = page.width(command, commandFont); wide > area.width()) {
