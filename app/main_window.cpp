@@ -8,6 +8,7 @@
 #include "photo_jpeg.h"
 #include "presenter_view.h"
 #include "run_player.h"
+#include "run_sound.h"
 #include "run_style.h"
 #include "scene.h"
 #include "text_limits.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
 
@@ -66,7 +69,8 @@ TForm1::TForm1(RunClock& clock, UrlOpener& opener, QWidget* parent)
     : QWidget(parent),
       ui(std::make_unique<Ui::TForm1>()),
       opener_(opener),
-      player_(new RunPlayer(clock, this)) {
+      player_(new RunPlayer(clock, this)),
+      sound_(new RunSound(*player_, this)) {
   ui->setupUi(this);
   setWindowIcon(QIcon(QStringLiteral(":/" VELTARO_APP_ID ".svg")));
   connect(ui->StartBtn, &QPushButton::clicked, this, &TForm1::StartBtnClick);
@@ -83,7 +87,7 @@ TForm1::TForm1(RunClock& clock, UrlOpener& opener, QWidget* parent)
 
   // The presenter view listens to the player before the window does, so that when the window
   // says a frame is drawn, it is drawn in both.
-  presenter_ = new PresenterView(*player_, this);
+  presenter_ = new PresenterView(*player_, *sound_, this);
   connect(presenter_, &PresenterView::startStopAsked, this, &TForm1::StartBtnClick);
   connect(presenter_, &PresenterView::leaveAsked, this, &TForm1::LeavePresenter);
   presenter_->addAction(pauseAction_);  // the pause keys work there too
@@ -98,6 +102,10 @@ TForm1::TForm1(RunClock& clock, UrlOpener& opener, QWidget* parent)
   connect(ui->HalfSpeedBtn, &QRadioButton::toggled, player_, [this](bool chosen) {
     if (chosen) player_->setSpeed(RunPlayer::Speed::Half);
   });
+
+  connect(ui->SoundChk, &QCheckBox::toggled, sound_, &RunSound::setOn);
+  connect(sound_, &RunSound::changed, this, &TForm1::ShowSoundState);
+  ShowSoundState();
 
   ShowPhoto();
 
@@ -185,6 +193,7 @@ void TForm1::SetFonts() {
   ui->LabeledEdit1->setFont(PixelFont(sans, 20));
   ui->LabeledEdit2->setFont(PixelFont(sans, 20));
   ui->SpeedGrp->setFont(PixelFont(arial, 17));
+  ui->SoundChk->setFont(PixelFont(arial, 17));
   ui->StaticText1->setFont(PixelFont(arial, 17, /*bold=*/true, /*underline=*/true));
 }
 
@@ -393,6 +402,15 @@ void TForm1::SetUpRunActions() {
   momentTimer_->setInterval(kMomentShownFor);
   connect(momentTimer_, &QTimer::timeout, momentLabel_, &QLabel::hide);
 
+  // M, wherever the focus is but a field being typed in.
+  soundAction_ = new QAction(QStringLiteral("Sound"), this);
+  soundAction_->setCheckable(true);
+  soundAction_->setShortcut(QKeySequence(Qt::Key_M));
+  soundAction_->setShortcutContext(Qt::WindowShortcut);
+  connect(soundAction_, &QAction::triggered, sound_, &RunSound::toggle);
+  addAction(soundAction_);
+  ui->Image3->addAction(soundAction_);
+
   presentAction_ = new QAction(QStringLiteral("Full screen"), this);
   presentAction_->setShortcut(QKeySequence(Qt::Key_F11));
   presentAction_->setShortcutContext(Qt::WindowShortcut);
@@ -400,6 +418,21 @@ void TForm1::SetUpRunActions() {
   addAction(presentAction_);
   ui->Image3->addAction(presentAction_);
   connect(ui->Image3, &ImageView::doubleClicked, this, &TForm1::EnterPresenter);
+}
+
+void TForm1::ShowSoundState() {
+  const bool available = sound_->availability() == RunSound::Availability::Ready;
+  const QString tip = available ? QStringLiteral(
+                                      "Each pendulum chimes as its bob passes the "
+                                      "middle of its swing (M)")
+                                : sound_->whyUnavailable();
+  const QSignalBlocker quiet(ui->SoundChk);
+  ui->SoundChk->setEnabled(available);
+  ui->SoundChk->setChecked(sound_->on());
+  ui->SoundChk->setToolTip(tip);
+  soundAction_->setEnabled(available);
+  soundAction_->setChecked(sound_->on());
+  soundAction_->setToolTip(tip);
 }
 
 bool TForm1::Presenting() const {

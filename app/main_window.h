@@ -30,6 +30,7 @@ inline constexpr QSize kMaxWindowSizePx{8192, 8192};
 
 class PresenterView;
 class RunPlayer;
+class RunSound;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -83,6 +84,8 @@ class TForm1 : public QWidget {
   void LeavePresenter();
   bool Presenting() const;
   void SetUpRunActions();
+  // The sound's check box and menu entry say whether it is on, and why it cannot be.
+  void ShowSoundState();
   // Whether the window may close: always, and a run in progress ends.
   bool FormCloseQuery();
 
@@ -97,6 +100,7 @@ class TForm1 : public QWidget {
   UrlOpener& opener_;
   bool activated_ = false;
   RunPlayer* player_ = nullptr;
+  RunSound* sound_ = nullptr;
   scene::FrameStyle shownStyle_;  // how the picture's run frame was drawn
 
   // The drawing's context menu, and the pause keys wherever the focus is.
@@ -108,6 +112,7 @@ class TForm1 : public QWidget {
   QAction* steadyAction_ = nullptr;
   QAction* brightAction_ = nullptr;
   QAction* followAction_ = nullptr;
+  QAction* soundAction_ = nullptr;
   PresenterView* presenter_ = nullptr;
 
   std::vector<model::TPendulum> Pendulums;

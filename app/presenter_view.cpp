@@ -4,6 +4,7 @@
 
 #include "cycle_bar.h"
 #include "frame_grid.h"
+#include "run_sound.h"
 #include "run_style.h"
 #include "scene.h"
 
@@ -53,6 +54,7 @@ const char* const kKeysHelp =
     "<tr><td><b>C</b></td><td>a colour for each bob, the wave from above, arrows at the "
     "moments</td></tr>"
     "<tr><td><b>V</b></td><td>end on, from above, or both</td></tr>"
+    "<tr><td><b>M</b></td><td>sound on or off: each bob chimes as it passes the middle</td></tr>"
     "<tr><td><b>F1</b> or <b>?</b></td><td>these keys</td></tr>"
     "<tr><td><b>F11</b> or <b>Esc</b></td><td>back to the window</td></tr>"
     "</table>";
@@ -131,8 +133,8 @@ QToolButton* BarButton(QWidget* bar, const QString& text, const QString& tip) {
 
 }  // namespace
 
-PresenterView::PresenterView(RunPlayer& player, QWidget* parent)
-    : QWidget(parent, Qt::Window), player_(player) {
+PresenterView::PresenterView(RunPlayer& player, RunSound& sound, QWidget* parent)
+    : QWidget(parent, Qt::Window), player_(player), sound_(sound) {
   setWindowTitle(QStringLiteral("Veltaro"));
   setAccessibleName(QStringLiteral("Pendulum wave, full screen"));
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -156,6 +158,7 @@ PresenterView::PresenterView(RunPlayer& player, QWidget* parent)
       BarButton(bar_, SpeedText(RunPlayer::Speed::Full),
                 QStringLiteral("Slower: full, half, a quarter, an eighth (H; faster: Shift+H)"));
   viewButton_ = BarButton(bar_, ViewName(view_), QStringLiteral("End on, from above, or both (V)"));
+  soundButton_ = BarButton(bar_, QStringLiteral("Sound: off"), {});
   exitButton_ = BarButton(bar_, QStringLiteral("Exit full screen"),
                           QStringLiteral("Back to the window (Esc)"));
   // As wide as their widest text, so that a change of text moves nothing under the mouse.
@@ -175,7 +178,9 @@ PresenterView::PresenterView(RunPlayer& player, QWidget* parent)
   layout->addWidget(playButton_);
   layout->addWidget(cycleBar_, 1);
   layout->addWidget(speedButton_);
+  widest(soundButton_, {QStringLiteral("Sound: on"), QStringLiteral("Sound: off")});
   layout->addWidget(viewButton_);
+  layout->addWidget(soundButton_);
   layout->addWidget(exitButton_);
   bar_->installEventFilter(this);
   for (QWidget* child : bar_->findChildren<QWidget*>()) {
@@ -190,6 +195,9 @@ PresenterView::PresenterView(RunPlayer& player, QWidget* parent)
   });
   connect(speedButton_, &QToolButton::clicked, &player_, [this] { player_.cycleSpeed(); });
   connect(viewButton_, &QToolButton::clicked, this, [this] { setView(NextView(view_)); });
+  connect(soundButton_, &QToolButton::clicked, &sound_, &RunSound::toggle);
+  connect(&sound_, &RunSound::changed, this, &PresenterView::showSoundState);
+  showSoundState();
   connect(exitButton_, &QToolButton::clicked, this, &PresenterView::leaveAsked);
   barTimer_ = new QTimer(this);
   barTimer_->setSingleShot(true);
@@ -294,6 +302,14 @@ void PresenterView::showRunState() {
                                                            : QStringLiteral("Pause"));
   cycleBar_->setEnabled(state != RunPlayer::State::Idle);
   Relabel(speedButton_, SpeedText(player_.speed()));
+}
+
+void PresenterView::showSoundState() {
+  const bool available = sound_.availability() == RunSound::Availability::Ready;
+  soundButton_->setEnabled(available);
+  soundButton_->setToolTip(available ? QStringLiteral("Chimes as each bob passes the middle (M)")
+                                     : sound_.whyUnavailable());
+  Relabel(soundButton_, sound_.on() ? QStringLiteral("Sound: on") : QStringLiteral("Sound: off"));
 }
 
 // Before any run, Space (or a remote's key) starts one, as S does.
@@ -473,6 +489,9 @@ void PresenterView::keyPressEvent(QKeyEvent* event) {
       break;
     case Qt::Key_V:
       setView(NextView(view_));
+      break;
+    case Qt::Key_M:
+      sound_.toggle();
       break;
     case Qt::Key_F1:
     case Qt::Key_Question:

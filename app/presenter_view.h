@@ -19,13 +19,14 @@ class QToolButton;
 namespace veltaro::app {
 
 class CycleBar;
+class RunSound;
 
 // Shows the player's frames and state while it is visible, and sends it the keys' commands.
 class PresenterView : public QWidget {
   Q_OBJECT
 
  public:
-  explicit PresenterView(RunPlayer& player, QWidget* parent = nullptr);
+  PresenterView(RunPlayer& player, RunSound& sound, QWidget* parent = nullptr);
   ~PresenterView() override;
 
   scene::View view() const { return view_; }
@@ -51,6 +52,7 @@ class PresenterView : public QWidget {
   // The player's frame in the current view, and its state on the bar.
   void drawFrame();
   void showRunState();
+  void showSoundState();
   // A line over the drawing's corner for two seconds, such as a moment's name; none if empty.
   void showNote(const QString& text);
   void togglePause();
@@ -65,6 +67,7 @@ class PresenterView : public QWidget {
   QRect toPicture(const QRect& area) const;
 
   RunPlayer& player_;
+  RunSound& sound_;
   std::vector<model::TPendulum> row_;  // the player's row, its angles drawn here
   scene::View view_ = scene::View::End;
   std::optional<scene::ViewFrame> frame_;
@@ -73,6 +76,7 @@ class PresenterView : public QWidget {
   CycleBar* cycleBar_ = nullptr;
   QToolButton* speedButton_ = nullptr;
   QToolButton* viewButton_ = nullptr;
+  QToolButton* soundButton_ = nullptr;
   QToolButton* exitButton_ = nullptr;
   QTimer* barTimer_ = nullptr;
   QLabel* note_ = nullptr;

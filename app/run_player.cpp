@@ -50,6 +50,11 @@ int64_t RunPlayer::frameCount() const {
   return steady_ ? std::llround(kSteadyRunS / stepS()) : model::FramesInRun(stepS());
 }
 
+std::optional<RunClock::Clock::time_point> RunPlayer::zeroDueAt() const {
+  if (state_ != State::Playing) return std::nullopt;
+  return scheduleStart_;
+}
+
 void RunPlayer::prepare(std::vector<model::TPendulum> row, int32_t count) {
   if (inRun()) return;
   row_ = std::move(row);
@@ -142,12 +147,15 @@ void RunPlayer::setSpeed(Speed speed) {
     frame_ =
         std::min(static_cast<int64_t>(std::floor(shownS / stepS() + kGridSlack)), frameCount() - 1);
   }
+  // Paced anew before anyone is told, so that the sound follows the new schedule.
+  if (state_ == State::Playing) {
+    timer_.stop();
+    paceFrom(frame_);
+  }
   emit stateChanged();
   if (state_ == State::Paused) {
     show(frame_);
   } else if (state_ == State::Playing) {
-    timer_.stop();
-    paceFrom(frame_);
     scheduleNext();
   }
 }

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace veltaro::app {
@@ -57,6 +58,10 @@ class RunPlayer : public QObject {
   // The row played (or to be played), and the count it is drawn as.
   const std::vector<model::TPendulum>& row() const { return row_; }
   int32_t count() const { return count_; }
+  // While playing, the clock time at which model time 0 was, or would have been, due on the
+  // schedule: model time m is due m / stepS() frame periods later. Nothing otherwise. Told by
+  // stateChanged whenever it changes.
+  std::optional<RunClock::Clock::time_point> zeroDueAt() const;
 
   // The row a run would play, shown at its first frame until one starts. Not during a run.
   void prepare(std::vector<model::TPendulum> row, int32_t count);

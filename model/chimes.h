@@ -43,6 +43,8 @@ class ChimeTrack {
              int64_t samples, Swing swing);
 
   int64_t samples() const { return samples_; }
+  // A steady stretch of whole cycles: sample samples() is sample 0 again.
+  bool loops() const { return loops_; }
   // Samples [first, first + out.size()) of the track; past its end, silence.
   void fill(int64_t first, std::span<float> out) const;
 
