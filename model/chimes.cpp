@@ -128,13 +128,31 @@ ChimeTrack::ChimeTrack(const std::vector<TPendulum>& row, double fromS, double m
   if (gain == Gain::None) return;
   // One gain for every stretch of the run, so that clips of it are as loud as each other and
   // join: the loudest moment of the run is in its first cycle, where the swing is widest and
-  // every way the chimes fall together comes once. It is found by making that cycle once.
+  // every way the chimes fall together comes once. It is found by making that cycle, but only
+  // the pieces of it where the chimes ringing could reach above kPeakLevel, or above the
+  // loudest found so far: a chime is never louder than its partials' decaying envelopes.
   const ChimeTrack firstCycle(row, 0, modelSPerSoundS,
                               std::llround(kCycleS / modelSPerSoundS * kSoundRateHz), swing,
                               Gain::None);
-  std::vector<float> piece(kSoundRateHz);
+  constexpr int64_t kPieceSamples = kSoundRateHz / 100;
+  constexpr double kRounding = 1e-6;  // a sample's rounding to float, and more
+  std::vector<float> piece(kPieceSamples);
   float peak = 0;
-  for (int64_t first = 0; first < firstCycle.samples_; first += kSoundRateHz) {
+  const std::vector<Strike>& strikes = firstCycle.strikes_;
+  size_t ringing = 0;  // the first strike that may still ring in the piece
+  size_t struck = 0;   // the first strike after the piece
+  for (int64_t first = 0; first < firstCycle.samples_; first += kPieceSamples) {
+    const double startS = static_cast<double>(first) / kSoundRateHz;
+    const double endS = static_cast<double>(first + kPieceSamples) / kSoundRateHz;
+    while (ringing < strikes.size() && strikes[ringing].atS + kChimeLengthS <= startS) ++ringing;
+    while (struck < strikes.size() && strikes[struck].atS < endS) ++struck;
+    double bound = 0;
+    for (size_t i = ringing; i < struck; ++i) {
+      const double sinceS = std::max(0.0, startS - strikes[i].atS);
+      bound += strikes[i].level *
+               (std::exp(-sinceS / kDecayS) + kOvertoneLevel * std::exp(-sinceS / kOvertoneDecayS));
+    }
+    if (bound < std::max<double>(peak, kPeakLevel) - kRounding) continue;
     firstCycle.sound(first, piece, 1);
     for (const float sample : piece) peak = std::max(peak, std::abs(sample));
   }
