@@ -90,8 +90,12 @@ void RunSound::setOn(bool on) {
     server_->setStreaming(true);
   } else {
     feed_.silence();
-    // What rings fades before the stream closes.
-    QTimer::singleShot(SoundServer::kQueued * 2, server_, [this] {
+    // What rings fades, and what the server holds is heard, before the stream closes.
+    const auto heardOut = std::max<std::chrono::milliseconds>(
+        SoundServer::kQueued * 2,
+        std::chrono::duration_cast<std::chrono::milliseconds>(server_->latency()) +
+            SoundServer::kQueued);
+    QTimer::singleShot(heardOut, server_, [this] {
       if (!on_) server_->setStreaming(false);
     });
   }
@@ -131,11 +135,17 @@ void RunSound::askForTracks(const TrackKey& key) {
   // Another row's tracks are done with.
   std::erase_if(tracks_,
                 [&key](const auto& track) { return track.first.lengthsCm != key.lengthsCm; });
+  // This one first; then the others a run of this row may turn to (H, L), unless made or asked.
   std::vector<TrackKey> keys = {key};
-  for (const double stepS :
-       {model::kTimeStepS, model::kTimeStepS / 2, model::kTimeStepS / 4, model::kTimeStepS / 8}) {
-    TrackKey other{key.lengthsCm, stepS, key.swing};
-    if (other != key && !madeTrack(other)) keys.push_back(std::move(other));
+  for (const model::Swing swing : {key.swing, model::Swing::DyingAway, model::Swing::Steady}) {
+    for (const double stepS :
+         {model::kTimeStepS, model::kTimeStepS / 2, model::kTimeStepS / 4, model::kTimeStepS / 8}) {
+      TrackKey other{key.lengthsCm, stepS, swing};
+      if (!madeTrack(other) && std::find(asked_.begin(), asked_.end(), other) == asked_.end() &&
+          std::find(keys.begin(), keys.end(), other) == keys.end()) {
+        keys.push_back(std::move(other));
+      }
+    }
   }
   asked_.insert(asked_.end(), keys.begin(), keys.end());
   std::vector<model::TPendulum> row = player_.row();
@@ -154,6 +164,7 @@ void RunSound::askForTracks(const TrackKey& key) {
 
 void RunSound::trackMade(const TrackKey& key, std::shared_ptr<const model::ChimeTrack> track) {
   std::erase(asked_, key);
+  if (key.lengthsCm != keyOfRun().lengthsCm) return;  // the row changed meanwhile
   tracks_.emplace_back(key, std::move(track));
   if (key == keyOfRun()) follow();
 }

@@ -8,9 +8,11 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <pulse/pulseaudio.h>
+#include <sys/prctl.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <chrono>
@@ -29,7 +31,7 @@ class NullSinkServer {
     script.write(QStringLiteral("load-module module-native-protocol-unix auth-anonymous=1 "
                                 "socket=%1\n"
                                 "load-module module-null-sink sink_name=test_sink rate=%2 "
-                                "channels=1\n"
+                                "channels=1 format=float32le\n"
                                 "set-default-sink test_sink\n")
                      .arg(socket(), QString::number(kSinkRateHz))
                      .toUtf8());
@@ -42,6 +44,8 @@ class NullSinkServer {
     env.remove("DBUS_SESSION_BUS_ADDRESS");
     server_.setProcessEnvironment(env);
     server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Ends with the test, however the test ends.
+    server_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     server_.start(QStringLiteral("pulseaudio"),
                   {"-n", "-F", script.fileName(), "--daemonize=no", "--exit-idle-time=-1",
                    "--use-pid-file=no", "--disallow-module-loading", "--log-level=error"});

@@ -2,6 +2,7 @@
 // The window's chimes, played into a null sink of the test's own and recorded: each chime heard
 // with the frame that shows its bob at the middle, through a pause, a step, a jump and a change of
 // speed; silence soon after a pause; and, with no sound server, a window that runs silent.
+#include "chimes.h"
 #include "main_window.h"
 #include "null_sink.h"
 #include "run_player.h"
@@ -278,13 +279,28 @@ class SoundTest : public QObject {
     form.findChild<QLineEdit*>("LabeledEdit2")->setText("60");
     form.findChild<QPushButton*>("StartBtn")->click();
     auto* player = form.findChild<RunPlayer*>();
+    const std::optional<Clock::time_point> zeroAt = player->zeroDueAt();
+    QVERIFY(zeroAt.has_value());
     // The first chimes of twenty bobs released together fall within a fifth of a second.
     QTRY_VERIFY_WITH_TIMEOUT(player->frame() >= 100, 10'000);
     const Clock::time_point until = Clock::now() + std::chrono::milliseconds(200);
     QTRY_VERIFY_WITH_TIMEOUT(recorder.recordedUntil() > until, 5'000);
     float loudest = 0;
-    for (const float sample : recorder.samples()) loudest = std::max(loudest, std::abs(sample));
-    QVERIFY2(loudest > 0.3f && loudest <= 1.0f, qPrintable(QString::number(loudest)));
+    const std::vector<float> samples = recorder.samples();
+    for (const float sample : samples) loudest = std::max(loudest, std::abs(sample));
+    // A new row's sound is ready for its first chime: the shortest, at 79 swings a minute, passes
+    // the middle a quarter of its period after the release.
+    const auto first = std::find_if(samples.begin(), samples.end(),
+                                    [](float sample) { return std::abs(sample) > kChimeLevel; });
+    QVERIFY(first != samples.end());
+    const double firstS =
+        Seconds(recorder.startedAt() +
+                SinkRecorder::SamplesTime(static_cast<size_t>(first - samples.begin())) - *zeroAt);
+    QVERIFY2(std::abs(firstS - 60.0 / 79 / 4) < Seconds(kInStep),
+             qPrintable(QString::number(firstS)));
+    // The sink takes floats: a sample above full scale would be heard here as it was played.
+    QVERIFY2(loudest > 0.3f && loudest <= veltaro::model::kPeakLevel + 1e-4f,
+             qPrintable(QString::number(loudest)));
   }
 
   void withoutAServerTheWindowRunsSilent() {
