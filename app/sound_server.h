@@ -24,7 +24,7 @@ class SoundServer : public QObject {
 
  public:
   // The stream keeps about this much sound queued: what a change waits before it is heard.
-  static constexpr std::chrono::milliseconds kQueued{40};
+  static constexpr std::chrono::milliseconds kQueued{60};
 
   explicit SoundServer(SoundFeed& feed, QObject* parent = nullptr);
   ~SoundServer() override;

@@ -48,7 +48,7 @@ class NullSinkServer {
     server_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     server_.start(QStringLiteral("pulseaudio"),
                   {"-n", "-F", script.fileName(), "--daemonize=no", "--exit-idle-time=-1",
-                   "--use-pid-file=no", "--disallow-module-loading", "--log-level=error"});
+                   "--use-pid-file=no", "--disable-shm", "--disallow-module-loading", "--log-level=error"});
   }
   ~NullSinkServer() {
     server_.terminate();
