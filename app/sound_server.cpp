@@ -27,8 +27,9 @@ class LoopLock {
 
 const pa_sample_spec kSpec{PA_SAMPLE_FLOAT32NE, model::kSoundRateHz, 1};
 
-QString ErrorText(pa_context* context) {
-  return QString::fromUtf8(pa_strerror(pa_context_errno(context)));
+QString NoServerText(pa_context* context) {
+  return QStringLiteral("no sound server answered (%1)")
+      .arg(QString::fromUtf8(pa_strerror(pa_context_errno(context))));
 }
 
 }  // namespace
@@ -66,7 +67,7 @@ void SoundServer::connectToServer() {
   pa_context_set_state_callback(context_, &SoundServer::OnContextState, this);
   if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
       pa_threaded_mainloop_start(loop_) < 0) {
-    emit unavailable(ErrorText(context_));
+    emit unavailable(NoServerText(context_));
   }
 }
 
@@ -80,10 +81,8 @@ void SoundServer::OnContextState(pa_context* context, void* self) {
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED:
       server->closeStream();
-      emit server->unavailable(
-          server->wasReady_
-              ? QStringLiteral("the sound server went away")
-              : QStringLiteral("no sound server answered (%1)").arg(ErrorText(context)));
+      emit server->unavailable(server->wasReady_ ? QStringLiteral("the sound server went away")
+                                                 : NoServerText(context));
       break;
     default:
       break;
