@@ -46,9 +46,10 @@ class NullSinkServer {
     server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // Ends with the test, however the test ends.
     server_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    server_.start(QStringLiteral("pulseaudio"),
-                  {"-n", "-F", script.fileName(), "--daemonize=no", "--exit-idle-time=-1",
-                   "--use-pid-file=no", "--disable-shm", "--disallow-module-loading", "--log-level=error"});
+    server_.start(
+        QStringLiteral("pulseaudio"),
+        {"-n", "-F", script.fileName(), "--daemonize=no", "--exit-idle-time=-1",
+         "--use-pid-file=no", "--disable-shm", "--disallow-module-loading", "--log-level=error"});
   }
   ~NullSinkServer() {
     server_.terminate();
