@@ -7,6 +7,7 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <algorithm>
 #include <span>
 
 namespace veltaro::app {
@@ -135,21 +136,24 @@ void SoundServer::closeStream() {
 }
 
 // The server asks for more: the samples are made for the moment the first of them will be heard,
-// now and the latency the server reports (before its first report, the queue asked for).
+// now and the latency the server reports. Until its first report, when that is not yet known,
+// silence.
 void SoundServer::OnWrite(pa_stream* stream, size_t bytes, void* self) {
   auto* server = static_cast<SoundServer*>(self);
   void* data = nullptr;
   if (pa_stream_begin_write(stream, &data, &bytes) < 0 || data == nullptr) return;
   bytes -= bytes % sizeof(float);
+  const std::span samples(static_cast<float*>(data), bytes / sizeof(float));
   pa_usec_t latencyUs = 0;
   int negative = 0;
-  int64_t aheadUs = std::chrono::microseconds(kQueued).count();
   if (pa_stream_get_latency(stream, &latencyUs, &negative) == 0) {
-    aheadUs = negative != 0 ? -static_cast<int64_t>(latencyUs) : static_cast<int64_t>(latencyUs);
+    const int64_t aheadUs =
+        negative != 0 ? -static_cast<int64_t>(latencyUs) : static_cast<int64_t>(latencyUs);
     server->latencyUs_.store(aheadUs, std::memory_order_relaxed);
+    server->feed_.fill(SoundFeed::Clock::now() + std::chrono::microseconds(aheadUs), samples);
+  } else {
+    std::fill(samples.begin(), samples.end(), 0.0f);
   }
-  const auto heardAt = SoundFeed::Clock::now() + std::chrono::microseconds(aheadUs);
-  server->feed_.fill(heardAt, std::span(static_cast<float*>(data), bytes / sizeof(float)));
   pa_stream_write(stream, data, bytes, nullptr, 0, PA_SEEK_RELATIVE);
 }
 

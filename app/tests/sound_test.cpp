@@ -6,6 +6,7 @@
 #include "main_window.h"
 #include "null_sink.h"
 #include "run_player.h"
+#include "run_sound.h"
 #include "url_opener.h"
 
 #include <QAction>
@@ -275,6 +276,9 @@ class SoundTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(sound->isEnabled(), 10'000);
     QTest::keyClick(&form, Qt::Key_M);
     QVERIFY(sound->isChecked());
+    // The stream open and timed by the server before the run, as when a teacher turns sound on
+    // and then starts: what is asked here is that the new row's sound is ready in time.
+    QTRY_VERIFY_WITH_TIMEOUT(form.findChild<RunSound*>()->latency().count() > 0, 10'000);
     form.findChild<QLineEdit*>("LabeledEdit1")->setText("20");
     form.findChild<QLineEdit*>("LabeledEdit2")->setText("60");
     form.findChild<QPushButton*>("StartBtn")->click();
