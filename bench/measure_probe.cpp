@@ -5,6 +5,8 @@
 // the sensor's noise, at a phone's 16 Mbit/s. The two run in turn, ROUNDS times, so that the
 // machine's drift falls on both alike. Prints each run's seconds and peak memory, and the medians'
 // ratio. Usage: bench-measure [ROUNDS]   (default 5; FFmpeg's program on the PATH)
+#include "figures.h"
+
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,11 +47,6 @@ Usage Run(std::vector<std::string> args) {
   constexpr double kKbPerMb = 1024;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
   return {seconds, static_cast<double>(usage.ru_maxrss) / kKbPerMb};
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 // (B).
 // Usage: bench-paced-run [SECONDS [ROUNDS]]   (10 s, 1 round by default; run it on the display
 // to be measured)
+#include "figures.h"
 #include "frame_grid.h"
 #include "main_window.h"
 #include "play_run.h"
@@ -38,21 +39,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using MsDouble = std::chrono::duration<double, std::milli>;
-
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](const timeval& tv) {
-    return static_cast<double>(tv.tv_sec) + static_cast<double>(tv.tv_usec) / 1e6;
-  };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-double Percentile(std::vector<double> values, double fraction) {
-  std::sort(values.begin(), values.end());
-  const auto index = static_cast<size_t>(fraction * static_cast<double>(values.size() - 1));
-  return values[index];
-}
 
 // The floor: a widget that shows a retained picture, filled anew each frame.
 class FloorWindow : public QWidget {

@@ -5,6 +5,7 @@
 // run's schedule each chime reaches the sink, with the latency the server reports (what a pause
 // waits before it is heard).
 // Usage: bench-sound [SECONDS [ROUNDS]]   (10 s, 3 rounds by default)
+#include "figures.h"
 #include "main_window.h"
 #include "null_sink.h"
 #include "run_player.h"
@@ -37,20 +38,6 @@ class NoUrlOpener : public UrlOpener {
  public:
   void open(const QUrl&) override {}
 };
-
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](const timeval& tv) {
-    return static_cast<double>(tv.tv_sec) + static_cast<double>(tv.tv_usec) / 1e6;
-  };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 void Wait(std::chrono::milliseconds ms) {
   QEventLoop loop;
