@@ -10,7 +10,6 @@
 #include "null_sink.h"
 #include "run_player.h"
 #include "run_sound.h"
-#include "url_opener.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,11 +32,6 @@ using namespace veltaro::app;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-class NoUrlOpener : public UrlOpener {
- public:
-  void open(const QUrl&) override {}
-};
 
 void Wait(std::chrono::milliseconds ms) {
   QEventLoop loop;
@@ -64,8 +58,7 @@ int main(int argc, char** argv) {
   const int seconds = argc > 1 ? std::max(std::atoi(argv[1]), 1) : 10;
   const int rounds = argc > 2 ? std::max(std::atoi(argv[2]), 1) : 3;
 
-  NoUrlOpener opener;
-  TForm1 form(SystemRunClock(), opener);
+  TForm1 form;
   form.show();
   auto* sound = form.findChild<QCheckBox*>("SoundChk");
   auto* player = form.findChild<RunPlayer*>();
@@ -125,19 +118,12 @@ int main(int argc, char** argv) {
   const std::vector<float> samples = recorder.samples();
   const Clock::time_point heardFrom = recorder.startedAt();
   std::vector<double> offsetsMs;
-  size_t quietFor = kSinkRateHz;
-  for (size_t n = 0; n < samples.size(); ++n) {
-    if (std::abs(samples[n]) < 0.03f) {
-      ++quietFor;
-      continue;
-    }
+  for (const size_t n : ChimeOnsets(samples)) {
     const double atS =
         std::chrono::duration<double>(heardFrom + SinkRecorder::SamplesTime(n) - *zeroAt).count();
-    if (quietFor > kSinkRateHz / 10 && atS > 0.1) {  // the last run's end faded before
-      const double crossingS = (std::round(atS * 2 - 0.5) + 0.5) / 2;  // a quarter past, or to
-      offsetsMs.push_back((atS - crossingS) * 1000);
-    }
-    quietFor = 0;
+    if (atS < 0.1) continue;                                         // the last run's end, fading
+    const double crossingS = (std::round(atS * 2 - 0.5) + 0.5) / 2;  // a quarter past, or to
+    offsetsMs.push_back((atS - crossingS) * 1000);
   }
   if (offsetsMs.empty()) return 1;
   std::sort(offsetsMs.begin(), offsetsMs.end());

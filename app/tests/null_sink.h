@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -182,3 +184,27 @@ class SinkRecorder {
   std::vector<float> samples_;
   std::vector<Clock::duration> starts_;
 };
+
+// The onsets of the chimes in a recording, as sample numbers: the first sample above a third of
+// `level` after 0.1 s below it, when the sound goes on above `level` within 2 ms.
+inline std::vector<size_t> ChimeOnsets(const std::vector<float>& samples, float level = 0.1f) {
+  std::vector<size_t> onsets;
+  constexpr size_t kQuietSamples = kSinkRateHz / 10;
+  constexpr size_t kRiseSamples = kSinkRateHz / 500;
+  size_t quietFor = kQuietSamples;
+  for (size_t n = 0; n < samples.size(); ++n) {
+    if (std::abs(samples[n]) < level / 3) {
+      ++quietFor;
+      continue;
+    }
+    const auto rise = samples.begin() + static_cast<std::ptrdiff_t>(n);
+    const auto risen =
+        samples.begin() + static_cast<std::ptrdiff_t>(std::min(samples.size(), n + kRiseSamples));
+    if (quietFor >= kQuietSamples &&
+        std::any_of(rise, risen, [level](float sample) { return std::abs(sample) > level; })) {
+      onsets.push_back(n);
+    }
+    quietFor = 0;
+  }
+  return onsets;
+}

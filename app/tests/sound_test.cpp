@@ -7,7 +7,7 @@
 #include "null_sink.h"
 #include "run_player.h"
 #include "run_sound.h"
-#include "url_opener.h"
+#include "window_fixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,45 +27,43 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-class NoUrlOpener : public UrlOpener {
- public:
-  void open(const QUrl&) override {}
-};
-
 constexpr auto kInStep = std::chrono::milliseconds(30);        // a chime heard with its frame
 constexpr auto kOnSchedule = std::chrono::milliseconds(15);    // and with its crossing's moment
 constexpr auto kSilentAfter = std::chrono::milliseconds(100);  // a pause heard as silence
 // After the sound starts again, the stream's queue of sound is heard out first: a chime due then
 // may be missed, or the last one before the change heard fading.
 constexpr auto kSettling = std::chrono::milliseconds(80);
-constexpr float kChimeLevel = 0.1f;  // an onset: above this, after quiet below a third of it
-constexpr double kQuietS = 0.1;
+constexpr float kChimeLevel = 0.1f;  // a chime heard: above this
+
+// A window on the real clock, and a recording of the test's sink, both ready: the window has
+// found the sink's server.
+struct SoundWindow {
+  explicit SoundWindow(const QString& server) : recorder(server) { form.show(); }
+  [[nodiscard]] bool ready() {
+    return QTest::qWaitFor([this] { return recorder.recording() && sound()->isEnabled(); }, 10'000);
+  }
+  QCheckBox* sound() const { return form.findChild<QCheckBox*>("SoundChk"); }
+  RunPlayer* player() const { return form.findChild<RunPlayer*>(); }
+  // Sets the two fields.
+  void setRow(const QString& count, const QString& longest) const {
+    form.findChild<QLineEdit*>("LabeledEdit1")->setText(count);
+    form.findChild<QLineEdit*>("LabeledEdit2")->setText(longest);
+  }
+
+  SinkRecorder recorder;
+  FakeUrlOpener opener;
+  TForm1 form{SystemRunClock(), opener};
+};
 
 double Seconds(Clock::duration d) {
   return std::chrono::duration<double>(d).count();
 }
 
-// A chime's onsets, as times on the steady clock: the first sample above a third of kChimeLevel
-// after quiet, when the sound goes on above kChimeLevel within 2 ms.
+// The chimes' onsets in a recording, as times on the steady clock.
 std::vector<Clock::time_point> Onsets(const std::vector<float>& samples, Clock::time_point start) {
   std::vector<Clock::time_point> onsets;
-  const auto quietSamples = static_cast<size_t>(kQuietS * kSinkRateHz);
-  const size_t riseSamples = kSinkRateHz / 500;
-  size_t quietFor = quietSamples;
-  for (size_t n = 0; n < samples.size(); ++n) {
-    if (std::abs(samples[n]) < kChimeLevel / 3) {
-      ++quietFor;
-      continue;
-    }
-    if (quietFor >= quietSamples &&
-        std::any_of(samples.begin() + static_cast<std::ptrdiff_t>(n),
-                    samples.begin() +
-                        static_cast<std::ptrdiff_t>(std::min(samples.size(), n + riseSamples)),
-                    [](float sample) { return std::abs(sample) > kChimeLevel; })) {
-      onsets.push_back(start + SinkRecorder::SamplesTime(n));
-    }
-    quietFor = 0;
-  }
+  for (const size_t n : ChimeOnsets(samples, kChimeLevel))
+    onsets.push_back(start + SinkRecorder::SamplesTime(n));
   return onsets;
 }
 
@@ -108,19 +106,15 @@ class SoundTest : public QObject {
   }
 
   void eachChimeIsHeardWithItsFrame() {
-    SinkRecorder recorder(server_.address());
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.recording(), 10'000);
-    NoUrlOpener opener;
-    TForm1 form(SystemRunClock(), opener);
-    form.show();
-    auto* sound = form.findChild<QCheckBox*>("SoundChk");
-    QTRY_VERIFY_WITH_TIMEOUT(sound->isEnabled(), 10'000);
-    sound->click();
-    QVERIFY(sound->isChecked());
+    SoundWindow window(server_.address());
+    QVERIFY(window.ready());
+    TForm1& form = window.form;
+    SinkRecorder& recorder = window.recorder;
+    window.sound()->click();
+    QVERIFY(window.sound()->isChecked());
     // One pendulum a second: a chime every half second, at 0.25 s, 0.75 s, ... of model time.
-    form.findChild<QLineEdit*>("LabeledEdit1")->setText("1");
-    form.findChild<QLineEdit*>("LabeledEdit2")->setText("60");
-    auto* player = form.findChild<RunPlayer*>();
+    window.setRow("1", "60");
+    RunPlayer* player = window.player();
 
     RunLog log;
     bool playing = false;
@@ -267,24 +261,19 @@ class SoundTest : public QObject {
   }
 
   void twentyInLineNeverClip() {
-    SinkRecorder recorder(server_.address());
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.recording(), 10'000);
-    NoUrlOpener opener;
-    TForm1 form(SystemRunClock(), opener);
-    form.show();
-    auto* sound = form.findChild<QCheckBox*>("SoundChk");
-    QTRY_VERIFY_WITH_TIMEOUT(sound->isEnabled(), 10'000);
-    QTest::keyClick(&form, Qt::Key_M);
-    QVERIFY(sound->isChecked());
+    SoundWindow window(server_.address());
+    QVERIFY(window.ready());
+    QTest::keyClick(&window.form, Qt::Key_M);
+    QVERIFY(window.sound()->isChecked());
     // The stream open and timed by the server before the run, as when a teacher turns sound on
     // and then starts: what is asked here is that the new row's sound is ready in time.
-    QTRY_VERIFY_WITH_TIMEOUT(form.findChild<RunSound*>()->latency().count() > 0, 10'000);
-    form.findChild<QLineEdit*>("LabeledEdit1")->setText("20");
-    form.findChild<QLineEdit*>("LabeledEdit2")->setText("60");
-    form.findChild<QPushButton*>("StartBtn")->click();
-    auto* player = form.findChild<RunPlayer*>();
-    const std::optional<Clock::time_point> zeroAt = player->zeroDueAt();
-    QVERIFY(zeroAt.has_value());
+    QTRY_VERIFY_WITH_TIMEOUT(window.form.findChild<RunSound*>()->latency().count() > 0, 10'000);
+    window.setRow("20", "60");
+    window.form.findChild<QPushButton*>("StartBtn")->click();
+    RunPlayer* player = window.player();
+    SinkRecorder& recorder = window.recorder;
+    const Clock::time_point zeroAt = player->zeroDueAt().value_or(Clock::time_point::min());
+    QVERIFY(zeroAt != Clock::time_point::min());
     // The first chimes of twenty bobs released together fall within a fifth of a second.
     QTRY_VERIFY_WITH_TIMEOUT(player->frame() >= 100, 10'000);
     const Clock::time_point until = Clock::now() + std::chrono::milliseconds(200);
@@ -299,7 +288,7 @@ class SoundTest : public QObject {
     QVERIFY(first != samples.end());
     const double firstS =
         Seconds(recorder.startedAt() +
-                SinkRecorder::SamplesTime(static_cast<size_t>(first - samples.begin())) - *zeroAt);
+                SinkRecorder::SamplesTime(static_cast<size_t>(first - samples.begin())) - zeroAt);
     QVERIFY2(std::abs(firstS - 60.0 / 79 / 4) < Seconds(kInStep),
              qPrintable(QString::number(firstS)));
     // The sink takes floats: a sample above full scale would be heard here as it was played.
@@ -309,7 +298,7 @@ class SoundTest : public QObject {
 
   void withoutAServerTheWindowRunsSilent() {
     qputenv("PULSE_SERVER", "unix:/nonexistent/veltaro-test/native");
-    NoUrlOpener opener;
+    FakeUrlOpener opener;
     TForm1 form(SystemRunClock(), opener);
     form.show();
     auto* sound = form.findChild<QCheckBox*>("SoundChk");
