@@ -31,10 +31,9 @@ std::shared_ptr<const model::ChimeTrack> MakeTrack(const std::vector<model::TPen
 
 RunSound::RunSound(RunPlayer& player, QObject* parent)
     : QObject(parent), player_(player), server_(new SoundServer(feed_, this)) {
+  // The track maker's thread starts with the first track asked for: a window whose sound is
+  // never turned on starts none.
   maker_ = new QObject;
-  maker_->moveToThread(&makerThread_);
-  connect(&makerThread_, &QThread::finished, maker_, &QObject::deleteLater);
-  makerThread_.start(QThread::LowPriority);
 
   connect(server_, &SoundServer::ready, this, [this] {
     availability_ = Availability::Ready;
@@ -48,8 +47,12 @@ RunSound::RunSound(RunPlayer& player, QObject* parent)
 }
 
 RunSound::~RunSound() {
-  makerThread_.quit();
-  makerThread_.wait();
+  if (makerThread_.isRunning()) {
+    makerThread_.quit();
+    makerThread_.wait();
+  } else {
+    delete maker_;
+  }
   feed_.silence();
   delete server_;  // its thread ends before the feed it fills goes
   server_ = nullptr;
@@ -148,6 +151,11 @@ void RunSound::askForTracks(const TrackKey& key) {
     }
   }
   asked_.insert(asked_.end(), keys.begin(), keys.end());
+  if (!makerThread_.isRunning()) {
+    maker_->moveToThread(&makerThread_);
+    connect(&makerThread_, &QThread::finished, maker_, &QObject::deleteLater);
+    makerThread_.start(QThread::LowPriority);
+  }
   std::vector<model::TPendulum> row = player_.row();
   for (TrackKey& asked : keys) {
     QMetaObject::invokeMethod(
