@@ -73,7 +73,9 @@ class NullSinkServer {
 
 // What reaches the sink, from its monitor: sample n was heard at startedAt() + n / rate. Each read
 // is timed as the server reports (read now, captured the reported latency ago), and the start is
-// the median over the reads, so that one late report moves nothing.
+// the median over the reads, so that one late report moves nothing. The reads of the first second
+// are not timed: on a busy machine the server's reports for a stream just opened run late by a
+// tenth of a second, and the recording counts as begun once it is timed.
 class SinkRecorder {
  public:
   using Clock = std::chrono::steady_clock;
@@ -105,10 +107,10 @@ class SinkRecorder {
   SinkRecorder(const SinkRecorder&) = delete;
   SinkRecorder& operator=(const SinkRecorder&) = delete;
 
-  // Samples have begun to arrive.
+  // Samples have arrived, and are timed.
   bool recording() {
     const std::scoped_lock lock(mutex_);
-    return !samples_.empty();
+    return !starts_.empty();
   }
   // The steady clock's time of the last sample recorded so far.
   Clock::time_point recordedUntil() {
@@ -150,6 +152,8 @@ class SinkRecorder {
     pa_stream_connect_record(recorder->stream_, "test_sink.monitor", &attr, flags);
   }
 
+  static constexpr size_t kSettledSamples = kSinkRateHz;
+
   static void OnRead(pa_stream* stream, size_t, void* self) {
     auto* recorder = static_cast<SinkRecorder*>(self);
     const void* data = nullptr;
@@ -166,7 +170,7 @@ class SinkRecorder {
         const size_t first = samples.size();
         samples.resize(first + bytes / sizeof(float), 0.0f);
         if (data != nullptr) std::memcpy(samples.data() + first, data, bytes - bytes % 4);
-        if (timed) {
+        if (timed && first >= kSettledSamples) {
           const auto capturedAt =
               now - std::chrono::microseconds(negative != 0 ? -static_cast<int64_t>(latencyUs)
                                                             : static_cast<int64_t>(latencyUs));

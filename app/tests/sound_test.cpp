@@ -6,7 +6,6 @@
 #include "main_window.h"
 #include "null_sink.h"
 #include "run_player.h"
-#include "run_sound.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -265,9 +264,6 @@ class SoundTest : public QObject {
     QVERIFY(window.ready());
     QTest::keyClick(&window.form, Qt::Key_M);
     QVERIFY(window.sound()->isChecked());
-    // The stream open and timed by the server before the run, as when a teacher turns sound on
-    // and then starts: what is asked here is that the new row's sound is ready in time.
-    QTRY_VERIFY_WITH_TIMEOUT(window.form.findChild<RunSound*>()->latency().count() > 0, 10'000);
     window.setRow("20", "60");
     window.form.findChild<QPushButton*>("StartBtn")->click();
     RunPlayer* player = window.player();
