@@ -101,8 +101,10 @@ void SetOptions(VideoFormat format, Quality quality, int64_t pixels, AVDictionar
   }
 }
 
-// BT.601 in limited range, as FFmpeg's own conversion and every player read untagged 4:2:0: luma
-// per pixel, chroma from the average of each 2 x 2 block. Fixed point with 16 fraction bits.
+// BT.709 in limited range, the matrix of sRGB's own primaries, at every size: a player that reads
+// the tags gets the colours back at any size, and one that ignores them (and takes BT.709 for HD,
+// as most do) at every size a slide or the web uses. Luma per pixel, chroma from the average of
+// each 2 x 2 block. Fixed point with 16 fraction bits.
 // `pixels` rows are `stride` words apart, and width and height are the frame's, both even.
 void ToYuv420(const uint32_t* pixels, ptrdiff_t stride, int width, int height, AVFrame* frame) {
   constexpr int kShift = 16;
@@ -116,7 +118,7 @@ void ToYuv420(const uint32_t* pixels, ptrdiff_t stride, int width, int height, A
     for (int x = 0; x < width; ++x) {
       const uint32_t p = row[x];
       luma[x] = static_cast<uint8_t>(
-          (16829 * r(p) + 33039 * g(p) + 6416 * b(p) + (16 << kShift) + kHalf) >> kShift);
+          (11966 * r(p) + 40254 * g(p) + 4064 * b(p) + (16 << kShift) + kHalf) >> kShift);
     }
   }
   for (int y = 0; y < height / 2; ++y) {
@@ -132,10 +134,10 @@ void ToYuv420(const uint32_t* pixels, ptrdiff_t stride, int width, int height, A
       const int sb = b(q[0]) + b(q[1]) + b(q[2]) + b(q[3]);
       // The sums are four pixels' worth: divide by four along with the fixed point.
       cb[x] = static_cast<uint8_t>(
-          (-9714 * sr - 19070 * sg + 28784 * sb + (128 << (kShift + 2)) + (kHalf << 2)) >>
+          (-6596 * sr - 22188 * sg + 28784 * sb + (128 << (kShift + 2)) + (kHalf << 2)) >>
           (kShift + 2));
       cr[x] = static_cast<uint8_t>(
-          (28784 * sr - 24103 * sg - 4681 * sb + (128 << (kShift + 2)) + (kHalf << 2)) >>
+          (28784 * sr - 26145 * sg - 2639 * sb + (128 << (kShift + 2)) + (kHalf << 2)) >>
           (kShift + 2));
     }
   }
@@ -260,9 +262,9 @@ VideoEncoder::VideoEncoder(const std::string& path, const VideoSettings& setting
     d.encoder->color_trc = AVCOL_TRC_IEC61966_2_1;
   }
   if (d.codec.pixels == AV_PIX_FMT_YUV420P) {
-    // How the frames were converted, for players: sRGB pictures, BT.601 matrix in limited range,
+    // How the frames were converted, for players: sRGB pictures, BT.709 matrix in limited range,
     // chroma the average of each 2 x 2 block, so sited at its centre.
-    d.encoder->colorspace = AVCOL_SPC_SMPTE170M;
+    d.encoder->colorspace = AVCOL_SPC_BT709;
     d.encoder->color_range = AVCOL_RANGE_MPEG;
     d.encoder->color_primaries = AVCOL_PRI_BT709;
     d.encoder->color_trc = AVCOL_TRC_IEC61966_2_1;

@@ -33,6 +33,7 @@ extern "C" {
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cmath>
 #include <csignal>
 #include <functional>
@@ -83,6 +84,7 @@ struct Stream {
   AVColorPrimaries primaries = AVCOL_PRI_UNSPECIFIED;
   AVColorTransferCharacteristic transfer = AVCOL_TRC_UNSPECIFIED;
   AVChromaLocation chromaAt = AVCHROMA_LOC_UNSPECIFIED;
+  AVColorSpace matrix = AVCOL_SPC_UNSPECIFIED;
 };
 
 // Frames whose timestamp is not their index over the frame rate, as "index: time".
@@ -100,8 +102,10 @@ QStringList OffTheClock(const Stream& stream, int framesPerSecond = 50) {
 // Chroma interpolated as players do; exact for the lossless formats.
 constexpr int kUpsampling = SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT;
 
-// Decodes every frame of `path` into 32-bit pixels and hands each to `seen`, in order.
-Stream Decode(const QString& path, const std::function<void(int, const QImage&)>& seen) {
+// Decodes every frame of `path` into 32-bit pixels, converted with the matrix the file names as a
+// player would, and hands each to `seen`, in order; and each frame as decoded to `decoded`.
+Stream Decode(const QString& path, const std::function<void(int, const QImage&)>& seen,
+              const std::function<void(int, const AVFrame&)>& decoded = {}) {
   Stream stream;
   AVFormatContext* format = nullptr;
   if (avformat_open_input(&format, QFile::encodeName(path).constData(), nullptr, nullptr) < 0 ||
@@ -115,6 +119,7 @@ Stream Decode(const QString& path, const std::function<void(int, const QImage&)>
   stream.primaries = video->codecpar->color_primaries;
   stream.transfer = video->codecpar->color_trc;
   stream.chromaAt = video->codecpar->chroma_location;
+  stream.matrix = video->codecpar->color_space;
   const AVCodec* codec = avcodec_find_decoder(video->codecpar->codec_id);
   AVCodecContext* decoder = avcodec_alloc_context3(codec);
   avcodec_parameters_to_context(decoder, video->codecpar);
@@ -131,6 +136,13 @@ Stream Decode(const QString& path, const std::function<void(int, const QImage&)>
       convert = sws_getCachedContext(
           convert, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
           frame->width, frame->height, AV_PIX_FMT_BGR0, kUpsampling, nullptr, nullptr, nullptr);
+      if (frame->format == AV_PIX_FMT_YUV420P) {
+        const int* matrix =
+            sws_getCoefficients(stream.matrix == AVCOL_SPC_BT709 ? SWS_CS_ITU709 : SWS_CS_ITU601);
+        sws_setColorspaceDetails(convert, matrix, 0, sws_getCoefficients(SWS_CS_DEFAULT), 1, 0,
+                                 1 << 16, 1 << 16);
+      }
+      if (decoded) decoded(stream.frames, *frame);
       // FFmpeg's converters may write a little past a row's end: give them room.
       constexpr int kSlack = 64;
       const int stride = (frame->width * 4 + kSlack - 1) / kSlack * kSlack;
@@ -559,9 +571,45 @@ class RenderTest : public QObject {
     QCOMPARE(stream.primaries, AVCOL_PRI_BT709);
     QCOMPARE(stream.transfer, AVCOL_TRC_IEC61966_2_1);
     QCOMPARE(stream.chromaAt, AVCHROMA_LOC_CENTER);
+    QCOMPARE(stream.matrix, AVCOL_SPC_BT709);
     // Padded to an even size with the background.
     QCOMPARE(QSize(stream.width, stream.height), QSize(474, 316));
     QVERIFY2(worst >= 35, qPrintable(QString::number(worst)));
+  }
+
+  void colourIsBt709AtEverySize_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("size");
+    QTest::newRow("H.264, the design size") << "c.mp4" << QStringList{};
+    QTest::newRow("H.264, 1080p") << "c.mp4" << QStringList{"--size", "1920x1080"};
+    QTest::newRow("VP9, 1080p") << "c.webm" << QStringList{"--size", "1920x1080"};
+  }
+
+  // Regression: the frames were converted with the BT.601 matrix, so that a player ignoring the
+  // tags and taking BT.709 for HD showed the background as (138, 12, 0). The decoded samples,
+  // turned back into colour here from BT.709's definition alone, tags unread, give the maroon.
+  void colourIsBt709AtEverySize() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, size);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(name);
+    QCOMPARE(Render(size + QStringList{"--to", "0", "--quality", "draft", "-o", file}).status, 0);
+    std::array<double, 3> rgb = {-1, -1, -1};
+    Decode(
+        file, [](int, const QImage&) {},
+        [&](int, const AVFrame& frame) {
+          constexpr double kR = 0.2126;
+          constexpr double kB = 0.0722;
+          const double y = (frame.data[0][8 * frame.linesize[0] + 8] - 16) / 219.0;
+          const double pb = (frame.data[1][4 * frame.linesize[1] + 4] - 128) / 224.0;
+          const double pr = (frame.data[2][4 * frame.linesize[2] + 4] - 128) / 224.0;
+          const double r = y + 2 * (1 - kR) * pr;
+          const double b = y + 2 * (1 - kB) * pb;
+          const double g = (y - kR * r - kB * b) / (1 - kR - kB);
+          rgb = {255 * r, 255 * g, 255 * b};
+        });
+    QVERIFY2(std::abs(rgb[0] - 128) <= 1.5 && std::abs(rgb[1]) <= 1.5 && std::abs(rgb[2]) <= 1.5,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(rgb[0]).arg(rgb[1]).arg(rgb[2])));
   }
 
   // Good quality (the default) makes smaller files than draft for as good a picture, and VP9 no
