@@ -5,6 +5,7 @@
 #include "file_names.h"
 
 #include "command_line.h"
+#include "memory_budget.h"
 #include "pendulum_model.h"
 
 #include <QFileInfo>
@@ -177,6 +178,11 @@ void AddRenderOptions(QCommandLineParser& parser) {
                       "pendulum. To test a measurement, or to show a class what a millimetre "
                       "does."),
        QStringLiteral("I:MM")},
+      {QStringLiteral("memory"),
+       QStringLiteral("The most memory the render may take, such as 800M or 4G (powers of 1024); "
+                      "by default half of what the machine, or the control group it runs in, has "
+                      "free when it starts. More lets more parts be encoded side by side."),
+       QStringLiteral("SIZE")},
       {QStringLiteral("quiet"), QStringLiteral("No progress line.")},
   });
 }
@@ -200,6 +206,14 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
     }
   }
   request.quiet = parser.isSet(QStringLiteral("quiet"));
+  if (parser.isSet(QStringLiteral("memory"))) {
+    const QString text = parser.value(QStringLiteral("memory"));
+    request.memoryBytes = ParseMemorySize(text.toStdString());
+    if (!request.memoryBytes) {
+      return refuse(QStringLiteral("--memory must be a size such as 800M or 4G, not '%1'")
+                        .arg(ShownName(text)));
+    }
+  }
   if (const QString why = ReadLengthErrors(parser, request.count, request.lengthErrors);
       !why.isEmpty()) {
     return refuse(why);

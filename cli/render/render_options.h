@@ -43,6 +43,7 @@ struct RenderRequest {
   bool toStandardOutput = false;  // -o - or /dev/stdout: one PNG frame
   bool sound = false;             // a track of the chimes beside the video
   bool quiet = false;
+  std::optional<double> memoryBytes;      // --memory; otherwise a share of what is free
   std::vector<LengthError> lengthErrors;  // the row as built, if not as designed
 };
 

@@ -6,21 +6,49 @@
 #include "encoder_settings.h"
 #include "file_names.h"
 #include "image_render.h"
+#include "memory_budget.h"
 #include "part_split.h"
 #include "pending_file.h"
 #include "render_sound.h"
 #include "run_frames.h"
 
+#include <QFileInfo>
+
 #include <sys/stat.h>
 
+#include <cmath>
 #include <string>
 
 namespace veltaro::cli {
 
 namespace {
 
-// The memory the parts together may take.
-constexpr double kMemoryBudgetBytes = 400e6;
+// Where the machine says nothing of its memory.
+constexpr double kFallbackBudgetBytes = 400e6;
+constexpr double kMebibyte = 1024.0 * 1024.0;
+
+// The budget as --memory takes it, rounded up to whole mebibytes.
+QString AsMemoryOption(double bytes) {
+  return QStringLiteral("%1M").arg(static_cast<qint64>(std::ceil(bytes / kMebibyte)));
+}
+
+// Why a render of `request` cannot be made within `budget` bytes, which it was given (--memory)
+// or found free.
+QString TooLittleMemory(const RenderRequest& request, QSize frameSize, double budget,
+                        double needed) {
+  const QString what = QStringLiteral("a %1x%2 .%3")
+                           .arg(frameSize.width())
+                           .arg(frameSize.height())
+                           .arg(QFileInfo(request.output).suffix().toLower());
+  if (request.memoryBytes) {
+    return QStringLiteral("--memory %1 is too little for %2, which needs at least %3")
+        .arg(AsMemoryOption(budget), what, AsMemoryOption(needed));
+  }
+  return QStringLiteral(
+             "%1 of memory is half of what is free now, too little for %2, which needs at least "
+             "%3: free some, or give --memory %3")
+      .arg(AsMemoryOption(budget), what, AsMemoryOption(needed));
+}
 
 }  // namespace
 
@@ -47,9 +75,24 @@ RenderOutcome Render(const RenderRequest& request,
   const RenderSound chimes(request);
   const video::SoundTrack* sound = chimes.track();
   const QSize frameSize = FrameSizePx(request);
-  const Split split = SplitOf(FormatOf(request.kind), request.quality, total,
-                              static_cast<int64_t>(frameSize.width()) * frameSize.height(),
-                              AffinityCores(), kMemoryBudgetBytes);
+  const int64_t framePixels = static_cast<int64_t>(frameSize.width()) * frameSize.height();
+  const double budget = request.memoryBytes.value_or(
+      AvailableMemoryBytes().value_or(kFallbackBudgetBytes / kShareOfAvailableMemory) *
+      kShareOfAvailableMemory);
+  int cores = AffinityCores();
+  std::optional<Split> fitting =
+      SplitOf(FormatOf(request.kind), request.quality, total, framePixels, cores, budget);
+  if (!fitting) {
+    outcome.error =
+        TooLittleMemory(request, frameSize, budget,
+                        SmallestBudget(FormatOf(request.kind), request.quality, framePixels));
+    return outcome;
+  }
+  // Fewer threads to be had than the cores would take: as many cores' worth as there are.
+  while (cores > 1 && !CanStartThreads(ThreadsOf(*fitting))) {
+    fitting = SplitOf(FormatOf(request.kind), request.quality, total, framePixels, --cores, budget);
+  }
+  const Split split = fitting.value_or(Split{});
   bool threadsShort = false;
   QString error =
       EncodeInParts(request, file, split.parts, split.threads, sound, progress, stop, threadsShort);

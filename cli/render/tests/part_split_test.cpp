@@ -16,6 +16,7 @@ namespace {
 
 constexpr int64_t kDesignPixels = 473 * 315;
 constexpr int64_t kHdPixels = 1920 * 1080;
+constexpr int64_t k4kPixels = 3840 * 2160;
 constexpr double kBudget = 400e6;
 
 struct Case {
@@ -31,37 +32,45 @@ struct Case {
 };
 
 // Expected figures worked out from the encoders' needs by hand: 50 MB for the program, and for
-// each part 8 MB and 45 (lossless), 95 (H.264 good), 65 (draft) or 95 + 10 a thread more (VP9)
-// bytes a pixel.
+// each part 8 MB and, a pixel, 45 + 8 a thread more (lossless), 95 + 15 (H.264 good), 65 + 15
+// (draft) or 95 + 10 (VP9) bytes; x264 on at most 4 threads, VP9 and the lossless one on 8.
 const Case kCases[] = {
     {"a whole run lossless, a part a core", VideoFormat::Mkv, Quality::Good, 12000, kDesignPixels,
      6, kBudget, 6, 1},
-    {"no more than eight parts", VideoFormat::Mp4, Quality::Good, 12000, kDesignPixels, 15, kBudget,
-     8, 1},
-    {"parts of 100 frames at least", VideoFormat::Mkv, Quality::Good, 350, kDesignPixels, 15,
-     kBudget, 3, 1},
-    {"a short stretch in one part", VideoFormat::Mkv, Quality::Good, 150, kDesignPixels, 15,
-     kBudget, 1, 1},
+    // At most eight parts: 5 x 3 covers fifteen cores, 8 x 1 and 7 x 2 do not.
+    {"fifteen cores as five parts of three", VideoFormat::Mp4, Quality::Good, 12000, kDesignPixels,
+     15, kBudget, 5, 3},
+    {"parts of 100 frames at least, threads for the rest", VideoFormat::Mkv, Quality::Good, 350,
+     kDesignPixels, 15, kBudget, 3, 5},
+    {"a short stretch in one part on eight threads", VideoFormat::Mkv, Quality::Good, 150,
+     kDesignPixels, 15, kBudget, 1, 8},
     {"one core, one part", VideoFormat::Mp4, Quality::Good, 12000, kDesignPixels, 1, kBudget, 1, 1},
     // Regression guard: a GIF in parts would restart its palette and timing at each join.
     {"a GIF in one part", VideoFormat::Gif, Quality::Good, 12000, kDesignPixels, 15, kBudget, 1, 1},
-    // Two parts of 1080p H.264 take 50 + 2 x 205 MB, over the budget; one fits.
-    {"the budget counts every part", VideoFormat::Mp4, Quality::Good, 12000, kHdPixels, 15, kBudget,
-     1, 1},
-    // At draft, 50 + 2 x 143 MB fits and three parts do not.
-    {"draft needs less", VideoFormat::Mp4, Quality::Draft, 12000, kHdPixels, 15, kBudget, 2, 1},
-    {"a budget too small still makes one part", VideoFormat::Mp4, Quality::Good, 12000, kHdPixels,
-     15, 1e6, 1, 1},
-    // VP9 takes threads; a few frames make one part, which takes four, not all sixteen.
-    {"VP9 on at most four threads", VideoFormat::WebM, Quality::Good, 150, kDesignPixels, 16,
-     kBudget, 1, 4},
+    // Two parts of 1080p H.264 take 50 + 2 x 205 MB, over the budget; one on four threads takes
+    // 50 + 8 + 2.07 M x 140 = 348 MB.
+    {"threads where a second part does not fit", VideoFormat::Mp4, Quality::Good, 12000, kHdPixels,
+     15, kBudget, 1, 4},
+    // At draft, two parts of two take 50 + 2 x (8 + 2.07 M x 80) = 382 MB, as many threads as one
+    // part of four and more parts; two of three would take 460 MB.
+    {"draft needs less, and on a tie more parts", VideoFormat::Mp4, Quality::Draft, 12000,
+     kHdPixels, 15, kBudget, 2, 2},
+    {"VP9 on at most eight threads", VideoFormat::WebM, Quality::Good, 150, kDesignPixels, 16,
+     kBudget, 1, 8},
     // Eight threads in all as two parts of four, four of two or eight of one: the most parts.
     {"on a tie, more parts", VideoFormat::WebM, Quality::Good, 800, kDesignPixels, 8, kBudget, 8,
      1},
-    // 1080p VP9: one part on 4 threads takes 50 + 8 + 2.07 M x 125 = 317 MB; two on 3 would take
-    // 50 + 2 x 238 MB. Four threads in one part beat two in two of one (2 x 205 MB + 50, over).
-    {"VP9 at 1080p: threads where parts do not fit", VideoFormat::WebM, Quality::Good, 12000,
-     kHdPixels, 15, kBudget, 1, 4},
+    // 1080p VP9: one part on 7 threads takes 58 + 2.07 M x 155 = 379 MB; 8 would take 400.1 MB,
+    // and two parts 460 MB.
+    {"VP9 at 1080p: as many threads as fit", VideoFormat::WebM, Quality::Good, 12000, kHdPixels, 15,
+     kBudget, 1, 7},
+    // Half of a machine's 22 GB free: five parts of three at 1080p take 50 + 5 x 267 MB.
+    {"a machine's memory lets 1080p use every core", VideoFormat::Mp4, Quality::Good, 12000,
+     kHdPixels, 15, 11e9, 5, 3},
+    // Two cores and 1500 MB: one 4K VP9 part on two threads, 50 + 8 + 8.29 M x 105 = 929 MB; two
+    // parts would take 1642 MB.
+    {"4K VP9 on two cores and 1500 MB", VideoFormat::WebM, Quality::Good, 12000, k4kPixels, 2,
+     1500.0 * 1024 * 1024, 1, 2},
 };
 
 }  // namespace
@@ -69,10 +78,26 @@ const Case kCases[] = {
 TEST(PartSplit, FollowsTheTable) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
-    const Split split = SplitOf(c.format, c.quality, c.frames, c.pixels, c.cores, c.memoryBytes);
-    EXPECT_EQ(split.parts, c.parts);
-    EXPECT_EQ(split.threads, c.threads);
+    const std::optional<Split> split =
+        SplitOf(c.format, c.quality, c.frames, c.pixels, c.cores, c.memoryBytes);
+    ASSERT_TRUE(split.has_value());
+    EXPECT_EQ(split->parts, c.parts);
+    EXPECT_EQ(split->threads, c.threads);
   }
+}
+
+// Below one part on one thread there is no split, and the smallest budget is that part's need:
+// 50 + 8 + 2.07 M x 95 = 255 MB for 1080p H.264.
+TEST(PartSplit, RefusesABudgetBelowOnePart) {
+  const double smallest = SmallestBudget(VideoFormat::Mp4, Quality::Good, kHdPixels);
+  EXPECT_NEAR(smallest, 50e6 + 8e6 + 2073600.0 * 95, 1);
+  EXPECT_FALSE(SplitOf(VideoFormat::Mp4, Quality::Good, 12000, kHdPixels, 15, smallest - 1));
+  const std::optional<Split> just =
+      SplitOf(VideoFormat::Mp4, Quality::Good, 12000, kHdPixels, 15, smallest);
+  ASSERT_TRUE(just.has_value());
+  EXPECT_EQ(just->parts * just->threads, 1);
+  // A GIF too: one part, but not in any budget.
+  EXPECT_FALSE(SplitOf(VideoFormat::Gif, Quality::Good, 100, k4kPixels, 15, 1e6));
 }
 
 // The cores counted are those the process may run on (taskset, a container's share), not all the

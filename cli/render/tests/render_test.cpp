@@ -29,8 +29,10 @@ extern "C" {
 #include <grp.h>
 #include <limits.h>
 #include <pwd.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -276,6 +278,48 @@ double LumaPsnr(const QImage& a, const QImage& b) {
   return mean == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mean);
 }
 
+// A render run to its end with its peak resident memory: on `cores` processors, if given.
+struct MeasuredRun {
+  int status = -1;  // -1: it crashed
+  double peakBytes = 0;
+  QString err;
+};
+
+MeasuredRun RenderMeasured(const QStringList& args, int cores = 0) {
+  QTemporaryDir dir;
+  const QByteArray errPath = QFile::encodeName(dir.filePath("err"));
+  std::vector<QByteArray> words = {QByteArrayLiteral(VELTARO_RENDER)};
+  for (const QString& arg : args) words.push_back(QFile::encodeName(arg));
+  std::vector<char*> argv;
+  for (QByteArray& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  cpu_set_t few;
+  CPU_ZERO(&few);
+  cpu_set_t all;
+  ::sched_getaffinity(0, sizeof all, &all);
+  for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < cores; ++cpu) {
+    if (CPU_ISSET(cpu, &all)) CPU_SET(cpu, &few), ++taken;
+  }
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int err = ::open(errPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (err < 0 || ::dup2(err, STDERR_FILENO) < 0) ::_exit(98);
+    if (cores > 0 && ::sched_setaffinity(0, sizeof few, &few) != 0) ::_exit(97);
+    ::execv(argv[0], argv.data());
+    ::_exit(96);
+  }
+  MeasuredRun run;
+  int status = 0;
+  rusage usage = {};
+  if (pid < 0 || ::wait4(pid, &status, 0, &usage) != pid) qFatal("cannot run the render");
+  if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  constexpr double kBytesPerKilobyte = 1024;  // ru_maxrss is in kibibytes
+  run.peakBytes = static_cast<double>(usage.ru_maxrss) * kBytesPerKilobyte;
+  QFile err(QFile::decodeName(errPath));
+  if (err.open(QIODevice::ReadOnly)) run.err = QString::fromUtf8(err.readAll());
+  return run;
+}
+
 QStringList Entries(const QString& dir) {
   return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
@@ -456,6 +500,56 @@ class RenderTest : public QObject {
   }
 
   // A title stands in a band across the top, in the label's white, and the drawing below it.
+  void keepsWithinItsMemory_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("cores");
+    QTest::addColumn<int>("budgetMiB");
+    QTest::newRow("1080p H.264 in 400M, in parts")
+        << QStringList{"--size", "1920x1080", "--to", "7.98"} << "hd.mp4" << 0 << 400;
+    // A machine of two cores and 4 GB, where half the memory is free: every size renders.
+    const QStringList uhd = {"--size", "3840x2160"};
+    QTest::newRow("4K H.264 on two cores in 1500M")
+        << uhd + QStringList{"--to", "0.98"} << "uhd.mp4" << 2 << 1500;
+    QTest::newRow("4K VP9 on two cores in 1500M")
+        << uhd + QStringList{"--to", "0.18"} << "uhd.webm" << 2 << 1500;
+    QTest::newRow("4K lossless on two cores in 1500M")
+        << uhd + QStringList{"--to", "0.98", "--sound"} << "uhd.mkv" << 2 << 1500;
+  }
+
+  // The budget holds the render's peak resident memory, whatever the split it makes.
+  void keepsWithinItsMemory() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, name);
+    QFETCH(int, cores);
+    QFETCH(int, budgetMiB);
+    QTemporaryDir dir;
+    const MeasuredRun run =
+        RenderMeasured(args + QStringList{"--memory", QStringLiteral("%1M").arg(budgetMiB), "-o",
+                                          dir.filePath(name)},
+                       cores);
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QVERIFY2(run.peakBytes <= budgetMiB * 1048576.0,
+             qPrintable(QStringLiteral("peak %1 MiB").arg(run.peakBytes / 1048576)));
+  }
+
+  // Below what one part needs it says so, naming the smallest budget; that budget renders, and
+  // holds.
+  void refusesABudgetBelowOnePart() {
+    QTemporaryDir dir;
+    const QStringList args = {"--size", "3840x2160", "--to", "0.06", "-o", dir.filePath("u.webm")};
+    const MeasuredRun refused = RenderMeasured(args + QStringList{"--memory", "500M"});
+    QCOMPARE(refused.status, 1);
+    // 50 MB for the program, 8 for the part and 95 bytes a pixel for VP9: 846 MB, 807 MiB.
+    QCOMPARE(refused.err, QStringLiteral("veltaro-render: --memory 500M is too little for a "
+                                         "3840x2160 .webm, which needs at least 807M\n"));
+    QVERIFY(Entries(dir.path()).isEmpty());
+    const MeasuredRun run = RenderMeasured(args + QStringList{"--memory", "807M"});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QVERIFY2(run.peakBytes <= 807 * 1048576.0,
+             qPrintable(QStringLiteral("peak %1 MiB").arg(run.peakBytes / 1048576)));
+  }
+
   void aTitleStandsAboveTheDrawing() {
     QTemporaryDir dir;
     const QString titled = dir.filePath("titled.png");
@@ -866,6 +960,9 @@ class RenderTest : public QObject {
         << "--size and --scale cannot both be given";
     QTest::newRow("empty title") << QStringList{"--title", " \n", "-o", "x.mkv"}
                                  << "--title must not be empty";
+    QTest::newRow("memory without a unit we know")
+        << QStringList{"--memory", "4X", "-o", "x.mp4"}
+        << "--memory must be a size such as 800M or 4G, not '4X'";
     QTest::newRow("unknown quality") << QStringList{"--quality", "high", "-o", "x.mp4"}
                                      << "--quality must be draft, good or best";
     QTest::newRow("unknown label") << QStringList{"--label", "minutes", "-o", "x.mkv"}
