@@ -2,6 +2,8 @@
 // How much memory a render may take.
 #include "memory_budget.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -73,6 +75,16 @@ std::optional<double> AvailableMemoryBytes(const std::string& root) {
     }
   }
   return available;
+}
+
+double DefaultMemoryBudget(double fallback) {
+  const std::optional<double> available = AvailableMemoryBytes();
+  double budget = available ? *available * kShareOfAvailableMemory : fallback;
+  rlimit space{};
+  if (::getrlimit(RLIMIT_AS, &space) == 0 && space.rlim_cur != RLIM_INFINITY) {
+    budget = std::min(budget, static_cast<double>(space.rlim_cur) * kShareOfAddressSpace);
+  }
+  return budget;
 }
 
 std::optional<double> ParseMemorySize(const std::string& text) {

@@ -17,6 +17,13 @@ std::optional<double> AvailableMemoryBytes(const std::string& root = {});
 
 // Of what is available, the share a render takes unless told: the rest is the desktop's.
 inline constexpr double kShareOfAvailableMemory = 0.5;
+// Of a limit on the process's address space (ulimit -v), the share that may be resident: threads'
+// stacks and the allocator's arenas reserve far more than they fill.
+inline constexpr double kShareOfAddressSpace = 0.25;
+
+// The budget unless told: the share of what is available, within the share of the address space
+// the process may take; `fallback` where /proc/meminfo cannot be read.
+double DefaultMemoryBudget(double fallback);
 
 // A size such as 800M, 4G, 1.5G or 2000000000: bytes, or K, M, G or T (powers of 1024, as
 // systemd and the container tools read them), with an optional B or iB. None when it is not one,

@@ -45,8 +45,8 @@ QString TooLittleMemory(const RenderRequest& request, QSize frameSize, double bu
         .arg(AsMemoryOption(budget), what, AsMemoryOption(needed));
   }
   return QStringLiteral(
-             "%1 of memory is half of what is free now, too little for %2, which needs at least "
-             "%3: free some, or give --memory %3")
+             "%1 of memory (half of what is free now, or a quarter of ulimit -v) is too little "
+             "for %2, which needs at least %3: free some, or give --memory %3")
       .arg(AsMemoryOption(budget), what, AsMemoryOption(needed));
 }
 
@@ -76,9 +76,7 @@ RenderOutcome Render(const RenderRequest& request,
   const video::SoundTrack* sound = chimes.track();
   const QSize frameSize = FrameSizePx(request);
   const int64_t framePixels = static_cast<int64_t>(frameSize.width()) * frameSize.height();
-  const double budget = request.memoryBytes.value_or(
-      AvailableMemoryBytes().value_or(kFallbackBudgetBytes / kShareOfAvailableMemory) *
-      kShareOfAvailableMemory);
+  const double budget = request.memoryBytes.value_or(DefaultMemoryBudget(kFallbackBudgetBytes));
   int cores = AffinityCores();
   std::optional<Split> fitting =
       SplitOf(FormatOf(request.kind), request.quality, total, framePixels, cores, budget);

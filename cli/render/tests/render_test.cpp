@@ -1220,9 +1220,17 @@ class RenderTest : public QObject {
       return;
     }
     QCOMPARE(process.exitCode(), 1);
-    QCOMPARE(err.count('\n'), 1);
-    QVERIFY2(err.startsWith("veltaro-render: "), qPrintable(err));
-    if (limit == RLIMIT_AS) QVERIFY2(err.contains("out of memory"), qPrintable(err));
+    // One line of ours, after any x264 prints itself where it cannot allocate what it logs with.
+    QStringList lines = err.split('\n', Qt::SkipEmptyParts);
+    while (lines.size() > 1 && lines.front().startsWith("x264 [error]: malloc"))
+      lines.removeFirst();
+    QVERIFY2(lines.size() == 1 && err.endsWith('\n'), qPrintable(err));
+    QVERIFY2(lines.front().startsWith("veltaro-render: "), qPrintable(err));
+    // Out of memory, or too little of it for one part, named (ulimit -v holds the budget).
+    if (limit == RLIMIT_AS) {
+      QVERIFY2(lines.front().contains("out of memory") || lines.front().contains("ulimit -v"),
+               qPrintable(err));
+    }
     QCOMPARE(Entries(dir.path()), before);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("an earlier render"));
