@@ -46,7 +46,7 @@ ViewFrame::ViewFrame(View view, QSize sizePx, const QString& title)
       sizePx_(sizePx),
       ratio_(RatioFor(view,
                       title.isEmpty() ? sizePx : sizePx - QSize(0, TitleBandPx(sizePx.height())))),
-      canvasRatio_(std::max<qreal>(ratio_, 1)),
+      canvasRatio_(ratio_),
       // The logical size times the ratio, as a canvas at that ratio rounds it.
       drawingPx_((QSizeF(kDrawingSize) * ratio_).toSize()),
       first_(kDrawingSize, canvasRatio_),

@@ -20,16 +20,15 @@ enum class Drawings { End, Top, Both };
 
 // The default row (15 pendulums, 51 swings a minute) at model time tS in `drawings`, on a
 // picture `sizePx`: each drawing area at the largest ratio that fits (a whole one where it loses
-// at most 5 %), drawn at a ratio of 1 at least and taken pixel by pixel to a smaller picture,
-// centred on maroon.
+// at most 5 %), drawn at that ratio, below 1 too, and centred on maroon.
 inline QImage ComposedView(Drawings drawings, QSize sizePx, double tS, const FrameStyle& style) {
   const int across = drawings == Drawings::Both ? 2 : 1;
   const qreal fits = std::min(sizePx.width() / (473.0 * across), sizePx.height() / 315.0);
   const qreal ratio = fits >= 1 && std::floor(fits) >= 0.95 * fits ? std::floor(fits) : fits;
   std::vector<model::TPendulum> row = model::BuildRow(15, 51);
   const double scale = model::ScaleFor(315, row.front().Len);
-  Canvas end(QSize(473, 315), std::max<qreal>(ratio, 1));
-  Canvas top(QSize(473, 315), std::max<qreal>(ratio, 1));
+  Canvas end(QSize(473, 315), ratio);
+  Canvas top(QSize(473, 315), ratio);
   ClearScene(end);
   ClearScene(top);
   DrawRunFrame(end, row, 15, 236, scale, tS, style);

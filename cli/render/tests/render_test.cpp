@@ -320,6 +320,28 @@ MeasuredRun RenderMeasured(const QStringList& args, int cores = 0) {
   return run;
 }
 
+// From above, the beam: in the column with the most string-yellow pixels, the rows from its first
+// such pixel to its last (bobs may cover it in between).
+int BeamLength(const QImage& image) {
+  int most = 0;
+  int length = 0;
+  for (int x = 0; x < image.width(); ++x) {
+    int count = 0;
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.red() > 150 && c.green() > 150 && c.blue() < 100) {
+        ++count;
+        if (first < 0) first = y;
+        last = y;
+      }
+    }
+    if (count > most) most = count, length = last - first + 1;
+  }
+  return length;
+}
+
 QStringList Entries(const QString& dir) {
   return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
@@ -548,6 +570,34 @@ class RenderTest : public QObject {
     QVERIFY2(run.status == 0, qPrintable(run.err));
     QVERIFY2(run.peakBytes <= 807 * 1048576.0,
              qPrintable(QStringLiteral("peak %1 MiB").arg(run.peakBytes / 1048576)));
+  }
+
+  void theViewFromAboveKeepsItsBeamWhenSmall_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<double>("ratio");  // the drawing's size over the design's
+    QTest::newRow("320x240") << QStringList{"--size", "320x240"} << 320.0 / 473;
+    QTest::newRow("1280x200, a banner") << QStringList{"--size", "1280x200"} << 200.0 / 315;
+  }
+
+  // Regression: below the design size the drawing was made at it and taken pixel by pixel to the
+  // picture, which dropped most one-pixel rows and columns: from above, the beam and strings.
+  void theViewFromAboveKeepsItsBeamWhenSmall() {
+    QFETCH(QStringList, args);
+    QFETCH(double, ratio);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("top.png"));
+    QCOMPARE(
+        Render(args + QStringList{"--view", "top", "--from", "14.5", "--to", "14.5", "-o", file})
+            .status,
+        0);
+    const QImage image(file);
+    const int designBeam = BeamLength(ExpectedFromAbove(14.5));
+    QVERIFY2(designBeam > 200, qPrintable(QString::number(designBeam)));
+    QVERIFY2(std::abs(BeamLength(image) - designBeam * ratio) <= 2,
+             qPrintable(QStringLiteral("%1 against %2 x %3")
+                            .arg(BeamLength(image))
+                            .arg(designBeam)
+                            .arg(ratio)));
   }
 
   void aTitleStandsAboveTheDrawing() {
