@@ -45,16 +45,13 @@ Codec CodecOf(VideoFormat format) {
   return {"libx264rgb", AV_PIX_FMT_BGR0};
 }
 
-// Above this, x264 holds as few frames as it can.
-constexpr int64_t kMaxPixelsLookedAhead = int64_t{2560} * 1440;
-
 // Encoder options: H.264 and VP9 well above 35 dB on this drawing (the worst frame's luma). Draft
 // keeps a whole run to seconds; good gives H.264 at x264's medium and VP9 smaller still at a
 // higher quality (6 s at 473 x 315: H.264 1.55 MB draft, 0.84 MB good; VP9 2.6 MB draft, 0.63 MB
 // good). The lossless one is H.264 on the RGB planes at quantiser 0: a third of FFV1's time for
 // fewer bytes, and FFV1 zeroes 148 bytes a pixel for its worst-case frame (353 MB at
 // 1892 x 1260), which no memory budget holds.
-void SetOptions(VideoFormat format, Quality quality, int64_t pixels, AVDictionary** options) {
+void SetOptions(VideoFormat format, Quality quality, AVDictionary** options) {
   switch (format) {
     case VideoFormat::Mp4: {
       const char* preset = quality == Quality::Draft  ? "superfast"
@@ -63,18 +60,9 @@ void SetOptions(VideoFormat format, Quality quality, int64_t pixels, AVDictionar
       av_dict_set(options, "preset", preset, 0);
       av_dict_set(options, "crf", "20", 0);
       // x264 looks 40 frames ahead at medium, 186 bytes a pixel of them; 10 make the same bytes
-      // in 85.
-      if (pixels > kMaxPixelsLookedAhead) {
-        // Each frame x264 looks ahead at, holds back as a B-frame or keeps as a reference takes
-        // about 20 MB at 3840 x 2160. Looking one frame ahead, with one B-frame and one
-        // reference, the encoder fits a render's 400 MB there (366 MB at any quality) for files
-        // a tenth larger than at the full settings (750 MB).
-        av_dict_set(options, "rc-lookahead", "1", 0);
-        av_dict_set(options, "bf", "1", 0);
-        av_dict_set(options, "refs", "1", 0);
-      } else if (quality != Quality::Draft) {
-        av_dict_set(options, "rc-lookahead", "10", 0);
-      }
+      // (at 3840 x 2160 too) in 85, where fewer and fewer B-frames and references would make
+      // files a sixteenth larger.
+      if (quality != Quality::Draft) av_dict_set(options, "rc-lookahead", "10", 0);
       break;
     }
     case VideoFormat::WebM:
@@ -279,7 +267,7 @@ VideoEncoder::VideoEncoder(const std::string& path, const VideoSettings& setting
     return;
   }
   AVDictionary* options = nullptr;
-  SetOptions(settings.format, settings.quality, int64_t{width} * height, &options);
+  SetOptions(settings.format, settings.quality, &options);
   const int opened = avcodec_open2(d.encoder.get(), codec, &options);
   av_dict_free(&options);
   if (opened < 0) {
