@@ -27,8 +27,8 @@ std::string Why(const std::string& what, int code) {
 }  // namespace
 
 std::string Concatenate(const std::vector<std::string>& parts, const std::string& path,
-                        VideoFormat format, const std::atomic<bool>& stop,
-                        const SoundTrack* sound) {
+                        VideoFormat format, const std::atomic<bool>& stop, const SoundTrack* sound,
+                        const FileInfo& info) {
   if (parts.empty()) return "no parts to join";
   OutputPtr out;
   AVStream* stream = nullptr;                // owned by out
@@ -76,7 +76,7 @@ std::string Concatenate(const std::vector<std::string>& parts, const std::string
           return Why("cannot write " + path, code);
         }
       }
-      if (int header = WriteHeader(out.get(), format); header < 0)
+      if (int header = WriteHeader(out.get(), format, info); header < 0)
         return Why("cannot write the file's header", header);
     }
     int64_t end = offset;  // past the last frame of this part

@@ -13,10 +13,11 @@
 namespace veltaro::video {
 
 // Writes the frames of `parts`, in order, to `path`, each part's times shifted to follow the last,
-// and `sound`, if given, encoded beside them. Every part must start with a key frame. Returns an
-// empty string, or why it failed; `stop`, once set, ends it as a failure.
+// and `sound`, if given, encoded beside them, the file saying `info` of itself. Every part must
+// start with a key frame. Returns an empty string, or why it failed; `stop`, once set, ends it as
+// a failure.
 std::string Concatenate(const std::vector<std::string>& parts, const std::string& path,
                         VideoFormat format, const std::atomic<bool>& stop,
-                        const SoundTrack* sound = nullptr);
+                        const SoundTrack* sound = nullptr, const FileInfo& info = {});
 
 }  // namespace veltaro::video

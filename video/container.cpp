@@ -6,7 +6,10 @@
 
 extern "C" {
 #include <libavutil/error.h>
+#include <libavutil/mem.h>
 }
+
+#include <cmath>
 
 namespace veltaro::video {
 
@@ -24,7 +27,26 @@ const char* MuxerOf(VideoFormat format) {
   return "matroska";
 }
 
-int WriteHeader(AVFormatContext* container, VideoFormat format) {
+int WriteHeader(AVFormatContext* container, VideoFormat format, const FileInfo& info) {
+  if (format != VideoFormat::Gif) {
+    if (!info.title.empty()) av_dict_set(&container->metadata, "title", info.title.c_str(), 0);
+    // Chapters in milliseconds; the container owns them, and frees them with itself.
+    for (const Chapter& chapter : info.chapters) {
+      auto** grown = static_cast<AVChapter**>(av_realloc_array(
+          static_cast<void*>(container->chapters), container->nb_chapters + 1, sizeof(AVChapter*)));
+      if (grown == nullptr) return AVERROR(ENOMEM);
+      container->chapters = grown;
+      auto* made = static_cast<AVChapter*>(av_mallocz(sizeof(AVChapter)));
+      if (made == nullptr) return AVERROR(ENOMEM);
+      constexpr double kMsPerS = 1000;
+      made->id = container->nb_chapters + 1;
+      made->time_base = {1, static_cast<int>(kMsPerS)};
+      made->start = std::llround(chapter.startS * kMsPerS);
+      made->end = std::llround(chapter.endS * kMsPerS);
+      av_dict_set(&made->metadata, "title", chapter.name.c_str(), 0);
+      container->chapters[container->nb_chapters++] = made;
+    }
+  }
   AVDictionary* options = nullptr;
   if (format == VideoFormat::Mp4) av_dict_set(&options, "movflags", "+faststart", 0);
   const int written = avformat_write_header(container, &options);

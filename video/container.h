@@ -17,8 +17,9 @@ namespace veltaro::video {
 // FFmpeg's name for the format's container.
 const char* MuxerOf(VideoFormat format);
 
-// Writes the container's header; an MP4 keeps its index at the front, for playing while it loads.
-int WriteHeader(AVFormatContext* container, VideoFormat format);
+// Writes the container's header with the file's title and chapters; an MP4 keeps its index at the
+// front, for playing while it loads.
+int WriteHeader(AVFormatContext* container, VideoFormat format, const FileInfo& info);
 
 std::string AvError(int code);
 

@@ -313,7 +313,7 @@ VideoEncoder::VideoEncoder(const std::string& path, const VideoSettings& setting
       return;
     }
   }
-  if (int header = WriteHeader(d.container.get(), settings.format); header < 0) {
+  if (int header = WriteHeader(d.container.get(), settings.format, settings.info); header < 0) {
     fail("cannot write the file's header", header);
     return;
   }

@@ -26,6 +26,20 @@ struct FrameView {
   int stride;
 };
 
+// A stretch of a file's video, from startS to endS seconds, named for a player's chapter list.
+struct Chapter {
+  double startS;
+  double endS;
+  std::string name;
+};
+
+// What a file says of itself: a title (none if empty) and chapters, in order. A GIF holds
+// neither.
+struct FileInfo {
+  std::string title;
+  std::vector<Chapter> chapters;
+};
+
 struct VideoSettings {
   VideoFormat format;
   int width;
@@ -38,6 +52,7 @@ struct VideoSettings {
   // Threads the encoder may use; 0 for as many as the machine has.
   int threads = 0;
   Quality quality = Quality::Good;
+  FileInfo info;
 };
 
 // A sound to lay beside a video: `samples` mono samples from -1 to 1, `sampleRate` a second, from

@@ -31,6 +31,7 @@ struct Part {
   int64_t last;
   QString path;
   QString error;
+  bool whole = false;  // the file itself, not a part to be joined
 };
 
 // Encodes frames [part.first, part.last] into part.path, counting each frame in `done`.
@@ -44,8 +45,9 @@ void EncodePart(const RenderRequest& request, Part& part, int threads, std::atom
     return;
   }
   const QImage& first = frames.draw(part.first);
-  video::VideoEncoder encoder(QFile::encodeName(part.path).toStdString(),
-                              PartSettings(request, first.size(), threads));
+  video::VideoSettings settings = PartSettings(request, first.size(), threads);
+  if (part.whole) settings.info = FileInfoOf(request);
+  video::VideoEncoder encoder(QFile::encodeName(part.path).toStdString(), settings);
   for (int64_t k = part.first; k <= part.last && encoder.ok() && !stop && !failed; ++k) {
     encoder.write(ViewOf(k == part.first ? first : frames.draw(k)));
     ++done;
@@ -73,7 +75,7 @@ QString EncodeInParts(const RenderRequest& request, const PendingFile& file, int
     const int64_t first = request.firstFrame + total * i / partCount;
     const int64_t last = request.firstFrame + total * (i + 1) / partCount - 1;
     if (partCount == 1 && sound == nullptr) {
-      parts.push_back({first, last, file.path(), {}});
+      parts.push_back({first, last, file.path(), {}, true});
       continue;
     }
     partFiles.push_back(std::make_unique<PendingFile>(request.output));
@@ -125,8 +127,9 @@ QString EncodeInParts(const RenderRequest& request, const PendingFile& file, int
     std::vector<std::string> paths;
     paths.reserve(parts.size());
     for (const Part& part : parts) paths.push_back(QFile::encodeName(part.path).toStdString());
-    const std::string error = video::Concatenate(
-        paths, QFile::encodeName(file.path()).toStdString(), FormatOf(request.kind), stop, sound);
+    const std::string error =
+        video::Concatenate(paths, QFile::encodeName(file.path()).toStdString(),
+                           FormatOf(request.kind), stop, sound, FileInfoOf(request));
     if (stop) return QStringLiteral("interrupted");
     if (!error.empty()) {
       return QStringLiteral("cannot write %1: %2")

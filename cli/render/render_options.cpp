@@ -6,6 +6,7 @@
 
 #include "command_line.h"
 #include "memory_budget.h"
+#include "moments.h"
 #include "pendulum_model.h"
 
 #include <QFileInfo>
@@ -123,11 +124,14 @@ void AddRenderOptions(QCommandLineParser& parser) {
        QStringLiteral("0.01 s of model time a frame, as the window's half speed (24 000 frames); "
                       "otherwise 0.02 s (12 000 frames).")},
       {QStringLiteral("from"),
-       QStringLiteral("First frame's model time in seconds, on the frame grid (default 0)."),
+       QStringLiteral("First frame's model time in seconds, on the frame grid (default 0), or a "
+                      "moment of interest: \"in line\", \"two rows\", \"three groups\" or "
+                      "\"four groups\", the first of them."),
        QStringLiteral("S")},
       {QStringLiteral("to"),
        QStringLiteral("Last frame's model time in seconds, included (default the run's last "
-                      "frame, 239.98; 239.99 at half speed)."),
+                      "frame, 239.98; 239.99 at half speed), or a moment's name: the first such "
+                      "moment after --from."),
        QStringLiteral("S")},
       {QStringLiteral("scale"),
        QStringLiteral("Device pixels per pixel, 1 to 4, as on a high-density screen "
@@ -285,8 +289,25 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
   } else {
     grid = QStringLiteral("a multiple of 1/%1 s from 0 to below 240").arg(perModelSecond);
   }
-  const auto frameAt = [&](const char* name, int64_t fallback) -> std::optional<int64_t> {
+  // A moment's name stands for the first such moment after `after` (a frame), if any.
+  const auto momentFrame = [&](const QString& text, int64_t after) -> std::optional<int64_t> {
+    for (const model::Moment& moment : model::MomentsOfInterest(model::kRunLengthS)) {
+      const std::string_view name = model::MomentName(moment.groups);
+      const auto frame = std::llround(moment.timeS * static_cast<double>(perModelSecond));
+      if (frame > after && frame <= lastOfRun &&
+          text.compare(QLatin1String(name.data(), static_cast<qsizetype>(name.size())),
+                       Qt::CaseInsensitive) == 0) {
+        return frame;
+      }
+    }
+    return std::nullopt;
+  };
+  const auto frameAt = [&](const char* name, int64_t fallback,
+                           int64_t after) -> std::optional<int64_t> {
     if (!parser.isSet(Option(name))) return fallback;
+    if (const std::optional<int64_t> moment = momentFrame(parser.value(Option(name)), after)) {
+      return moment;
+    }
     const std::optional<int64_t> hundredths = Hundredths(parser.value(Option(name)));
     if (!hundredths || *hundredths * perModelSecond % kHundredthsPerSecond != 0) {
       return std::nullopt;
@@ -295,11 +316,18 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
     if (frame > lastOfRun) return std::nullopt;
     return frame;
   };
-  const std::optional<int64_t> first = frameAt("from", 0);
-  if (!first)
-    return refuse(QStringLiteral("--from must be a model time on the frame grid: ") + grid);
-  const std::optional<int64_t> last = frameAt("to", lastOfRun);
-  if (!last) return refuse(QStringLiteral("--to must be a model time on the frame grid: ") + grid);
+  const QString moments = QStringLiteral(
+      ", or a moment: in line, two rows, three groups or four groups (--to: the first after "
+      "--from)");
+  const std::optional<int64_t> first = frameAt("from", 0, -1);
+  if (!first) {
+    return refuse(QStringLiteral("--from must be a model time on the frame grid: ") + grid +
+                  moments);
+  }
+  const std::optional<int64_t> last = frameAt("to", lastOfRun, *first);
+  if (!last) {
+    return refuse(QStringLiteral("--to must be a model time on the frame grid: ") + grid + moments);
+  }
   if (*first > *last) {
     return refuse(
         QStringLiteral("--from %1 is after --to %2")

@@ -46,7 +46,8 @@ void WriteClip(const std::string& path, VideoFormat format) {
                               .framesPerSecond = kFramesPerSecond,
                               .background = kDark,
                               .palette = {kDark, kLight},
-                              .threads = 1});
+                              .threads = 1,
+                              .info = {}});
   ASSERT_TRUE(encoder.ok()) << encoder.error();
   std::vector<uint32_t> pixels(static_cast<size_t>(kWidth) * kHeight);
   for (int k = 0; k < kFrames; ++k) {

@@ -29,7 +29,8 @@ VideoSettings Settings(VideoFormat format) {
           .framesPerSecond = 50,
           .background = kMaroon,
           .palette = {kMaroon},
-          .threads = 1};
+          .threads = 1,
+          .info = {}};
 }
 
 using VideoEncoderTest = veltaro::video::testing::ScratchDirTest;

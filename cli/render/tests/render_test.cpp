@@ -342,6 +342,33 @@ int BeamLength(const QImage& image) {
   return length;
 }
 
+// What a file says of itself: its title, and each chapter as "start-end name" in seconds.
+struct FileSays {
+  QString title;
+  QStringList chapters;
+};
+
+FileSays ReadFileInfo(const QString& path) {
+  AVFormatContext* format = nullptr;
+  if (avformat_open_input(&format, QFile::encodeName(path).constData(), nullptr, nullptr) < 0) {
+    qFatal("cannot open %s", qPrintable(path));
+  }
+  FileSays says;
+  if (const AVDictionaryEntry* title = av_dict_get(format->metadata, "title", nullptr, 0)) {
+    says.title = QString::fromUtf8(title->value);
+  }
+  for (unsigned i = 0; i < format->nb_chapters; ++i) {
+    const AVChapter* chapter = format->chapters[i];
+    const AVDictionaryEntry* name = av_dict_get(chapter->metadata, "title", nullptr, 0);
+    says.chapters << QStringLiteral("%1-%2 %3")
+                         .arg(static_cast<double>(chapter->start) * av_q2d(chapter->time_base))
+                         .arg(static_cast<double>(chapter->end) * av_q2d(chapter->time_base))
+                         .arg(name != nullptr ? QString::fromUtf8(name->value) : QString());
+  }
+  avformat_close_input(&format);
+  return says;
+}
+
 QStringList Entries(const QString& dir) {
   return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
@@ -598,6 +625,51 @@ class RenderTest : public QObject {
                             .arg(BeamLength(image))
                             .arg(designBeam)
                             .arg(ratio)));
+  }
+
+  void chaptersMarkTheMomentsOfInterest_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("chapters");
+    // From 10 s to 31 s: 21.02 s of video, the moments at 15, 20 and 30 s.
+    const QStringList inRun = {"start, 10 s: 0-5", "four groups, 15 s: 5-10",
+                               "three groups, 20 s: 10-20", "two rows, 30 s: 20-21.02"};
+    QTest::newRow("mp4 in parts, titled")
+        << QStringList{"--from", "10", "--to", "31", "--title", "Wave", "-o", "c.mp4"} << inRun;
+    QTest::newRow("mkv in parts, with sound")
+        << QStringList{"--from", "10", "--to", "31", "--title", "Wave", "--sound", "-o", "c.mkv"}
+        << inRun;
+    // One part and no sound: the encoder writes the file itself. At half speed a model second
+    // takes two of video.
+    QTest::newRow("mkv in one part, half speed")
+        << QStringList{"--half-speed", "--from", "14", "--to", "15.5",
+                       "--title",      "Wave",   "-o", "c.mkv"}
+        << QStringList{"start, 14 s: 0-2", "four groups, 15 s: 2-3.02"};
+    // Moments by name: from the first three groups to the first two rows after it.
+    QTest::newRow("from and to by moment")
+        << QStringList{"--from",  "three groups", "--to", "Two rows",
+                       "--title", "Wave",         "-o",   "c.mp4"}
+        << QStringList{"three groups, 20 s: 0-10", "two rows, 30 s: 10-10.02"};
+  }
+
+  // A player's chapter list names each moment of interest in the rendered stretch, at its frame,
+  // and the title is the file's.
+  void chaptersMarkTheMomentsOfInterest() {
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, chapters);
+    QTemporaryDir dir;
+    const QString name = args.takeLast();  // after -o
+    args.removeLast();
+    const QString file = dir.filePath(name);
+    const Run run = Render(args + QStringList{"-o", file});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    const FileSays says = ReadFileInfo(file);
+    QCOMPARE(says.title, QStringLiteral("Wave"));
+    QStringList read;
+    for (const QString& chapter : says.chapters) {
+      const qsizetype space = chapter.indexOf(' ');
+      read << chapter.mid(space + 1) + ": " + chapter.left(space);
+    }
+    QCOMPARE(read, chapters);
   }
 
   void aTitleStandsAboveTheDrawing() {
@@ -937,6 +1009,9 @@ class RenderTest : public QObject {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("message");
     const QString grid = QStringLiteral("a multiple of 0.02 s from 0 to 239.98");
+    const QString moments = QStringLiteral(
+        ", or a moment: in line, two rows, three groups or four groups (--to: the first after "
+        "--from)");
     QTest::newRow("unknown option") << QStringList{"--frobnicate", "-o", "x.mkv"}
                                     << "unknown option '--frobnicate'; see --help";
     // Regression: the command line went to Qt first, whose own options acted before the program's
@@ -969,10 +1044,12 @@ class RenderTest : public QObject {
     QTest::newRow("off a 30 fps grid")
         << QStringList{"--fps", "30", "--from", "0.05", "-o", "x.mkv"}
         << "--from must be a model time on the frame grid: a multiple of 1/30 s from 0 to below "
-           "240";
+           "240" +
+               moments;
     QTest::newRow("off a 25 fps grid")
         << QStringList{"--fps", "25", "--to", "10.98", "-o", "x.mkv"}
-        << "--to must be a model time on the frame grid: a multiple of 0.04 s from 0 to 239.96";
+        << "--to must be a model time on the frame grid: a multiple of 0.04 s from 0 to 239.96" +
+               moments;
     for (const char* size : {"1920", "1920x", "0x0", "15x100", "3841x2160", "1920x2161", "-2x2"}) {
       QTest::addRow("size %s", size) << QStringList{"--size", size, "-o", "x.mkv"}
                                      << "--size must be WIDTHxHEIGHT, from 16x16 to 3840x2160";
@@ -1031,11 +1108,13 @@ class RenderTest : public QObject {
     QTest::newRow("scale 5") << QStringList{"--scale", "5", "-o", "x.mkv"}
                              << "--scale must be a whole number from 1 to 4";
     QTest::newRow("off the grid") << QStringList{"--from", "1.01", "-o", "x.mkv"}
-                                  << "--from must be a model time on the frame grid: " + grid;
+                                  << "--from must be a model time on the frame grid: " + grid +
+                                         moments;
     QTest::newRow("past the run") << QStringList{"--to", "240", "-o", "x.mkv"}
-                                  << "--to must be a model time on the frame grid: " + grid;
+                                  << "--to must be a model time on the frame grid: " + grid +
+                                         moments;
     QTest::newRow("nan") << QStringList{"--from", "nan", "-o", "x.mkv"}
-                         << "--from must be a model time on the frame grid: " + grid;
+                         << "--from must be a model time on the frame grid: " + grid + moments;
     QTest::newRow("from after to")
         << QStringList{"--from", "10", "--to", "5", "-o", "x.mkv"} << "--from 10 is after --to 5";
     QTest::newRow("unknown extension") << QStringList{"-o", "x.avi"}
