@@ -1,115 +1,189 @@
 // SPDX-License-Identifier: MIT
-// Renders the whole default run (12 000 frames) as veltaro-render does: to .mkv and to .mp4 at the
-// design size, and to .mp4 at 1920 x 1080 beside its encode floor, the same frames drawn
-// beforehand and encoded alone with the render's settings (one part on one thread, its choice at
-// that size). Prints frames per second, the factor over real time and the render over the floor.
-// Usage: bench-render
-#include "encoder_settings.h"
-#include "frame_grid.h"
-#include "renderer.h"
-#include "run_frames.h"
-#include "video_encoder.h"
+// veltaro-render against its floor, FFmpeg's own program encoding the same frames with the same
+// encoder at the same quality and its default threading, on the same cores: at the design size,
+// 1920 x 1080 and 3840 x 2160, to .mp4 (x264) and .webm (libvpx-vp9). The frames are rendered
+// losslessly first and turned into raw 4:2:0 (BT.709, as the render converts them) in a file
+// FFmpeg reads from the page cache, so that the floor's clock runs only while it encodes. The
+// render and the floor take turns, round by round; each side's wall time is the median, its peak
+// resident memory the largest, and each file's PSNR (luma, against the raw frames) tells whether
+// the sizes compare at equal quality.
+// Usage: bench-render [ROUNDS [WHOLE]]: WHOLE 1 adds the whole run at 1080p on 8 cores.
+#include "figures.h"
 
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QTemporaryDir>
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
-
-using namespace veltaro::model;
-using namespace veltaro::cli;
-using veltaro::video::VideoEncoder;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int64_t kRunFrames = 12000;
-constexpr int64_t kFramesDrawnAhead = 200;  // 1.7 GB at 1920 x 1080
+namespace fs = std::filesystem;
 
-double SecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
+struct Measured {
+  double seconds = -1;  // -1: it failed
+  double peakMb = 0;
+  std::string out;  // what it wrote on standard error
+};
 
-void Print(const char* name, int64_t frames, double seconds, double bytes) {
-  const double fps = static_cast<double>(frames) / seconds;
-  std::printf("%s: %lld frames in %.2f s, %.0f frames/s, %.1fx real time, %.1f MB\n", name,
-              static_cast<long long>(frames), seconds, fps, fps / kFramesPerSecond, bytes / 1e6);
-}
-
-// Seconds to render the request, or a negative number on failure.
-double TimeRender(const RenderRequest& request, const char* name) {
-  const std::atomic<bool> stop{false};
+// Runs `argv` to its end with standard error into `errFile`, on the first `cores` processors of
+// this process's mask (all when 0).
+Measured Run(const std::vector<std::string>& argv, const std::string& errFile, int cores = 0) {
+  std::vector<char*> words;
+  for (const std::string& word : argv) words.push_back(const_cast<char*>(word.c_str()));
+  words.push_back(nullptr);
+  std::fflush(nullptr);  // or the child would write what this process has yet to
   const auto start = Clock::now();
-  const auto noProgress = [](int64_t, int64_t) {};
-  const RenderOutcome outcome = Render(request, noProgress, stop);
-  const double seconds = SecondsSince(start);
-  if (!outcome.ok) {
-    std::fprintf(stderr, "%s: %s\n", name, qUtf8Printable(outcome.error));
-    return -1;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (std::freopen(errFile.c_str(), "w", stderr) == nullptr) ::_exit(98);
+    if (std::freopen("/dev/null", "w", stdout) == nullptr) ::_exit(98);
+    if (cores > 0) {
+      cpu_set_t all;
+      cpu_set_t few;
+      CPU_ZERO(&few);
+      ::sched_getaffinity(0, sizeof all, &all);
+      for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < cores; ++cpu) {
+        if (CPU_ISSET(cpu, &all)) CPU_SET(cpu, &few), ++taken;
+      }
+      ::sched_setaffinity(0, sizeof few, &few);
+    }
+    ::execvp(words[0], words.data());
+    ::_exit(96);
   }
-  Print(name, outcome.frames, seconds, static_cast<double>(outcome.bytes));
-  return seconds;
+  int status = 0;
+  rusage usage{};
+  ::wait4(pid, &status, 0, &usage);
+  Measured measured;
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+    measured.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  }
+  measured.peakMb = static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
+  if (FILE* err = std::fopen(errFile.c_str(), "r")) {
+    char line[512];
+    while (std::fgets(line, sizeof line, err) != nullptr) measured.out += line;
+    std::fclose(err);
+  }
+  return measured;
 }
 
-// Seconds the request's frames take to encode alone: drawn a chunk at a time beforehand, the
-// clock running only while they are encoded. The encoder's worker may still be busy with a
-// chunk's last few frames while the next is drawn, so the floor is, if anything, a little low.
-double TimeEncodeFloor(const RenderRequest& request, const QString& path) {
-  RunFrames frames(request);
-  const QImage& first = frames.draw(request.firstFrame);
-  VideoEncoder encoder(QFile::encodeName(path).toStdString(),
-                       PartSettings(request, first.size(), 1));
-  std::vector<QImage> chunk;
-  double seconds = 0;
-  for (int64_t k = request.firstFrame; k <= request.lastFrame && encoder.ok();) {
-    chunk.clear();
-    for (; k <= request.lastFrame && static_cast<int64_t>(chunk.size()) < kFramesDrawnAhead; ++k) {
-      chunk.push_back(frames.draw(k).copy());
-    }
-    const auto start = Clock::now();
-    for (const QImage& image : chunk) {
-      encoder.write(ViewOf(image));
-    }
-    seconds += SecondsSince(start);
-  }
-  const auto start = Clock::now();
-  if (!encoder.finish()) {
-    std::fprintf(stderr, "floor: %s\n", encoder.error().c_str());
-    return -1;
-  }
-  seconds += SecondsSince(start);
-  Print("floor.1080p.mp4", request.lastFrame - request.firstFrame + 1, seconds,
-        static_cast<double>(QFileInfo(path).size()));
-  return seconds;
+double FileMb(const std::string& path) {
+  std::error_code error;
+  const auto size = fs::file_size(path, error);
+  return error ? 0 : static_cast<double>(size) / 1e6;
 }
+
+// The luma PSNR of `video` against the raw frames, as FFmpeg's psnr filter reports it.
+double LumaPsnr(const std::string& video, const std::string& raw, const std::string& size,
+                const std::string& errFile) {
+  const Measured run =
+      Run({"ffmpeg", "-hide_banner", "-i", video, "-f", "rawvideo", "-pix_fmt", "yuv420p", "-s",
+           size, "-i", raw, "-lavfi",
+           "[0:v]settb=1/50,setpts=N[a];[1:v]settb=1/50,setpts=N[b];[a][b]psnr", "-f", "null", "-"},
+          errFile);
+  const size_t at = run.out.rfind(" y:");
+  return at == std::string::npos ? 0 : std::atof(run.out.c_str() + at + 3);
+}
+
+struct Case {
+  const char* name;
+  int width;
+  int height;
+  const char* to;  // the stretch's last frame, from 0
+  const char* suffix;
+};
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  veltaro::video::SilenceLibraryLog();
-  QTemporaryDir dir;
-  for (const auto& [name, kind] :
-       {std::pair{"run.mkv", RenderOutput::Mkv}, std::pair{"run.mp4", RenderOutput::Mp4}}) {
-    RenderRequest request;
-    request.lastFrame = kRunFrames - 1;
-    request.kind = kind;
-    request.output = dir.filePath(QString::fromLatin1(name));
-    if (TimeRender(request, name) < 0) return 1;
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2;
+  const bool whole = argc > 2 && std::atoi(argv[2]) == 1;
+  const std::string render = VELTARO_RENDER;
+  const fs::path dir = fs::temp_directory_path() / ("bench-render-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string err = (dir / "err").string();
+  // The design size padded to even, as the render stores it in 4:2:0.
+  const Case cases[] = {
+      {"design", 474, 316, "59.98", "mp4"},  {"1080p", 1920, 1080, "19.98", "mp4"},
+      {"4K", 3840, 2160, "3.98", "mp4"},     {"design", 474, 316, "19.98", "webm"},
+      {"1080p", 1920, 1080, "3.98", "webm"}, {"4K", 3840, 2160, "0.98", "webm"},
+  };
+  std::printf("%d rounds, %ld cores; median wall time, largest peak memory\n", rounds,
+              ::sysconf(_SC_NPROCESSORS_ONLN));
+  for (const Case& c : cases) {
+    const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+    const std::string lossless = (dir / "frames.mkv").string();
+    const std::string raw = (dir / "frames.yuv").string();
+    const std::string ours = (dir / (std::string("ours.") + c.suffix)).string();
+    const std::string theirs = (dir / (std::string("ffmpeg.") + c.suffix)).string();
+    std::vector<std::string> sizeArgs = {"--size", size};
+    if (c.width == 474) sizeArgs.clear();  // the design size itself, padded by the encoder
+    std::vector<std::string> lossArgs = {render, "--quiet", "--to", c.to, "-o", lossless};
+    lossArgs.insert(lossArgs.begin() + 1, sizeArgs.begin(), sizeArgs.end());
+    if (Run(lossArgs, err).seconds < 0 ||
+        Run({"ffmpeg", "-v", "error", "-y", "-i", lossless, "-vf",
+             "pad=" + std::to_string(c.width) + ":" + std::to_string(c.height) +
+                 ":0:0:0x800000,scale=out_color_matrix=bt709:out_range=tv,format=yuv420p",
+             "-f", "rawvideo", raw},
+            err)
+                .seconds < 0) {
+      std::fprintf(stderr, "%s.%s: cannot make the frames\n", c.name, c.suffix);
+      return 1;
+    }
+    std::vector<std::string> ourArgs = {render, "--quiet", "--to", c.to, "-o", ours};
+    ourArgs.insert(ourArgs.begin() + 1, sizeArgs.begin(), sizeArgs.end());
+    // The render's quality settings, FFmpeg's threading and look-ahead.
+    std::vector<std::string> floorArgs = {"ffmpeg",   "-v",       "error",   "-y", "-f",
+                                          "rawvideo", "-pix_fmt", "yuv420p", "-s", size,
+                                          "-r",       "50",       "-i",      raw};
+    if (std::string(c.suffix) == "mp4") {
+      floorArgs.insert(floorArgs.end(), {"-c:v", "libx264", "-preset", "medium", "-crf", "20"});
+    } else {
+      floorArgs.insert(floorArgs.end(), {"-c:v", "libvpx-vp9", "-deadline", "good", "-cpu-used",
+                                         "1", "-crf", "40", "-b:v", "0", "-row-mt", "1"});
+    }
+    floorArgs.push_back(theirs);
+    std::vector<double> ourTimes;
+    std::vector<double> floorTimes;
+    double ourPeak = 0;
+    double floorPeak = 0;
+    for (int round = 0; round < rounds; ++round) {
+      const Measured a = Run(ourArgs, err);
+      const Measured b = Run(floorArgs, err);
+      if (a.seconds < 0 || b.seconds < 0) {
+        std::fprintf(stderr, "%s.%s failed: %s\n", c.name, c.suffix, (a.out + b.out).c_str());
+        return 1;
+      }
+      ourTimes.push_back(a.seconds);
+      floorTimes.push_back(b.seconds);
+      ourPeak = std::max(ourPeak, a.peakMb);
+      floorPeak = std::max(floorPeak, b.peakMb);
+    }
+    const double ourTime = Median(ourTimes);
+    const double floorTime = Median(floorTimes);
+    std::printf(
+        "%-6s .%-4s %s to %s s: render %6.2f s %5.0f MB, ffmpeg %6.2f s %5.0f MB: %.2fx; "
+        "file %.2f / %.2f MB (%.2fx), PSNR %.1f / %.1f dB\n",
+        c.name, c.suffix, size.c_str(), c.to, ourTime, ourPeak, floorTime, floorPeak,
+        ourTime / floorTime, FileMb(ours), FileMb(theirs), FileMb(ours) / FileMb(theirs),
+        LumaPsnr(ours, raw, size, err), LumaPsnr(theirs, raw, size, err));
+    std::fflush(stdout);
+    fs::remove(raw);
   }
-
-  RenderRequest hd;
-  hd.lastFrame = kRunFrames - 1;
-  hd.kind = RenderOutput::Mp4;
-  hd.sizePx = QSize(1920, 1080);
-  hd.output = dir.filePath(QStringLiteral("run.1080p.mp4"));
-  const double render = TimeRender(hd, "run.1080p.mp4");
-  const double floor = TimeEncodeFloor(hd, dir.filePath(QStringLiteral("floor.1080p.mp4")));
-  if (render < 0 || floor < 0) return 1;
-  std::printf("1080p render over its encode floor: %.2fx\n", render / floor);
+  if (whole) {
+    const Measured run =
+        Run({render, "--quiet", "--size", "1920x1080", "-o", (dir / "whole.mp4").string()}, err, 8);
+    std::printf("the whole run at 1080p to .mp4 on 8 cores: %.1f s, %.0f MB\n", run.seconds,
+                run.peakMb);
+  }
+  fs::remove_all(dir);
   return 0;
 }
