@@ -578,6 +578,9 @@ class RenderTest : public QObject {
                                           dir.filePath(name)},
                        cores);
     QVERIFY2(run.status == 0, qPrintable(run.err));
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the sanitizer's shadow and quarantine are resident too");
+#endif
     QVERIFY2(run.peakBytes <= budgetMiB * 1048576.0,
              qPrintable(QStringLiteral("peak %1 MiB").arg(run.peakBytes / 1048576)));
   }
@@ -595,6 +598,9 @@ class RenderTest : public QObject {
     QVERIFY(Entries(dir.path()).isEmpty());
     const MeasuredRun run = RenderMeasured(args + QStringList{"--memory", "807M"});
     QVERIFY2(run.status == 0, qPrintable(run.err));
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the sanitizer's shadow and quarantine are resident too");
+#endif
     QVERIFY2(run.peakBytes <= 807 * 1048576.0,
              qPrintable(QStringLiteral("peak %1 MiB").arg(run.peakBytes / 1048576)));
   }
