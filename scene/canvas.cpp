@@ -34,8 +34,12 @@ constexpr size_t kMaxMarks = 1024;
 std::unique_ptr<QPainter> PainterOn(QImage& image) {
   auto painter = std::make_unique<QPainter>(&image);
   painter->setRenderHint(QPainter::Antialiasing, false);
-  // Qt scales a painter by its picture's ratio only above 1: below, the scale is set here.
-  if (const qreal ratio = image.devicePixelRatio(); ratio < 1) painter->scale(ratio, ratio);
+  // Qt 6.4 scales a painter by its picture's ratio only above 1, later ones below it too: where
+  // Qt has not, the scale is set here.
+  if (const qreal ratio = image.devicePixelRatio();
+      ratio < 1 && painter->deviceTransform().m11() == 1) {
+    painter->scale(ratio, ratio);
+  }
   return painter;
 }
 
