@@ -5,14 +5,12 @@
 // the sensor's noise, at a phone's 16 Mbit/s. The two run in turn, ROUNDS times, so that the
 // machine's drift falls on both alike. Prints each run's seconds and peak memory, and the medians'
 // ratio. Usage: bench-measure [ROUNDS]   (default 5; FFmpeg's program on the PATH)
+#include "child_run.h"
 #include "figures.h"
 
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -25,28 +23,10 @@ struct Usage {
   double peakMb = 0;
 };
 
-// Runs `argv` with its output thrown away, and times it.
-Usage Run(std::vector<std::string> args) {
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const auto start = std::chrono::steady_clock::now();
-  std::fflush(stdout);
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    std::freopen("/dev/null", "w", stdout);
-    std::freopen("/dev/null", "w", stderr);
-    ::execvp(argv[0], argv.data());
-    std::_Exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  if (pid < 0 || ::wait4(pid, &status, 0, &usage) != pid) return {};
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  constexpr double kKbPerMb = 1024;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
-  return {seconds, static_cast<double>(usage.ru_maxrss) / kKbPerMb};
+Usage Run(const std::vector<std::string>& args) {
+  const ChildRun run = RunChild(args);
+  constexpr double kBytesPerMb = 1024.0 * 1024.0;
+  return {run.seconds, run.seconds < 0 ? 0 : run.peakBytes / kBytesPerMb};
 }
 
 }  // namespace

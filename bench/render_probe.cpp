@@ -8,15 +8,12 @@
 // resident memory the largest, and each file's PSNR (luma, against the raw frames) tells whether
 // the sizes compare at equal quality.
 // Usage: bench-render [ROUNDS [WHOLE]]: WHOLE 1 adds the whole run at 1080p on 8 cores.
+#include "child_run.h"
 #include "figures.h"
 
-#include <sched.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,54 +22,18 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
+// A run of a program: its time, and its peak memory in MB.
 struct Measured {
   double seconds = -1;  // -1: it failed
   double peakMb = 0;
   std::string out;  // what it wrote on standard error
 };
 
-// Runs `argv` to its end with standard error into `errFile`, on the first `cores` processors of
-// this process's mask (all when 0).
 Measured Run(const std::vector<std::string>& argv, const std::string& errFile, int cores = 0) {
-  std::vector<char*> words;
-  for (const std::string& word : argv) words.push_back(const_cast<char*>(word.c_str()));
-  words.push_back(nullptr);
-  std::fflush(nullptr);  // or the child would write what this process has yet to
-  const auto start = Clock::now();
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    if (std::freopen(errFile.c_str(), "w", stderr) == nullptr) ::_exit(98);
-    if (std::freopen("/dev/null", "w", stdout) == nullptr) ::_exit(98);
-    if (cores > 0) {
-      cpu_set_t all;
-      cpu_set_t few;
-      CPU_ZERO(&few);
-      ::sched_getaffinity(0, sizeof all, &all);
-      for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < cores; ++cpu) {
-        if (CPU_ISSET(cpu, &all)) CPU_SET(cpu, &few), ++taken;
-      }
-      ::sched_setaffinity(0, sizeof few, &few);
-    }
-    ::execvp(words[0], words.data());
-    ::_exit(96);
-  }
-  int status = 0;
-  rusage usage{};
-  ::wait4(pid, &status, 0, &usage);
-  Measured measured;
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-    measured.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  }
-  measured.peakMb = static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
-  if (FILE* err = std::fopen(errFile.c_str(), "r")) {
-    char line[512];
-    while (std::fgets(line, sizeof line, err) != nullptr) measured.out += line;
-    std::fclose(err);
-  }
-  return measured;
+  const ChildRun run = RunChild(argv, errFile, cores);
+  return {run.seconds, run.peakBytes / 1e6, run.err};
 }
 
 double FileMb(const std::string& path) {
