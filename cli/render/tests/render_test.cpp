@@ -548,7 +548,6 @@ class RenderTest : public QObject {
     QVERIFY2(labelPixels > 10, qPrintable(QString::number(labelPixels)));
   }
 
-  // A title stands in a band across the top, in the label's white, and the drawing below it.
   void keepsWithinItsMemory_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("name");
@@ -678,6 +677,7 @@ class RenderTest : public QObject {
     QCOMPARE(read, chapters);
   }
 
+  // A title stands in a band across the top, in the label's white, and the drawing below it.
   void aTitleStandsAboveTheDrawing() {
     QTemporaryDir dir;
     const QString titled = dir.filePath("titled.png");
