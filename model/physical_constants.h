@@ -18,4 +18,26 @@ inline constexpr double kGravityMPerS2 = kGravityCmPerS2 / 100.0;
 // Seconds in a minute, single precision as the row's periods take it.
 inline constexpr float kSecondsPerMinute = 60.0f;
 
+// What the build sheet assumes of the materials of a real build: a ball's density in kg/m^3, and
+// a string's Young's modulus, in GPa, from its stiffest to its stretchiest (a monofilament's
+// modulus varies with its make and its age), and density in kg/m^3.
+struct BallStuff {
+  double densityKgPerM3;
+};
+inline constexpr BallStuff kSteelBall{7850};
+inline constexpr BallStuff kBrassBall{8500};
+inline constexpr BallStuff kGlassBall{2500};
+inline constexpr BallStuff kWoodBall{700};
+inline constexpr BallStuff kPlasticBall{1200};
+
+struct StringStuff {
+  double stiffGPa;
+  double stretchyGPa;
+  double densityKgPerM3;
+};
+inline constexpr StringStuff kNylonString{4, 2, 1140};
+inline constexpr StringStuff kPolyesterString{10, 5, 1380};
+inline constexpr StringStuff kDyneemaString{100, 50, 970};
+inline constexpr StringStuff kSteelString{200, 160, 7850};
+
 }  // namespace veltaro::model
