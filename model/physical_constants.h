@@ -22,22 +22,24 @@ inline constexpr float kSecondsPerMinute = 60.0f;
 // a string's Young's modulus, in GPa, from its stiffest to its stretchiest (a monofilament's
 // modulus varies with its make and its age), and density in kg/m^3.
 struct BallStuff {
+  const char* name;
   double densityKgPerM3;
 };
-inline constexpr BallStuff kSteelBall{7850};
-inline constexpr BallStuff kBrassBall{8500};
-inline constexpr BallStuff kGlassBall{2500};
-inline constexpr BallStuff kWoodBall{700};
-inline constexpr BallStuff kPlasticBall{1200};
+inline constexpr BallStuff kSteelBall{"steel", 7850};
+inline constexpr BallStuff kBrassBall{"brass", 8500};
+inline constexpr BallStuff kGlassBall{"glass", 2500};
+inline constexpr BallStuff kWoodBall{"wood", 700};
+inline constexpr BallStuff kPlasticBall{"plastic", 1200};
 
 struct StringStuff {
+  const char* name;
   double stiffGPa;
   double stretchyGPa;
   double densityKgPerM3;
 };
-inline constexpr StringStuff kNylonString{4, 2, 1140};
-inline constexpr StringStuff kPolyesterString{10, 5, 1380};
-inline constexpr StringStuff kDyneemaString{100, 50, 970};
-inline constexpr StringStuff kSteelString{200, 160, 7850};
+inline constexpr StringStuff kNylonString{"nylon", 4, 2, 1140};
+inline constexpr StringStuff kPolyesterString{"polyester", 10, 5, 1380};
+inline constexpr StringStuff kDyneemaString{"dyneema", 100, 50, 970};
+inline constexpr StringStuff kSteelString{"steel", 200, 160, 7850};
 
 }  // namespace veltaro::model

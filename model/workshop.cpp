@@ -204,6 +204,7 @@ std::vector<StringEffect> StringEffects(const SheetInputs& inputs,
     const double omegaShare = (1 + stringKg * dropM / (2 * ballKg * h)) /
                               (1 + stringKg * dropM * dropM / (3 * ballKg * (h * h + k2)));
     e.massDeg = kDegreesPerTurn * row.swings * (std::sqrt(omegaShare) - 1);
+    e.stringMassG = stringKg * kGPerKg;
     effects.push_back(e);
   }
   return effects;

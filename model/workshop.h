@@ -75,7 +75,8 @@ struct StringEffect {
   double stretchStretchyMm;  // at the stretchy one
   double stretchStiffDeg;    // the drift that stretch gives a length set with the ball off
   double stretchStretchyDeg;
-  double massDeg;  // the drift the strings' own mass gives
+  double massDeg;      // the drift the strings' own mass gives
+  double stringMassG;  // of its strings, in all
 };
 std::vector<StringEffect> StringEffects(const SheetInputs& inputs,
                                         const std::vector<SheetRow>& rows,
