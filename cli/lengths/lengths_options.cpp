@@ -171,6 +171,58 @@ QString ReadTimings(const QString& given, const model::SheetInputs& in,
   return {};
 }
 
+// The beam, the strings and the balls as bought, into request.workshop.
+void ReadWorkshopOptions(OptionReader& read, LengthsRequest& request) {
+  constexpr double kMaxAllowanceMm = 1000;
+  constexpr double kMaxStringDiameterMm = 10;
+  constexpr double kMaxBallMassG = 100e3;
+  model::Workshop& shop = request.workshop;
+  if (request.unit == LengthUnit::In) {
+    // Round figures for a tape in inches: 1 in of beam, 2 in of string for knots.
+    constexpr double kMmPerInch = 25.4;
+    shop.beamMarginMm = kMmPerInch;
+    shop.knotAllowanceMm = 2 * kMmPerInch;
+  }
+  read.length("beam-margin", request.unit, 0, true, kMaxAllowanceMm, true, shop.beamMarginMm);
+  read.length("knot-allowance", request.unit, 0, true, kMaxAllowanceMm, true, shop.knotAllowanceMm);
+  read.length("string-diameter", request.unit, 0, false, kMaxStringDiameterMm, true,
+              shop.stringDiameterMm);
+  const auto named = [](auto... stuff) {
+    return QList{std::pair{QString::fromLatin1(stuff.name), stuff}...};
+  };
+  read.choice("string-material",
+              named(model::kNylonString, model::kPolyesterString, model::kDyneemaString,
+                    model::kSteelString),
+              shop.string);
+  model::BallStuff ball{};
+  read.choice("ball-material",
+              named(model::kSteelBall, model::kBrassBall, model::kGlassBall, model::kWoodBall,
+                    model::kPlasticBall),
+              ball);
+  if (read.isSet("ball-material")) {
+    shop.ballMassG = model::BallMassG(request.inputs.bobDiameterMm, ball);
+  }
+  if (read.isSet("ball-mass")) {
+    double grams = 0;
+    read.decimal("ball-mass", 0, false, kMaxBallMassG, true,
+                 QStringLiteral("of grams above 0 and at most 100000"), grams);
+    shop.ballMassG = grams;
+  }
+  const bool string = read.isSet("string-diameter");
+  if (read.isSet("ball-material") && read.isSet("ball-mass")) {
+    read.fail(QStringLiteral("--ball-material and --ball-mass cannot be used together"));
+  } else if (read.isSet("ball-material") && request.inputs.bobDiameterMm == 0) {
+    read.fail(QStringLiteral("--ball-material needs --bob-diameter, or give --ball-mass"));
+  } else if (string && !shop.ballMassG) {
+    read.fail(QStringLiteral("--string-diameter needs --ball-material or --ball-mass"));
+  }
+  for (const char* needsString : {"string-material", "ball-material", "ball-mass"}) {
+    if (read.isSet(needsString) && !string) {
+      read.fail(QStringLiteral("--%1 is for --string-diameter").arg(QLatin1String(needsString)));
+    }
+  }
+}
+
 }  // namespace
 
 void AddLengthsOptions(QCommandLineParser& parser) {
@@ -195,6 +247,31 @@ void AddLengthsOptions(QCommandLineParser& parser) {
   AddCommonOptions(parser);
   AddSheetOptions(parser);
   parser.addOptions({
+      {QStringLiteral("beam-margin"),
+       QStringLiteral("Beam beyond the end holes, at each end, 0 to 1000 mm (default 30 mm, or "
+                      "1 in with --units in)."),
+       QStringLiteral("LENGTH")},
+      {QStringLiteral("knot-allowance"),
+       QStringLiteral("Added to each string to cut, for its knots, 0 to 1000 mm (default 50 mm, "
+                      "or 2 in with --units in)."),
+       QStringLiteral("LENGTH")},
+      {QStringLiteral("string-diameter"),
+       QStringLiteral("The strings' diameter, above 0 and at most 10 mm: estimates how far the "
+                      "ball stretches them and what their own mass does, which the lengths leave "
+                      "out; needs --ball-material or --ball-mass."),
+       QStringLiteral("LENGTH")},
+      {QStringLiteral("string-material"),
+       QStringLiteral("With --string-diameter: nylon, polyester, dyneema or steel (default "
+                      "nylon)."),
+       QStringLiteral("M")},
+      {QStringLiteral("ball-material"),
+       QStringLiteral("With --string-diameter: steel, brass, glass, wood or plastic, for the "
+                      "ball's mass from its diameter."),
+       QStringLiteral("M")},
+      {QStringLiteral("ball-mass"),
+       QStringLiteral("With --string-diameter: the ball's mass in grams, above 0 and at most "
+                      "100000, instead of --ball-material."),
+       QStringLiteral("G")},
       {QStringLiteral("tune"),
        QStringLiteral("Timings of the build as CSV lines index,swings,seconds (a header line "
                       "allowed; - for standard input): prints, for each pendulum timed, the "
@@ -224,6 +301,7 @@ LengthsReading ReadLengthsOptions(const QCommandLineParser& parser) {
   OptionReader read(parser);
   if (const QString repeated = RepeatedOption(parser); !repeated.isEmpty()) read.fail(repeated);
   ReadSheetOptions(read, request);
+  ReadWorkshopOptions(read, request);
   read.decimal("timing-error", 0.01, true, 5, true, QStringLiteral("from 0.01 to 5"),
                request.timingErrorS);
   read.choice<SheetFormat>("format",

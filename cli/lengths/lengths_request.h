@@ -4,6 +4,7 @@
 #pragma once
 
 #include "build_sheet.h"
+#include "workshop.h"
 
 #include <QString>
 
@@ -31,6 +32,7 @@ struct Measured {
 struct LengthsRequest {
   model::SheetInputs inputs;
   std::vector<model::SheetRow> rows;            // the sheet of the inputs, as checked
+  model::Workshop workshop;                     // the beam, the strings and the balls as bought
   std::vector<Measured> measured;               // with --tune: what to change, instead of the sheet
   std::optional<LatitudeGravity> fromLatitude;  // how inputs.gravityMPerS2 was found, if not given
   LengthUnit unit = LengthUnit::Mm;

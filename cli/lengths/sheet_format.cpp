@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 namespace veltaro::cli {
 
@@ -18,9 +19,24 @@ namespace {
 constexpr int kPeriodDecimals = 6;
 constexpr int kStopwatchDecimals = 3;  // a stopwatch's milliseconds
 constexpr int kFullDecimals = 9;       // for machines: far below any length's tolerance
+constexpr double kSmallSwingDeg = 10;  // the swing assumed for small swings: a classroom's
+constexpr int kInchParts = 32;
 
 QString Fixed(double value, int decimals) {
   return QString::number(value, 'f', decimals);
+}
+
+// The swing either side the strings' clearance is worked out for: the release's, or a classroom's
+// for small swings.
+// Under the longest ball, above the frame's base: 20 mm, or 3/4 in.
+double BaseClearanceMm(const ShownUnit& unit) {
+  constexpr double kMetricMm = 20;
+  constexpr double kInches = 0.75;
+  return unit.fractions ? kInches * unit.mmPer : kMetricMm;
+}
+
+double SwingDeg(const model::SheetInputs& in) {
+  return in.releaseDeg > 0 ? in.releaseDeg : kSmallSwingDeg;
 }
 
 QString GravitySource(const LengthsRequest& request) {
@@ -31,30 +47,37 @@ QString GravitySource(const LengthsRequest& request) {
 
 QString Text(const LengthsRequest& request, const std::vector<model::SheetRow>& rows) {
   const ReadableSheet sheet = Readable(request, rows);
-  return sheet.inputs + '\n' + AlignedTable(sheet.cells) + sheet.notes.join('\n') + '\n' +
-         sheet.timing + '\n';
+  return sheet.inputs + '\n' + AlignedTable(sheet.cells) + sheet.lines().join('\n') + '\n';
 }
 
-QString Csv(const std::vector<model::SheetRow>& rows, const ShownUnit& unit) {
+QString Csv(const LengthsRequest& request, const std::vector<model::SheetRow>& rows,
+            const ShownUnit& unit) {
   const QString u = '_' + unit.name;
-  QString out = QStringList{QStringLiteral("index"),      QStringLiteral("swings"),
-                            QStringLiteral("period_s"),   QStringLiteral("ten_swings_s"),
-                            QStringLiteral("length") + u, QStringLiteral("tolerance") + u,
-                            QStringLiteral("string") + u, QStringLiteral("string_tolerance") + u,
-                            QStringLiteral("place") + u}
-                    .join(',') +
-                '\n';
+  QString out =
+      QStringList{QStringLiteral("index"),          QStringLiteral("swings"),
+                  QStringLiteral("period_s"),       QStringLiteral("ten_swings_s"),
+                  QStringLiteral("length") + u,     QStringLiteral("tolerance") + u,
+                  QStringLiteral("string") + u,     QStringLiteral("string_tolerance") + u,
+                  QStringLiteral("place") + u,      QStringLiteral("to_ball_bottom") + u,
+                  QStringLiteral("string_cut") + u, QStringLiteral("hole_1") + u,
+                  QStringLiteral("hole_2") + u}
+          .join(',') +
+      '\n';
   const auto full = [&](double mm) { return Fixed(mm / unit.mmPer, kFullDecimals); };
+  const model::SheetInputs& in = request.inputs;
   for (const model::SheetRow& row : rows) {
-    out += QStringList{QString::number(row.index),
-                       QString::number(row.swings),
-                       Fixed(row.periodS, kFullDecimals),
-                       Fixed(row.tenSwingsS, kFullDecimals),
-                       full(row.lengthMm),
-                       full(row.toleranceMm),
-                       full(row.stringMm),
-                       full(row.stringToleranceMm),
-                       full(row.placeMm)}
+    QStringList holes;
+    for (const double mm : model::HolesMm(in, row, request.workshop.beamMarginMm)) {
+      holes << full(mm);
+    }
+    if (holes.size() == 1) holes << QString();
+    out += (QStringList{QString::number(row.index), QString::number(row.swings),
+                        Fixed(row.periodS, kFullDecimals), Fixed(row.tenSwingsS, kFullDecimals),
+                        full(row.lengthMm), full(row.toleranceMm), full(row.stringMm),
+                        full(row.stringToleranceMm), full(row.placeMm),
+                        full(model::ToBallBottomMm(in, row)),
+                        full(row.stringMm + request.workshop.knotAllowanceMm)} +
+            holes)
                .join(',') +
            '\n';
   }
@@ -64,9 +87,14 @@ QString Csv(const std::vector<model::SheetRow>& rows, const ShownUnit& unit) {
 QString Json(const LengthsRequest& request, const std::vector<model::SheetRow>& rows,
              const ShownUnit& unit) {
   const model::SheetInputs& in = request.inputs;
+  const model::Workshop& shop = request.workshop;
   const QJsonObject inputs = InputsJson(request, unit);
   QJsonArray pendulums;
   for (const model::SheetRow& row : rows) {
+    QJsonArray holes;
+    for (const double mm : model::HolesMm(in, row, shop.beamMarginMm)) {
+      holes.append(mm / unit.mmPer);
+    }
     pendulums.append(QJsonObject{
         {QStringLiteral("index"), row.index},
         {QStringLiteral("swings"), row.swings},
@@ -77,22 +105,66 @@ QString Json(const LengthsRequest& request, const std::vector<model::SheetRow>& 
         {QStringLiteral("string"), row.stringMm / unit.mmPer},
         {QStringLiteral("string_tolerance"), row.stringToleranceMm / unit.mmPer},
         {QStringLiteral("place"), row.placeMm / unit.mmPer},
+        {QStringLiteral("to_ball_bottom"), model::ToBallBottomMm(in, row) / unit.mmPer},
+        {QStringLiteral("string_cut"), (row.stringMm + shop.knotAllowanceMm) / unit.mmPer},
+        {QStringLiteral("holes"), holes},
     });
   }
-  const model::SheetRow& front = rows.front();
-  const QJsonObject sheet{
+  const double heightMm = model::ToBallBottomMm(in, rows.front());
+  const model::StringToBuy string = model::StringNeeded(in, rows, shop.knotAllowanceMm);
+  QJsonObject sheet{
       {QStringLiteral("inputs"), inputs},
       {QStringLiteral("pendulums"), pendulums},
       {QStringLiteral("beam_length"), rows.back().placeMm / unit.mmPer},
-      {QStringLiteral("height"), (front.lengthMm + in.bobDiameterMm / 2) / unit.mmPer}};
+      {QStringLiteral("beam_to_cut"), model::BeamLengthMm(in, shop.beamMarginMm) / unit.mmPer},
+      {QStringLiteral("height"), heightMm / unit.mmPer},
+      {QStringLiteral("frame_height"), (heightMm + BaseClearanceMm(unit)) / unit.mmPer},
+      {QStringLiteral("string_to_buy"),
+       QJsonObject{{QStringLiteral("pieces"), string.pieces},
+                   {QStringLiteral("hanging"), string.hangingMm / unit.mmPer},
+                   {QStringLiteral("cut"), string.cutMm / unit.mmPer}}},
+      {QStringLiteral("balls"), in.count},
+      {QStringLiteral("eyes"), in.eyeMm > 0 ? in.count : 0},
+  };
+  QJsonArray crossings;
+  for (const model::StringClash& c : model::StringClashes(in, rows)) {
+    crossings.append(QJsonObject{{QStringLiteral("longer"), c.longer},
+                                 {QStringLiteral("shorter"), c.shorter},
+                                 {QStringLiteral("depth"), c.depthMm / unit.mmPer}});
+  }
+  sheet.insert(QStringLiteral("crossings"), crossings);
+  if (!crossings.isEmpty()) {
+    const model::ClashRemedies r = model::RemediesFor(in, SwingDeg(in));
+    QJsonObject remedies{{QStringLiteral("spread_below"), r.widestSpreadMm / unit.mmPer},
+                         {QStringLiteral("spacing_above"), r.closestSpacingMm / unit.mmPer}};
+    if (r.railsClear) {
+      remedies.insert(QStringLiteral("two_rails_apart"), r.railGapMm / unit.mmPer);
+      remedies.insert(QStringLiteral("two_rails_swing_deg"), r.swingDeg);
+    }
+    sheet.insert(QStringLiteral("remedies"), remedies);
+  }
+  if (const auto effects = model::StringEffects(in, rows, shop); !effects.empty()) {
+    QJsonArray each;
+    for (const model::StringEffect& e : effects) {
+      each.append(QJsonObject{
+          {QStringLiteral("stretch_stiff"), e.stretchStiffMm / unit.mmPer},
+          {QStringLiteral("stretch_stretchy"), e.stretchStretchyMm / unit.mmPer},
+          {QStringLiteral("stretch_drift_stiff_deg"), e.stretchStiffDeg},
+          {QStringLiteral("stretch_drift_stretchy_deg"), e.stretchStretchyDeg},
+          {QStringLiteral("mass_drift_deg"), e.massDeg},
+      });
+    }
+    sheet.insert(QStringLiteral("string_effects"), each);
+    sheet.insert(QStringLiteral("ball_mass_g"), shop.ballMassG.value_or(0));
+  }
   return QString::fromUtf8(QJsonDocument(sheet).toJson(QJsonDocument::Indented));
 }
 
 // "lower the bob 2.41 mm", "raise the bob 1.20 mm", or "leave it" when the change would not show.
 QString Change(double mm, const ShownUnit& unit, const char* lower, const char* raise,
                const char* none) {
-  const QString amount = Fixed(std::abs(mm) / unit.mmPer, unit.decimals);
-  if (amount.toDouble() == 0) return QLatin1String(none);
+  const QString amount = Length(std::abs(mm), unit);
+  if (std::abs(mm) < StepMm(unit) / 2) return QLatin1String(none);
   return QStringLiteral("%1 %2 %3").arg(QLatin1String(mm > 0 ? lower : raise), amount, unit.name);
 }
 
@@ -108,7 +180,7 @@ ShownUnit UnitOf(LengthUnit unit) {
     case LengthUnit::Cm:
       return {QStringLiteral("cm"), 10, 3};
     case LengthUnit::In:
-      return {QStringLiteral("in"), 25.4, 4};
+      return {QStringLiteral("in"), 25.4, 4, true};
     case LengthUnit::Mm:
       break;
   }
@@ -193,36 +265,252 @@ QString SwingsToTimeText(const LengthsRequest& request) {
                      .arg(in.count);
 }
 
+QStringList ReadableSheet::lines() const {
+  return QStringList{columns, beam, shopping} + warnings + QStringList{timing};
+}
+
+namespace {
+
+// Where neighbouring strings cross, and the remedies, in one line; none when nothing crosses.
+QStringList CrossingWarning(const LengthsRequest& request, const std::vector<model::SheetRow>& rows,
+                            const ShownUnit& unit) {
+  const model::SheetInputs& in = request.inputs;
+  const std::vector<model::StringClash> clashes = model::StringClashes(in, rows);
+  if (clashes.empty()) return {};
+  const auto with = [&](double mm) { return Length(mm, unit) + ' ' + unit.name; };
+  std::vector<model::StringClash> neighbours;
+  int farthest = 1;
+  for (const model::StringClash& c : clashes) {
+    if (c.shorter == c.longer + 1) neighbours.push_back(c);
+    farthest = std::max(farthest, c.shorter - c.longer);
+  }
+  QString where;
+  if (neighbours.empty()) {
+    where = QStringLiteral("the strings of pendulums %1 and %2 cross %3 below the beam")
+                .arg(clashes.front().longer)
+                .arg(clashes.front().shorter)
+                .arg(with(clashes.front().depthMm));
+  } else {
+    const model::StringClash& first = neighbours.front();
+    const model::StringClash& last = neighbours.back();
+    where =
+        QStringLiteral("neighbouring V strings cross, %1 below the beam for pendulums %2 and %3")
+            .arg(with(first.depthMm))
+            .arg(first.longer)
+            .arg(first.shorter);
+    if (neighbours.size() > 1) {
+      where += QStringLiteral(" to %1 for %2 and %3")
+                   .arg(with(last.depthMm))
+                   .arg(last.longer)
+                   .arg(last.shorter);
+    }
+    if (farthest > 1) {
+      where += QStringLiteral(", and so do those of pendulums up to %1 apart").arg(farthest);
+    }
+  }
+  const model::ClashRemedies r = model::RemediesFor(in, SwingDeg(in));
+  const double beamMm = model::BeamLengthMm(in, request.workshop.beamMarginMm) +
+                        (in.count - 1) * (r.closestSpacingMm - model::SpacingMm(in));
+  QString rails;
+  if (r.railsClear) {
+    rails = QStringLiteral(
+                "; or odd and even pendulums from two rails at least %1 apart, for swings of up "
+                "to %2 deg (closer, strings of neighbours still meet as they swing apart)")
+                .arg(with(r.railGapMm), Plain(r.swingDeg));
+  } else {
+    rails =
+        QStringLiteral("; two rails would not do: a rail's own pendulums, %1 apart, still cross")
+            .arg(with(2 * model::SpacingMm(in)));
+  }
+  return {QStringLiteral("warning: %1: they rub at every release and whenever they swing "
+                         "together. Remedies: a V narrower than %2 at this spacing; or a spacing "
+                         "wider than %3, on a beam of %4%5")
+              .arg(where, with(r.widestSpreadMm), with(r.closestSpacingMm), with(beamMm), rails)};
+}
+
+// What the strings' stretch and mass do to the row, with --string-diameter; none without it.
+QStringList EffectWarnings(const LengthsRequest& request, const std::vector<model::SheetRow>& rows,
+                           const ShownUnit& unit) {
+  const model::SheetInputs& in = request.inputs;
+  const model::Workshop& shop = request.workshop;
+  const std::vector<model::StringEffect> effects = model::StringEffects(in, rows, shop);
+  if (effects.empty()) return {};
+  // Stretch is finer than a tape's step: in decimals, to a hundredth of a millimetre.
+  const auto with = [&](double mm) {
+    return Fixed(mm / unit.mmPer, unit.decimals) + ' ' + unit.name;
+  };
+  const QString allowed = QStringLiteral("the %1 deg allowed").arg(Plain(in.driftDeg));
+  const auto verdict = [&](double differingDeg, const QString& remedy) {
+    return differingDeg > in.driftDeg ? QStringLiteral("more than %1: %2").arg(allowed, remedy)
+                                      : QStringLiteral("within %1").arg(allowed);
+  };
+  // The least and largest of each, and what differs between pendulums once the cycle has changed.
+  double stiffMm = 0, stretchyMm = 0, slowLeastDeg = HUGE_VAL, slowMostDeg = 0, massDeg = 0;
+  double stringG = 0;
+  std::vector<double> stiff, stretchy, mass;
+  for (const model::StringEffect& e : effects) {
+    stiffMm = std::max(stiffMm, e.stretchStiffMm);
+    stretchyMm = std::max(stretchyMm, e.stretchStretchyMm);
+    slowLeastDeg = std::min(slowLeastDeg, -e.stretchStiffDeg);
+    slowMostDeg = std::max(slowMostDeg, -e.stretchStretchyDeg);
+    massDeg = std::max(massDeg, std::abs(e.massDeg));
+    stringG = std::max(stringG, e.stringMassG);
+    stiff.push_back(e.stretchStiffDeg);
+    stretchy.push_back(e.stretchStretchyDeg);
+    mass.push_back(e.massDeg);
+  }
+  const model::DriftSplit stiffSplit = model::SplitDrifts(in, stiff);
+  const model::DriftSplit stretchySplit = model::SplitDrifts(in, stretchy);
+  const model::DriftSplit massSplit = model::SplitDrifts(in, mass);
+  const QString string =
+      QStringLiteral("%1 %2 %3 strings (E %4 to %5 GPa) under a %6 g ball")
+          .arg(Plain(shop.stringDiameterMm / unit.mmPer), unit.name,
+               QString::fromLatin1(shop.string.name), Plain(shop.string.stretchyGPa),
+               Plain(shop.string.stiffGPa), QString::number(shop.ballMassG.value_or(0), 'f', 1));
+  return {
+      QStringLiteral("stretch, estimated for %1: each string stretches by up to %2 (stiff) to %3 "
+                     "(stretchy); with the lengths set before the balls hang, the pendulums run "
+                     "%4 to %5 deg a cycle slow. What is common to all only lengthens the "
+                     "cycle, by %6 to %7 s; what differs between them, up to %8 to "
+                     "%9 deg, is %10")
+          .arg(string, with(stiffMm), with(stretchyMm), Fixed(slowLeastDeg, 1),
+               Fixed(slowMostDeg, 1), Fixed(stiffSplit.cycleChangeS, 2),
+               Fixed(stretchySplit.cycleChangeS, 2), Fixed(stiffSplit.differingDeg, 1))
+          .arg(Fixed(stretchySplit.differingDeg, 1),
+               verdict(stretchySplit.differingDeg,
+                       QStringLiteral("set and check every length with its ball hanging"))),
+      QStringLiteral("the strings' own mass, up to %1 g a pendulum, which the lengths leave out, "
+                     "makes the pendulums up to %2 deg a cycle fast; common to all, that shortens "
+                     "the cycle by %3 s, and what differs between them, up to %4 deg, is %5")
+          .arg(QString::number(stringG, 'f', 2), Fixed(massDeg, 1),
+               Fixed(-massSplit.cycleChangeS, 3), Fixed(massSplit.differingDeg, 1),
+               verdict(massSplit.differingDeg,
+                       QStringLiteral("a heavier ball or a finer string would shrink it, or tune "
+                                      "the build by its timings"))),
+  };
+}
+
+}  // namespace
+
+QString Length(double mm, const ShownUnit& unit) {
+  if (!unit.fractions) return Fixed(mm / unit.mmPer, unit.decimals);
+  const long long parts = std::llround(std::abs(mm) / unit.mmPer * kInchParts);
+  const long long whole = parts / kInchParts;
+  long long part = parts % kInchParts;
+  long long of = kInchParts;
+  while (part != 0 && part % 2 == 0) {
+    part /= 2;
+    of /= 2;
+  }
+  QString text = mm < 0 && parts != 0 ? QStringLiteral("-") : QString();
+  if (whole != 0 || part == 0) text += QString::number(whole);
+  if (part != 0) text += QStringLiteral("%1%2/%3").arg(whole != 0 ? " " : "").arg(part).arg(of);
+  return text;
+}
+
+double StepMm(const ShownUnit& unit) {
+  return unit.fractions ? unit.mmPer / kInchParts : unit.mmPer * std::pow(10.0, -unit.decimals);
+}
+
+QString SheetOptionsText(const LengthsRequest& request) {
+  const model::SheetInputs& in = request.inputs;
+  const model::SheetInputs defaults;
+  const ShownUnit unit = UnitOf(request.unit);
+  QStringList options;
+  const auto option = [&](const char* name, double value, double fallback, double per = 1) {
+    if (value != fallback) {
+      options << QStringLiteral("--%1 %2").arg(QLatin1String(name), Plain(value / per));
+    }
+  };
+  option("count", in.count, defaults.count);
+  option("longest", in.longest, defaults.longest);
+  option("cycle", in.cycleS, defaults.cycleS);
+  if (request.fromLatitude) {
+    option("latitude", request.fromLatitude->latitudeDeg, HUGE_VAL);
+    option("altitude", request.fromLatitude->altitudeM, 0);
+  } else {
+    option("g", in.gravityMPerS2, defaults.gravityMPerS2);
+  }
+  option("release", in.releaseDeg, defaults.releaseDeg);
+  option("bob-diameter", in.bobDiameterMm, defaults.bobDiameterMm, unit.mmPer);
+  option("v-spread", in.vSpreadMm, defaults.vSpreadMm, unit.mmPer);
+  option("eye", in.eyeMm, defaults.eyeMm, unit.mmPer);
+  if (in.rigid) options << QStringLiteral("--rigid");
+  if (request.unit == LengthUnit::Cm) options << QStringLiteral("--units cm");
+  if (request.unit == LengthUnit::In) options << QStringLiteral("--units in");
+  return options.join(' ');
+}
+
 ReadableSheet Readable(const LengthsRequest& request, const std::vector<model::SheetRow>& rows) {
   const ShownUnit unit = UnitOf(request.unit);
   const model::SheetInputs& in = request.inputs;
-  const auto length = [&](double mm) { return Fixed(mm / unit.mmPer, unit.decimals); };
+  const model::Workshop& shop = request.workshop;
+  const auto length = [&](double mm) { return Length(mm, unit); };
+  const auto with = [&](double mm) { return length(mm) + ' ' + unit.name; };
+  // A tolerance finer than the tape's step still says that it is not nothing.
+  const auto tolerance = [&](double mm) {
+    const QString shown = length(mm);
+    return QStringLiteral("\u00b1") + (unit.fractions && shown == QLatin1String("0") && mm > 0
+                                           ? QStringLiteral("<1/64")
+                                           : shown);
+  };
   ReadableSheet sheet;
   sheet.inputs = InputsLine(request);
   const QString u = QStringLiteral(" (%1)").arg(unit.name);
   sheet.cells = {{QStringLiteral("index"), QStringLiteral("swings"), QStringLiteral("period (s)"),
                   QStringLiteral("10 swings (s)"), QStringLiteral("length") + u,
                   QStringLiteral("tolerance") + u, QStringLiteral("string") + u,
-                  QStringLiteral("string tol.") + u, QStringLiteral("place") + u}};
+                  QStringLiteral("string tol.") + u, QStringLiteral("place") + u,
+                  QStringLiteral("to bottom") + u, QStringLiteral("holes") + u}};
   for (const model::SheetRow& row : rows) {
-    sheet.cells.push_back({QString::number(row.index), QString::number(row.swings),
-                           Fixed(row.periodS, kPeriodDecimals),
-                           Fixed(row.tenSwingsS, kStopwatchDecimals), length(row.lengthMm),
-                           QStringLiteral("\u00b1") + length(row.toleranceMm), length(row.stringMm),
-                           QStringLiteral("\u00b1") + length(row.stringToleranceMm),
-                           length(row.placeMm)});
+    QStringList holes;
+    // A hole's place only spaces the pendulums: a tenth of the lengths' precision does.
+    for (const double mm : model::HolesMm(in, row, shop.beamMarginMm)) {
+      holes << (unit.fractions ? length(mm) : Fixed(mm / unit.mmPer, unit.decimals - 1));
+    }
+    sheet.cells.push_back(
+        {QString::number(row.index), QString::number(row.swings),
+         Fixed(row.periodS, kPeriodDecimals), Fixed(row.tenSwingsS, kStopwatchDecimals),
+         length(row.lengthMm), tolerance(row.toleranceMm), length(row.stringMm),
+         tolerance(row.stringToleranceMm), length(row.placeMm),
+         length(model::ToBallBottomMm(in, row)), holes.join(QStringLiteral(" & "))});
   }
-  const model::SheetRow& front = rows.front();
-  sheet.notes = {
-      QStringLiteral("length: vertical, from the pivot line to the ball's centre; string: each "
-                     "string of the V, from the beam to where it is tied; tolerance: the error "
-                     "that moves a pendulum by %1 deg in one cycle; place: along the beam from "
-                     "pendulum 1's pivot")
-          .arg(Plain(in.driftDeg)),
-      QStringLiteral("beam: %1 %2 between the end pivots; height: %3 %2 from the beam to the "
-                     "bottom of the longest ball")
-          .arg(length(rows.back().placeMm), unit.name,
-               length(front.lengthMm + in.bobDiameterMm / 2))};
+  const double heightMm = model::ToBallBottomMm(in, rows.front());
+  sheet.columns = QStringLiteral(
+                      "length: vertical, from the pivot line to the ball's centre; string: each "
+                      "string of the V, from the beam to where it is tied; tolerance: the error "
+                      "that moves a pendulum by %1 deg in one cycle; place: along the beam from "
+                      "pendulum 1's pivot; to bottom: from the pivot line to the bottom of the "
+                      "ball; holes: to drill, from the beam's left end")
+                      .arg(Plain(in.driftDeg));
+  sheet.beam = QStringLiteral(
+                   "beam: %1 between the end pivots; cut it %2 long, holes %3 from each end "
+                   "(--beam-margin); height: %4 from the beam to the bottom of the longest ball; "
+                   "frame: the pivot line %5 above the base, for %6 under the longest ball")
+                   .arg(with(rows.back().placeMm), with(model::BeamLengthMm(in, shop.beamMarginMm)),
+                        with(shop.beamMarginMm), with(heightMm),
+                        with(heightMm + BaseClearanceMm(unit)), with(BaseClearanceMm(unit)));
+  const model::StringToBuy string = model::StringNeeded(in, rows, shop.knotAllowanceMm);
+  // A reel is sold by the metre, or by the foot.
+  const auto reel = [&](double mm) {
+    constexpr double kMmPerFoot = 304.8;
+    return unit.fractions ? QString::number(mm / kMmPerFoot, 'f', 1) + QStringLiteral(" ft")
+                          : QString::number(mm / 1000, 'f', 2) + QStringLiteral(" m");
+  };
+  QStringList buy = {
+      QStringLiteral("%1 strings, %2 in all (%3 hanging and %4 a string for knots, "
+                     "--knot-allowance), each cut to its string and %4")
+          .arg(string.pieces)
+          .arg(reel(string.cutMm), reel(string.hangingMm), with(shop.knotAllowanceMm))};
+  buy << (in.bobDiameterMm > 0
+              ? QStringLiteral("%1 balls of %2").arg(in.count).arg(with(in.bobDiameterMm))
+              : QStringLiteral("%1 bobs").arg(in.count));
+  if (in.eyeMm > 0) buy << QStringLiteral("%1 eyes of %2").arg(in.count).arg(with(in.eyeMm));
+  buy << QStringLiteral("a beam of %1 with %2 holes")
+             .arg(with(model::BeamLengthMm(in, shop.beamMarginMm)))
+             .arg(string.pieces);
+  sheet.shopping = QStringLiteral("to buy: ") + buy.join(QStringLiteral("; "));
+  sheet.warnings = CrossingWarning(request, rows, unit) + EffectWarnings(request, rows, unit);
   sheet.timing = QStringLiteral(
                      "to tune with a stopwatch whose timing may be off by %1 s (--timing-error): "
                      "time %2 for the tolerance, or film the row for a minute and measure it "
@@ -247,7 +535,7 @@ QString FormatTuning(const LengthsRequest& request) {
   for (const Measured& m : request.measured) {
     const model::MeasuredTuning t =
         model::TuneMeasured(in, m.index, m.seconds / m.swings, request.timingErrorS / m.swings,
-                            in.releaseDeg, unit.mmPer * std::pow(10.0, -unit.decimals));
+                            in.releaseDeg, StepMm(unit));
     const double toleranceMm = sheet[static_cast<size_t>(m.index - 1)].toleranceMm;
     rows.push_back({t, t.lengthChangeUncertaintyMm <= toleranceMm,
                     model::SwingsToTime(in, m.index, request.timingErrorS)});
@@ -323,8 +611,8 @@ QString FormatTuning(const LengthsRequest& request) {
                                      QStringLiteral("drift now"), QStringLiteral("after")}};
   for (const Timed& r : rows) {
     const model::Tuning& t = r.t.tuning;
-    const QString deviation = QStringLiteral(" \u00b1 ") +
-                              Fixed(r.t.lengthChangeUncertaintyMm / unit.mmPer, unit.decimals);
+    const QString deviation =
+        QStringLiteral(" \u00b1 ") + Length(r.t.lengthChangeUncertaintyMm, unit);
     QString change;
     QString string;
     if (!r.decided) {
@@ -359,7 +647,7 @@ QString FormatSheet(const LengthsRequest& request, const std::vector<model::Shee
   const ShownUnit unit = UnitOf(request.unit);
   switch (request.format) {
     case SheetFormat::Csv:
-      return Csv(rows, unit);
+      return Csv(request, rows, unit);
     case SheetFormat::Json:
       return Json(request, rows, unit);
     case SheetFormat::Text:

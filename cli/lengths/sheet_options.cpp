@@ -54,6 +54,19 @@ QString RoundedDown(double limit) {
   return QStringLiteral("%1e%2").arg(QString::number(mantissa, 'f', kDigits - 1)).arg(exponent);
 }
 
+// A limit in a unit, to four significant digits, rounded towards the range's inside so that the
+// figure shown is accepted.
+QString LimitIn(double limitMm, double mmPer, bool isMax) {
+  constexpr int kDigits = 4;
+  const double limit = limitMm / mmPer;
+  if (limit == 0) return QStringLiteral("0");
+  const int decimals =
+      std::max(0, kDigits - 1 - static_cast<int>(std::floor(std::log10(std::abs(limit)))));
+  const double scale = std::pow(10.0, decimals);
+  const double rounded = (isMax ? std::floor(limit * scale) : std::ceil(limit * scale)) / scale;
+  return Plain(rounded);
+}
+
 }  // namespace
 
 void AddSheetOptions(QCommandLineParser& parser) {
@@ -81,30 +94,32 @@ void AddSheetOptions(QCommandLineParser& parser) {
                       "swings)."),
        QStringLiteral("DEG")},
       {QStringLiteral("bob-diameter"),
-       QStringLiteral("Diameter of a solid spherical bob in mm (default 0: a point); it must fit "
-                      "every pendulum."),
-       QStringLiteral("MM")},
+       QStringLiteral("Diameter of a solid spherical bob (default 0: a point); it must fit every "
+                      "pendulum."),
+       QStringLiteral("LENGTH")},
       {QStringLiteral("v-spread"),
-       QStringLiteral("Distance along the beam between the two strings of each V in mm, 0 to "
-                      "10000 (default 0: one string)."),
-       QStringLiteral("MM")},
+       QStringLiteral("Distance along the beam between the two strings of each V, 0 to 10000 mm "
+                      "(default 0: one string)."),
+       QStringLiteral("LENGTH")},
       {QStringLiteral("eye"),
        QStringLiteral("From the top of the ball to where the strings are tied (an eye or a hook), "
-                      "in mm, 0 to 1000 (default 0)."),
-       QStringLiteral("MM")},
+                      "0 to 1000 mm (default 0)."),
+       QStringLiteral("LENGTH")},
       {QStringLiteral("rigid"),
        QStringLiteral("The ball is fixed to stiff strings or a rod and swings as one body, not "
                       "hinged at its tie point.")},
       {QStringLiteral("spacing"),
-       QStringLiteral("Between neighbouring pivots along the beam in mm, more than the bob's "
-                      "diameter (default the diameter and 10 mm; 25 mm for a point)."),
-       QStringLiteral("MM")},
+       QStringLiteral("Between neighbouring pivots along the beam, more than the bob's diameter "
+                      "(default the diameter and 10 mm; 25 mm for a point)."),
+       QStringLiteral("LENGTH")},
       {QStringLiteral("drift"),
        QStringLiteral("Phase error allowed over one cycle, for the tolerance, 0.1 to 90 degrees "
                       "(default 10)."),
        QStringLiteral("DEG")},
       {QStringLiteral("units"),
-       QStringLiteral("mm, cm or in, for every length printed (default mm)."), QStringLiteral("U")},
+       QStringLiteral("mm, cm or in, for every length read and printed (default mm); lengths "
+                      "in inches are printed to 1/32 in as fractions in text and PDF."),
+       QStringLiteral("U")},
   });
 }
 
@@ -129,8 +144,33 @@ void OptionReader::decimal(const char* name, double min, bool minIncluded, doubl
   out = number;
 }
 
+void OptionReader::length(const char* name, LengthUnit unit, double minMm, bool minIncluded,
+                          double maxMm, bool maxIncluded, double& outMm) {
+  const ShownUnit shown = UnitOf(unit);
+  const QString min = LimitIn(minMm, shown.mmPer, false);
+  QString accepts;
+  if (maxMm == HUGE_VAL) {
+    accepts = minIncluded ? QStringLiteral("of %1 or more").arg(min)
+                          : QStringLiteral("above %1").arg(min);
+  } else {
+    const QString max = LimitIn(maxMm, shown.mmPer, true);
+    accepts = minIncluded ? QStringLiteral("from %1 to %2").arg(min, max)
+                          : QStringLiteral("above %1 and at most %2").arg(min, max);
+  }
+  if (unit != LengthUnit::Mm) accepts += ' ' + shown.name;
+  double value = outMm / shown.mmPer;
+  decimal(name, minMm / shown.mmPer, minIncluded, maxMm / shown.mmPer, maxIncluded, accepts, value);
+  if (isSet(name)) outMm = value * shown.mmPer;
+}
+
 void ReadSheetOptions(OptionReader& read, LengthsRequest& request) {
   model::SheetInputs& in = request.inputs;
+  read.choice<LengthUnit>("units",
+                          {{QStringLiteral("mm"), LengthUnit::Mm},
+                           {QStringLiteral("cm"), LengthUnit::Cm},
+                           {QStringLiteral("in"), LengthUnit::In}},
+                          request.unit);
+  const LengthUnit unit = request.unit;
   read.whole("count", 1, kMaxCount, in.count);
   read.whole("longest", 1, kMaxLongest, in.longest);
   read.decimal("cycle", 0, false, kMaxCycleS, true, QStringLiteral("above 0 and at most 3600"),
@@ -151,30 +191,29 @@ void ReadSheetOptions(OptionReader& read, LengthsRequest& request) {
   }
   read.decimal("release", 0, true, kMaxReleaseDeg, false, QStringLiteral("from 0 to below 90"),
                in.releaseDeg);
-  read.decimal("bob-diameter", 0, true, HUGE_VAL, false, QStringLiteral("of 0 or more"),
-               in.bobDiameterMm);
-  read.decimal("v-spread", 0, true, kMaxVSpreadMm, true, QStringLiteral("from 0 to 10000"),
-               in.vSpreadMm);
-  read.decimal("eye", 0, true, kMaxEyeMm, true, QStringLiteral("from 0 to 1000"), in.eyeMm);
-  read.decimal("spacing", 0, false, kMaxSpacingMm, true,
-               QStringLiteral("above 0 and at most 10000"), in.spacingMm);
+  read.length("bob-diameter", unit, 0, true, HUGE_VAL, false, in.bobDiameterMm);
+  read.length("v-spread", unit, 0, true, kMaxVSpreadMm, true, in.vSpreadMm);
+  read.length("eye", unit, 0, true, kMaxEyeMm, true, in.eyeMm);
+  read.length("spacing", unit, 0, false, kMaxSpacingMm, true, in.spacingMm);
+  // In inches, pivots stand a round figure apart: the ball and 3/8 in, or 1 in for points.
+  if (unit == LengthUnit::In && !read.isSet("spacing")) {
+    constexpr double kMmPerInch = 25.4;
+    in.spacingMm = in.bobDiameterMm > 0 ? in.bobDiameterMm + kMmPerInch * 3 / 8 : kMmPerInch;
+  }
   in.rigid = read.isSet("rigid");
   read.decimal("drift", kMinDriftDeg, true, kMaxDriftDeg, true, QStringLiteral("from 0.1 to 90"),
                in.driftDeg);
-  read.choice<LengthUnit>("units",
-                          {{QStringLiteral("mm"), LengthUnit::Mm},
-                           {QStringLiteral("cm"), LengthUnit::Cm},
-                           {QStringLiteral("in"), LengthUnit::In}},
-                          request.unit);
 }
 
 QString CheckSheet(const QCommandLineParser& parser, LengthsRequest& request) {
   const model::SheetInputs& in = request.inputs;
+  const ShownUnit unit = UnitOf(request.unit);
+  const auto given = [&](double mm) { return Plain(mm / unit.mmPer) + ' ' + unit.name; };
   if (in.spacingMm > 0 && in.spacingMm <= in.bobDiameterMm) {
     return QStringLiteral(
-               "--spacing %1 mm is not more than the bob's diameter, %2 mm: "
+               "--spacing %1 %2 is not more than the bob's diameter, %3: "
                "neighbouring balls would touch")
-        .arg(parser.value(QStringLiteral("spacing")), Plain(in.bobDiameterMm));
+        .arg(parser.value(QStringLiteral("spacing")), unit.name, given(in.bobDiameterMm));
   }
   if (const std::optional<int> tooShort = model::FirstTooShortForBob(in)) {
     const QString which =
@@ -183,14 +222,14 @@ QString CheckSheet(const QCommandLineParser& parser, LengthsRequest& request) {
     if (in.eyeMm > 0 && (in.bobDiameterMm == 0 || limitMm <= 0)) {
       // No ball would fit: the eye alone puts the tie point above the beam.
       return QStringLiteral(
-                 "--eye %1 mm is too long for %2: its tie point would be above the "
+                 "--eye %1 is too long for %2: its tie point would be above the "
                  "beam")
-          .arg(Plain(in.eyeMm), which);
+          .arg(given(in.eyeMm), which);
     }
     return QStringLiteral(
-               "--bob-diameter %1 mm does not fit %2; every pendulum takes a bob "
-               "below %3 mm")
-        .arg(Plain(in.bobDiameterMm), which, RoundedDown(limitMm));
+               "--bob-diameter %1 does not fit %2; every pendulum takes a bob "
+               "below %3 %4")
+        .arg(given(in.bobDiameterMm), which, RoundedDown(limitMm / unit.mmPer), unit.name);
   }
   request.rows = model::BuildSheet(in);
   for (const model::SheetRow& row : request.rows) {

@@ -15,7 +15,7 @@
 namespace veltaro::cli {
 
 // Adds the build's options: the row, gravity, the release, the bob and its strings, the spacing,
-// the drift allowed and the unit of lengths printed.
+// the drift allowed and the unit of lengths read and printed.
 void AddSheetOptions(QCommandLineParser& parser);
 
 // Reads options' values, if given, and keeps the first error met.
@@ -28,6 +28,10 @@ class OptionReader {
   QString value(const char* name) const { return parser_.value(QString::fromLatin1(name)); }
 
   void whole(const char* name, int min, int max, int& out);
+  // A length in `unit`, read as decimal() reads a number, into millimetres; its range in
+  // millimetres, said in the unit (a maximum of HUGE_VAL for none).
+  void length(const char* name, LengthUnit unit, double minMm, bool minIncluded, double maxMm,
+              bool maxIncluded, double& outMm);
   // A decimal number in a range, written with digits and at most one point: no exponent, no
   // nan or inf, no blanks. `accepts` says what is accepted, for the message.
   void decimal(const char* name, double min, bool minIncluded, double max, bool maxIncluded,
@@ -47,7 +51,8 @@ class OptionReader {
   QString error_;
 };
 
-// Reads the build's options into request.inputs, fromLatitude and unit.
+// Reads the build's options into request.inputs, fromLatitude and unit: the unit first, as the
+// lengths are read in it.
 void ReadSheetOptions(OptionReader& read, LengthsRequest& request);
 
 // Once every option is read: the sheet of the inputs into request.rows, or why the build cannot

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace veltaro::cli {
 
@@ -33,8 +34,17 @@ constexpr double kGapMm = 5;
 constexpr double kLinePt = 0.6;           // the drawing's strokes
 constexpr double kMaxRowMm = 6.5;         // a table row, where the page has room
 constexpr double kTextShareOfRow = 0.52;  // of a row's height, the text's size
-constexpr double kCellPaddingMm = 1.6;    // either side of a cell's text
+constexpr double kCellPaddingMm = 0.8;    // either side of a cell's text
 constexpr double kTickBoxShareOfRow = 0.6;
+constexpr double kMinTablePt = 8;  // below it, the table goes on over the next page
+constexpr double kParagraphGapMm = 1.2;
+constexpr double kTemplateOverlapMm = 20;  // of each template page with the next
+constexpr double kTemplateBeamMm = 40;     // the beam as the template draws it, across
+constexpr double kTemplateTextMm = 14;     // the heading and how to use the pages
+constexpr double kTemplateRulerMm = 14;    // the check ruler, at the foot
+constexpr double kSameHoleMm = 0.01;
+constexpr double kHeaderRows = 1.6;  // the table's header, in rows
+const QString kTuned = QStringLiteral("tuned");
 const QColor kInk(0x20, 0x20, 0x20);
 const QColor kShade(0xee, 0xee, 0xee);  // every other row, to follow a line across
 const QColor kBall(0xc8, 0xc8, 0xc8);
@@ -82,6 +92,14 @@ class Page {
     QRectF used;
     painter_.drawText(box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text, &used);
     return used.height() / dotsPerMm_;
+  }
+
+  // Lines of text, broken where the text says, in the box `boxMm`, aligned in it.
+  void lines(const QRectF& boxMm, const QString& text, const QFont& font, Qt::Alignment align) {
+    painter_.setFont(font);
+    painter_.setPen(kInk);
+    painter_.drawText(QRectF(at(boxMm.left(), boxMm.top()), at(boxMm.right(), boxMm.bottom())),
+                      static_cast<int>(align), text);
   }
 
   // One line of text, its box `boxMm`, aligned in it.
@@ -196,96 +214,269 @@ void Drawing(Page& page, const QRectF& box, const model::SheetInputs& in) {
             ball ? QStringLiteral("ball centre") : QStringLiteral("bob"), label,
             Qt::AlignRight | Qt::AlignVCenter);
 }
+// The table's layout: its rows' height, its text's size and its columns' widths, in mm and pt.
+struct TableLayout {
+  double rowMm;
+  double pt;
+  std::vector<double> widths;  // the last for the box to tick
+  // The header's names above their units, on two lines.
+  double headerMm() const { return rowMm * kHeaderRows; }
+};
 
-// The command that turns timings of this build into changes: the options of the sheet that the
-// timings depend on, the others left out.
-QString TuneCommand(const LengthsRequest& request) {
-  const model::SheetInputs& in = request.inputs;
-  const model::SheetInputs defaults;
-  QStringList command = {QStringLiteral("veltaro-lengths")};
-  const auto option = [&](const char* name, double value, double fallback) {
-    if (value != fallback) {
-      command << QStringLiteral("--%1 %2").arg(QLatin1String(name), Plain(value));
-    }
-  };
-  option("count", in.count, defaults.count);
-  option("longest", in.longest, defaults.longest);
-  option("cycle", in.cycleS, defaults.cycleS);
-  if (request.fromLatitude) {
-    option("latitude", request.fromLatitude->latitudeDeg, HUGE_VAL);
-    option("altitude", request.fromLatitude->altitudeM, 0);
-  } else {
-    option("g", in.gravityMPerS2, defaults.gravityMPerS2);
-  }
-  option("release", in.releaseDeg, defaults.releaseDeg);
-  option("bob-diameter", in.bobDiameterMm, defaults.bobDiameterMm);
-  option("v-spread", in.vSpreadMm, defaults.vSpreadMm);
-  option("eye", in.eyeMm, defaults.eyeMm);
-  if (in.rigid) command << QStringLiteral("--rigid");
-  if (request.unit == LengthUnit::Cm) command << QStringLiteral("--units cm");
-  if (request.unit == LengthUnit::In) command << QStringLiteral("--units in");
-  return command.join(' ') + QStringLiteral(" --tune FILE");
-}
-
-// The table, with a box to tick at the end of each row, in the box `box` (mm): rows as high as
-// the page allows, up to kMaxRowMm, and text as large as the rows and the width allow. Returns
-// where it ends.
-double Table(Page& page, const QRectF& box, const std::vector<QStringList>& cells) {
-  const QString tuned = QStringLiteral("tuned");
-  const auto rows = static_cast<double>(cells.size());
-  const double rowMm = std::min(kMaxRowMm, box.height() / rows);
-  double pt = rowMm * kTextShareOfRow / kMmPerPoint;
-  // Column widths at that size; the text shrinks until the table fits across.
-  std::vector<double> widths;
+// Rows as high as `heightMm` allows for all of them, between the smallest row that holds
+// kMinTablePt and kMaxRowMm; the text as large as the rows and the width allow.
+TableLayout FitTable(const Page& page, double widthMm, double heightMm,
+                     const std::vector<QStringList>& cells) {
+  const double minRowMm = kMinTablePt * kMmPerPoint / kTextShareOfRow;
+  TableLayout layout;
+  layout.rowMm = std::clamp(heightMm / (static_cast<double>(cells.size()) - 1 + kHeaderRows),
+                            minRowMm, kMaxRowMm);
+  layout.pt = layout.rowMm * kTextShareOfRow / kMmPerPoint;
+  // The text shrinks until the table fits across.
   for (;;) {
-    const QFont font = page.font(pt);
-    const QFont header = page.font(pt, true);
-    widths.assign(cells.front().size() + 1, 0);
+    const QFont font = page.font(layout.pt);
+    const QFont header = page.font(layout.pt, true);
+    layout.widths.assign(cells.front().size() + 1, 0);
     for (size_t r = 0; r < cells.size(); ++r) {
       for (qsizetype c = 0; c < cells[r].size(); ++c) {
-        widths[c] = std::max(widths[c], page.width(cells[r][c], r == 0 ? header : font));
+        for (const QString& line : cells[r][c].split('\n')) {
+          layout.widths[c] = std::max(layout.widths[c], page.width(line, r == 0 ? header : font));
+        }
       }
     }
-    widths.back() = page.width(tuned, header);
+    layout.widths.back() = page.width(kTuned, header);
     double total = 0;
-    for (double& w : widths) total += (w += 2 * kCellPaddingMm);
-    if (total <= box.width()) {
+    for (double& w : layout.widths) total += (w += 2 * kCellPaddingMm);
+    if (total <= widthMm) {
       // The room left goes to the gaps between columns.
-      const double extra = (box.width() - total) / static_cast<double>(widths.size());
-      for (double& w : widths) w += extra;
-      break;
+      const double extra = (widthMm - total) / static_cast<double>(layout.widths.size());
+      for (double& w : layout.widths) w += extra;
+      return layout;
     }
-    pt *= box.width() / total;
+    layout.pt *= widthMm / total;
+  }
+}
+
+// One row of the table at the top `y` (mm): the header's words or a pendulum's figures, with its
+// box to tick.
+void TableRow(Page& page, const TableLayout& layout, double y, const QStringList& cells,
+              bool header, bool shaded) {
+  const double width = std::accumulate(layout.widths.begin(), layout.widths.end(), 0.0);
+  if (shaded) {
+    page.painter().fillRect(QRectF(page.at(0, y), page.at(width, y + layout.rowMm)), kShade);
+  }
+  const double height = header ? layout.headerMm() : layout.rowMm;
+  double x = 0;
+  for (qsizetype c = 0; c < cells.size(); ++c) {
+    const double w = layout.widths[static_cast<size_t>(c)];
+    page.lines(QRectF(x + kCellPaddingMm, y, w - 2 * kCellPaddingMm, height), cells[c],
+               page.font(layout.pt, header), Qt::AlignRight | Qt::AlignVCenter);
+    x += w;
+  }
+  const double tick = layout.widths.back();
+  page.stroke(kLinePt / 2);
+  if (header) {
+    page.line(QRectF(x + kCellPaddingMm, y, tick - 2 * kCellPaddingMm, height), kTuned,
+              page.font(layout.pt, true), Qt::AlignHCenter | Qt::AlignBottom);
+    page.painter().drawLine(page.at(0, y + height), page.at(width, y + height));
+  } else {
+    const double side = layout.rowMm * kTickBoxShareOfRow;
+    page.painter().drawRect(QRectF(page.at(x + (tick - side) / 2, y + (layout.rowMm - side) / 2),
+                                   page.at(x + (tick + side) / 2, y + (layout.rowMm + side) / 2)));
+  }
+}
+
+// Writes pages one after another, each laid out from its top: a new page, in the orientation
+// asked for, when what comes next does not fit.
+class PageFlow {
+ public:
+  PageFlow(QPdfWriter& writer, Page& page) : writer_(writer), page_(page) {}
+
+  QSizeF area() const { return writer_.pageLayout().paintRect(QPageLayout::Millimeter).size(); }
+  double y = 0;
+
+  // Room for heightMm more below y, on this page or a new one; false if the page could not be
+  // started.
+  bool room(double heightMm) {
+    if (y + heightMm <= area().height() || y == 0) return true;
+    return next(writer_.pageLayout().orientation());
+  }
+  bool next(QPageLayout::Orientation orientation) {
+    writer_.setPageOrientation(orientation);
+    y = 0;
+    return writer_.newPage();
   }
 
-  double y = box.top();
-  for (size_t r = 0; r < cells.size(); ++r) {
-    const bool header = r == 0;
-    if (!header && r % 2 == 0) {
-      page.painter().fillRect(QRectF(page.at(box.left(), y), page.at(box.right(), y + rowMm)),
-                              kShade);
-    }
-    double x = box.left();
-    for (qsizetype c = 0; c < cells[r].size(); ++c) {
-      page.line(QRectF(x + kCellPaddingMm, y, widths[c] - 2 * kCellPaddingMm, rowMm), cells[r][c],
-                page.font(pt, header), Qt::AlignRight | Qt::AlignVCenter);
-      x += widths[c];
-    }
-    const double tick = widths.back();
-    if (header) {
-      page.line(QRectF(x + kCellPaddingMm, y, tick - 2 * kCellPaddingMm, rowMm), tuned,
-                page.font(pt, true), Qt::AlignHCenter | Qt::AlignVCenter);
-      page.stroke(kLinePt / 2);
-      page.painter().drawLine(page.at(box.left(), y + rowMm), page.at(box.right(), y + rowMm));
-    } else {
-      const double side = rowMm * kTickBoxShareOfRow;
-      page.stroke(kLinePt / 2);
-      page.painter().drawRect(QRectF(page.at(x + (tick - side) / 2, y + (rowMm - side) / 2),
-                                     page.at(x + (tick + side) / 2, y + (rowMm + side) / 2)));
-    }
-    y += rowMm;
+ private:
+  QPdfWriter& writer_;
+  Page& page_;
+};
+
+// A mark to line one page up with the next: a cross in a circle.
+void RegistrationMark(Page& page, QPointF centre) {
+  constexpr double kRadiusMm = 3;
+  page.stroke(kLinePt / 2);
+  page.painter().drawEllipse(page.at(centre.x(), centre.y()), page.dots(kRadiusMm),
+                             page.dots(kRadiusMm));
+  page.painter().drawLine(page.at(centre.x() - 2 * kRadiusMm, centre.y()),
+                          page.at(centre.x() + 2 * kRadiusMm, centre.y()));
+  page.painter().drawLine(page.at(centre.x(), centre.y() - 2 * kRadiusMm),
+                          page.at(centre.x(), centre.y() + 2 * kRadiusMm));
+}
+
+// A label centred on x (mm), its top at y.
+void CentredLabel(Page& page, double x, double y, const QString& text, const QFont& font) {
+  const double w = page.width(text, font) + 2;
+  page.line(QRectF(x - w / 2, y, w, page.lineHeight(font)), text, font,
+            Qt::AlignHCenter | Qt::AlignTop);
+}
+
+// The ruler that shows the page was printed at full size: 100 mm, ticked every millimetre, with
+// its left end at x.
+void CheckRuler(Page& page, double x, double y) {
+  constexpr double kLengthMm = 100;
+  const QFont font = page.font(kBodyPt - 1);
+  page.stroke(kLinePt / 2);
+  page.painter().drawLine(page.at(x, y), page.at(x + kLengthMm, y));
+  for (int mm = 0; mm <= kLengthMm; ++mm) {
+    const double tick = mm % 10 == 0 ? 4 : mm % 5 == 0 ? 2.5 : 1.5;
+    page.painter().drawLine(page.at(x + mm, y), page.at(x + mm, y - tick));
   }
-  return y;
+  CentredLabel(page, x, y + 0.5, QStringLiteral("0"), font);
+  CentredLabel(page, x + kLengthMm, y + 0.5, QStringLiteral("100"), font);
+  page.line(QRectF(x + kLengthMm + 4, y - 4, 150, 8),
+            QStringLiteral("mm: if this ruler is not 100 mm long, print at 100 % (\"actual "
+                           "size\"), not fitted to the page"),
+            font, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// The beam at full size, a page's width of it at a time: each hole marked and named, the beam's
+// ends, a scale from its left end, a check ruler, and marks where neighbouring pages overlap, to
+// trim one and lay it over the other.
+bool Template(PageFlow& flow, Page& page, const LengthsRequest& request,
+              const std::vector<model::SheetRow>& rows) {
+  const model::SheetInputs& in = request.inputs;
+  const ShownUnit unit = UnitOf(request.unit);
+  const double beamMm = model::BeamLengthMm(in, request.workshop.beamMarginMm);
+  struct Hole {
+    double atMm;
+    QString name;
+  };
+  std::vector<Hole> holes;
+  for (const model::SheetRow& row : rows) {
+    const std::vector<double> at = model::HolesMm(in, row, request.workshop.beamMarginMm);
+    for (size_t h = 0; h < at.size(); ++h) {
+      holes.push_back(
+          {at[h], QString::number(row.index) +
+                      (at.size() > 1 ? QLatin1String(h == 0 ? "a" : "b") : QLatin1String())});
+    }
+  }
+  // Holes in one place (a V as wide as five spacings shares its holes) are marked once.
+  std::sort(holes.begin(), holes.end(),
+            [](const Hole& a, const Hole& b) { return a.atMm < b.atMm; });
+  for (size_t h = 1; h < holes.size();) {
+    if (holes[h].atMm - holes[h - 1].atMm < kSameHoleMm) {
+      holes[h - 1].name += ' ' + holes[h].name;
+      holes.erase(holes.begin() + static_cast<std::ptrdiff_t>(h));
+    } else {
+      ++h;
+    }
+  }
+  if (!flow.next(QPageLayout::Landscape)) return false;
+  const QSizeF area = flow.area();
+  const double step = area.width() - kTemplateOverlapMm;
+  const int pages = static_cast<int>(std::ceil((beamMm - kTemplateOverlapMm) / step));
+  const QFont small = page.font(kBodyPt - 1);
+  const QFont label = page.font(kBodyPt, true);
+  const double beamTop = area.height() / 2 - kTemplateBeamMm / 2;
+  const double centre = area.height() / 2;
+  // A scale step that reads on the tape: 10 mm, or 1/2 in.
+  const double scaleMm = unit.fractions ? unit.mmPer / 2 : 10;
+  for (int p = 0; p < pages; ++p) {
+    if (p > 0 && !flow.next(QPageLayout::Landscape)) return false;
+    const double from = p * step;  // the beam's place at the page's left edge
+    const auto x = [&](double beamAt) { return beamAt - from; };
+    page.line(QRectF(0, 0, area.width(), page.lineHeight(label)),
+              QStringLiteral("Beam template %1 of %2, full size: %3 to %4 %5 from the beam's left "
+                             "end")
+                  .arg(p + 1)
+                  .arg(pages)
+                  .arg(Length(from, unit), Length(std::min(from + area.width(), beamMm), unit),
+                       unit.name),
+              label, Qt::AlignLeft | Qt::AlignTop);
+    page.paragraph(QRectF(0, page.lineHeight(label) + 1, area.width(), 20),
+                   QStringLiteral("Tape the pages end to end with their marks laid over each "
+                                  "other, lay them along the beam with its left end at 0, and "
+                                  "prick each hole's centre through the paper. Holes are named "
+                                  "by their pendulum, 1 the longest%1.")
+                       .arg(in.vSpreadMm > 0 ? QStringLiteral(", and a for the left string of "
+                                                              "its V, b for the right")
+                                             : QString()),
+                   small);
+    // The beam, from end to end where it is on this page.
+    const double left = std::max(0.0, x(0));
+    const double right = std::min(area.width(), x(beamMm));
+    page.stroke(kLinePt);
+    page.painter().drawRect(
+        QRectF(page.at(left, beamTop), page.at(right, beamTop + kTemplateBeamMm)));
+    for (const double end : {0.0, beamMm}) {
+      if (x(end) < 0 || x(end) > area.width()) continue;
+      page.stroke(2 * kLinePt);
+      page.painter().drawLine(page.at(x(end), beamTop), page.at(x(end), beamTop + kTemplateBeamMm));
+      page.line(QRectF(x(end) - 15, beamTop - 6, 30, 5), QStringLiteral("beam end"), small,
+                Qt::AlignHCenter | Qt::AlignBottom);
+    }
+    // The scale along the beam's lower edge.
+    page.stroke(kLinePt / 2);
+    for (int k = static_cast<int>(std::ceil(std::max(from, 0.0) / scaleMm));
+         k * scaleMm <= std::min(beamMm, from + area.width()); ++k) {
+      const double at = k * scaleMm;
+      const bool major = k % 10 == 0;
+      const double bottom = beamTop + kTemplateBeamMm;
+      page.painter().drawLine(page.at(x(at), bottom), page.at(x(at), bottom - (major ? 4 : 2)));
+      if (major) CentredLabel(page, x(at), bottom + 0.5, Plain(at / unit.mmPer), small);
+    }
+    // The holes: a cross on the beam's centre line, a circle round it, the name above.
+    for (const Hole& hole : holes) {
+      if (x(hole.atMm) < 0 || x(hole.atMm) > area.width()) continue;
+      constexpr double kArmMm = 4;
+      page.stroke(kLinePt / 2);
+      page.painter().drawLine(page.at(x(hole.atMm), centre - kArmMm),
+                              page.at(x(hole.atMm), centre + kArmMm));
+      page.painter().drawLine(page.at(x(hole.atMm) - kArmMm, centre),
+                              page.at(x(hole.atMm) + kArmMm, centre));
+      page.painter().drawEllipse(page.at(x(hole.atMm), centre), page.dots(1.5), page.dots(1.5));
+      // Names of a shared hole stand one above the other, each centred on it.
+      const QStringList names = hole.name.split(' ');
+      for (qsizetype n = 0; n < names.size(); ++n) {
+        CentredLabel(
+            page, x(hole.atMm),
+            centre - kArmMm - 1 - (static_cast<double>(names.size() - n)) * page.lineHeight(small),
+            names[n], small);
+      }
+      CentredLabel(page, x(hole.atMm), centre + kArmMm + 1, Length(hole.atMm, unit), small);
+    }
+    // Where this page overlaps the next and the one before: a line to trim along, across the page,
+    // and a mark either side of the beam, at the middle of the overlap.
+    for (int join = std::max(p, 1); join <= std::min(p + 1, pages - 1); ++join) {
+      const double at = join * step + kTemplateOverlapMm / 2;
+      const double top = kTemplateTextMm;
+      const double bottom = area.height() - kTemplateRulerMm;
+      page.stroke(kLinePt / 2, Qt::DashLine);
+      page.painter().drawLine(page.at(x(at), top), page.at(x(at), bottom));
+      RegistrationMark(page, {x(at), beamTop - 16});
+      RegistrationMark(page, {x(at), beamTop + kTemplateBeamMm + 16});
+      if (join == p) {
+        page.line(QRectF(x(at) + 1, top, 60, 5), QStringLiteral("trim here to join page %1").arg(p),
+                  small, Qt::AlignLeft | Qt::AlignTop);
+      } else {
+        page.line(QRectF(x(at) - 61, top, 60, 5), QStringLiteral("page %1 joins here").arg(p + 2),
+                  small, Qt::AlignRight | Qt::AlignTop);
+      }
+    }
+    CheckRuler(page, 0, area.height() - 8);
+  }
+  return true;
 }
 
 }  // namespace
@@ -313,52 +504,79 @@ QByteArray SheetPdf(const LengthsRequest& request, const std::vector<model::Shee
     error = QStringLiteral("no font to print with: install fonts-dejavu-core");
     return {};
   }
-  const QSizeF area = writer.pageLayout().paintRect(QPageLayout::Millimeter).size();
+  PageFlow flow(writer, page);
+  const double width = flow.area().width();
   const ReadableSheet sheet = Readable(request, rows);
 
-  const double textWidth = area.width() - kDrawingWidthMm - kGapMm;
+  // The title, the inputs and what the columns are, beside the drawing.
+  const double textWidth = width - kDrawingWidthMm - kGapMm;
   double y = page.paragraph(QRectF(0, 0, textWidth, kDrawingHeightMm),
                             QStringLiteral("Pendulum wave build sheet"), page.font(kTitlePt, true));
   y += 2;
   y += page.paragraph(QRectF(0, y, textWidth, kDrawingHeightMm - y), sheet.inputs,
                       page.font(kBodyPt));
   y += 2;
-  page.paragraph(QRectF(0, y, textWidth, kDrawingHeightMm - y), sheet.notes.front(),
-                 page.font(kBodyPt));
-  Drawing(page, QRectF(area.width() - kDrawingWidthMm, 0, kDrawingWidthMm, kDrawingHeightMm),
+  page.paragraph(QRectF(0, y, textWidth, kDrawingHeightMm - y), sheet.columns, page.font(kBodyPt));
+  Drawing(page, QRectF(width - kDrawingWidthMm, 0, kDrawingWidthMm, kDrawingHeightMm),
           request.inputs);
 
-  // Under the table: the beam, how to time, and the command for the timings on a line of its own,
-  // in a typewriter face and small enough not to break, so that it can be typed as it stands.
-  const QString closing =
-      sheet.notes.back() + '\n' +
-      QStringLiteral(
-          "To tune: let each pendulum go from %1. Film the row from below for a minute and "
-          "measure it with veltaro-measure and the options below; or, with a stopwatch whose "
-          "timing may be off by %2 s, time %3, write index,swings,seconds a line into FILE, and "
-          "the change to make is then given by:")
-          .arg(request.inputs.releaseDeg > 0
-                   ? QStringLiteral("%1 deg, the angle the sheet is made for")
-                         .arg(Plain(request.inputs.releaseDeg))
-                   : QStringLiteral("a small angle"),
-               Plain(request.timingErrorS), SwingsToTimeText(request));
-  const QString command = TuneCommand(request);
+  // Under the table: the beam, what to buy, the warnings, how to time, and the command for the
+  // timings on a line of its own, in a typewriter face and small enough not to break, so that it
+  // can be typed as it stands.
+  QStringList closing = {sheet.beam, sheet.shopping};
+  closing += sheet.warnings;
+  closing << QStringLiteral(
+                 "To tune: let each pendulum go from %1. Film the row from below for a minute and "
+                 "measure it with veltaro-measure and the options below; or, with a stopwatch "
+                 "whose timing may be off by %2 s, time %3, write index,swings,seconds a line "
+                 "into FILE, and the change to make is then given by:")
+                 .arg(request.inputs.releaseDeg > 0
+                          ? QStringLiteral("%1 deg, the angle the sheet is made for")
+                                .arg(Plain(request.inputs.releaseDeg))
+                          : QStringLiteral("a small angle"),
+                      Plain(request.timingErrorS), SwingsToTimeText(request));
+  const QString command =
+      QStringLiteral("veltaro-lengths %1 --tune FILE").arg(SheetOptionsText(request)).simplified();
   QFont commandFont = page.font(kBodyPt, false, kCommandFamily);
-  if (const double wide = page.width(command, commandFont); wide > area.width()) {
-    commandFont.setPointSizeF(kBodyPt * area.width() / wide);
+  if (const double wide = page.width(command, commandFont); wide > width) {
+    commandFont.setPointSizeF(kBodyPt * width / wide);
   }
   const double commandMm = page.lineHeight(commandFont);
-  const double closingMm = page.height(area.width(), closing, page.font(kBodyPt)) + commandMm;
+  double closingMm = commandMm;
+  for (const QString& paragraph : closing) {
+    closingMm += page.height(width, paragraph, page.font(kBodyPt)) + kParagraphGapMm;
+  }
 
-  const double tableTop = kDrawingHeightMm + kGapMm;
-  const QRectF table(0, tableTop, area.width(), area.height() - tableTop - kGapMm - closingMm);
-  const double tableBottom = Table(page, table, sheet.cells) + kGapMm / 2;
-  const double commandTop =
-      tableBottom +
-      page.paragraph(QRectF(0, tableBottom, area.width(), closingMm), closing, page.font(kBodyPt));
-  page.line(QRectF(0, commandTop, area.width(), commandMm), command, commandFont,
+  // The table: on this page if it fits with the closing text at rows that hold kMinTablePt, and
+  // over as many pages as it takes if not, its header on each.
+  flow.y = kDrawingHeightMm + kGapMm;
+  std::vector<QStringList> cells = sheet.cells;
+  cells.front().replaceInStrings(QStringLiteral(" ("), QStringLiteral("\n("));
+  const TableLayout table =
+      FitTable(page, width, flow.area().height() - flow.y - kGapMm - closingMm, cells);
+  TableRow(page, table, flow.y, cells.front(), true, false);
+  flow.y += table.headerMm();
+  for (size_t r = 1; r < cells.size(); ++r) {
+    if (flow.y + table.rowMm > flow.area().height()) {
+      if (!flow.next(QPageLayout::Portrait)) break;
+      TableRow(page, table, flow.y, cells.front(), true, false);
+      flow.y += table.headerMm();
+    }
+    TableRow(page, table, flow.y, cells[r], false, r % 2 == 0);
+    flow.y += table.rowMm;
+  }
+  flow.y += kGapMm / 2;
+  for (const QString& paragraph : closing) {
+    const double mm = page.height(width, paragraph, page.font(kBodyPt));
+    if (!flow.room(mm + (&paragraph == &closing.back() ? commandMm : 0))) break;
+    flow.y += page.paragraph(QRectF(0, flow.y, width, mm + 1), paragraph, page.font(kBodyPt)) +
+              kParagraphGapMm;
+  }
+  page.line(QRectF(0, flow.y - kParagraphGapMm, width, commandMm), command, commandFont,
             Qt::AlignLeft | Qt::AlignTop);
-  if (!painter.end()) {
+
+  const bool templated = Template(flow, page, request, rows);
+  if (!painter.end() || !templated) {
     error = QStringLiteral("could not finish the PDF");
     return {};
   }

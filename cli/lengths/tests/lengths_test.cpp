@@ -7,9 +7,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <numeric>
 
 #include <sys/stat.h>
 
@@ -35,9 +39,10 @@ QStringList Lines(const QString& text) {
 }
 
 // Length, string and tolerance of each pendulum, read back from a sheet in `format`.
-QList<QList<double>> Measures(const QString& format, const QString& unit) {
-  const Run run = Lengths({"--format", format, "--units", unit, "--count", "3", "--bob-diameter",
-                           "40", "--v-spread", "120"});
+QList<QList<double>> Measures(const QString& format, const QString& unit, double mmPer) {
+  const Run run =
+      Lengths({"--format", format, "--units", unit, "--count", "3", "--bob-diameter",
+               QString::number(40 / mmPer), "--v-spread", QString::number(120 / mmPer)});
   QList<QList<double>> rows;
   if (format == QLatin1String("json")) {
     const QJsonArray pendulums =
@@ -58,6 +63,31 @@ QList<QList<double>> Measures(const QString& format, const QString& unit) {
   return rows;
 }
 
+// A word of a PDF page as pdftotext places it, in points from the page's top left.
+struct Word {
+  QString text;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  double centre() const { return (x0 + x1) / 2; }
+  bool operator==(const Word& other) const { return text == other.text; }
+};
+
+// Every page's words, in the order drawn.
+QList<QList<Word>> PdfWords(const QString& pdf) {
+  const Run run = RunProgram(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"});
+  QList<QList<Word>> pages;
+  static const QRegularExpression kWord(QStringLiteral(
+      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">"
+      "([^<]*)</word>"));
+  for (const QString& line : Lines(run.out)) {
+    if (line.contains(QLatin1String("<page "))) pages.append(QList<Word>());
+    const QRegularExpressionMatch m = kWord.match(line);
+    if (!m.hasMatch() || pages.isEmpty()) continue;
+    pages.last().append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                         m.captured(3).toDouble(), m.captured(4).toDouble()});
+  }
+  return pages;
+}
+
 }  // namespace
 
 class LengthsTest : public QObject {
@@ -69,9 +99,9 @@ class LengthsTest : public QObject {
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
     const QStringList lines = Lines(run.out);
-    // Inputs, header, rows, what the columns measure, the beam and the frame's height, and the
-    // swings to time.
-    QCOMPARE(lines.size(), 1 + 1 + 15 + 3);
+    // Inputs, header, rows, what the columns measure, the beam and the frame, what to buy, and
+    // the swings to time; nothing crosses, so no warning.
+    QCOMPARE(lines.size(), 1 + 1 + 15 + 4);
     for (const char* input :
          {"15 pendulums", "longest 51 swings per 60 s cycle", "g 9.81 m/s^2 (given)",
           "release 0 deg", "bob diameter 0 mm", "eye 0 mm", "V spread 0 mm", "spacing 25 mm",
@@ -79,26 +109,31 @@ class LengthsTest : public QObject {
       QVERIFY2(lines[0].contains(QLatin1String(input)), input);
     }
     QVERIFY(
-        lines[lines.size() - 3].startsWith(QStringLiteral("length: vertical, from the pivot "
+        lines[lines.size() - 4].startsWith(QStringLiteral("length: vertical, from the pivot "
                                                           "line to the ball's centre")));
-    // 14 spaces of 25 mm; the longest's centre 343.93 mm down, a point bob.
-    QCOMPARE(lines[lines.size() - 2],
-             QStringLiteral("beam: 350.00 mm between the end pivots; height: 343.93 "
-                            "mm from the beam to the bottom of the longest ball"));
+    // 14 spaces of 25 mm, and 30 mm beyond each end hole; the longest's centre 343.93 mm down, a
+    // point bob, and 20 mm under it.
+    QCOMPARE(lines[lines.size() - 3],
+             QStringLiteral("beam: 350.00 mm between the end pivots; cut it 410.00 mm long, "
+                            "holes 30.00 mm from each end (--beam-margin); height: 343.93 mm "
+                            "from the beam to the bottom of the longest ball; frame: the pivot "
+                            "line 363.93 mm above the base, for 20.00 mm under the longest ball"));
 
     const QStringList table = lines.mid(1, 16);
     const QString& header = table.front();
     QCOMPARE(header.simplified(),
              QStringLiteral("index swings period (s) 10 swings (s) length (mm) tolerance (mm) "
-                            "string (mm) string tol. (mm) place (mm)"));
+                            "string (mm) string tol. (mm) place (mm) to bottom (mm) holes (mm)"));
     // Right-aligned: every row ends its length where the header ends "length (mm)".
     const qsizetype lengthEnd = header.indexOf(QStringLiteral("length (mm)")) + 11;
     for (const QString& line : table) QCOMPARE(line.size(), header.size());
     // Ten swings of 60/51 s and of 60/65 s, to the millisecond.
     QCOMPARE(table[1].simplified(),
-             QStringLiteral("1 51 1.176471 11.765 343.93 \u00b10.37 343.93 \u00b10.37 0.00"));
+             QStringLiteral(
+                 "1 51 1.176471 11.765 343.93 \u00b10.37 343.93 \u00b10.37 0.00 343.93 30.0"));
     QCOMPARE(table[15].simplified(),
-             QStringLiteral("15 65 0.923077 9.231 211.73 \u00b10.18 211.73 \u00b10.18 350.00"));
+             QStringLiteral(
+                 "15 65 0.923077 9.231 211.73 \u00b10.18 211.73 \u00b10.18 350.00 211.73 380.0"));
     QCOMPARE(table[1].mid(lengthEnd - 6, 6), QStringLiteral("343.93"));
     QCOMPARE(table[15].mid(lengthEnd - 6, 6), QStringLiteral("211.73"));
   }
@@ -112,7 +147,8 @@ class LengthsTest : public QObject {
                  "latitude 52 deg, altitude 0 m)")),
              qPrintable(lines[0]));
     QCOMPARE(lines[2].simplified(),
-             QStringLiteral("1 51 1.176471 11.765 344.02 \u00b10.37 344.02 \u00b10.37 0.00"));
+             QStringLiteral(
+                 "1 51 1.176471 11.765 344.02 \u00b10.37 344.02 \u00b10.37 0.00 344.02 30.0"));
   }
 
   // Machines get the units in the header and the values in full: an inch ball hinged at its top,
@@ -121,25 +157,36 @@ class LengthsTest : public QObject {
   void csvHasItsUnitsAndFullPrecision_data() {
     QTest::addColumn<QString>("unit");
     QTest::addColumn<double>("mmPer");
-    QTest::newRow("mm") << "mm" << 1.0;
-    QTest::newRow("cm") << "cm" << 10.0;
-    QTest::newRow("in") << "in" << 25.4;
+    // Pivots the ball and 10 mm apart, or 3/8 in; 30 mm of beam beyond the end holes and 50 mm a
+    // string for knots, or 1 in and 2 in.
+    QTest::addColumn<double>("spacingMm");
+    QTest::addColumn<double>("marginMm");
+    QTest::addColumn<double>("knotsMm");
+    QTest::newRow("mm") << "mm" << 1.0 << 35.4 << 30.0 << 50.0;
+    QTest::newRow("cm") << "cm" << 10.0 << 35.4 << 30.0 << 50.0;
+    QTest::newRow("in") << "in" << 25.4 << 34.925 << 25.4 << 50.8;
   }
 
   void csvHasItsUnitsAndFullPrecision() {
     QFETCH(QString, unit);
     QFETCH(double, mmPer);
-    const Run run = Lengths({"--format", "csv", "--units", unit, "--bob-diameter", "25.4"});
+    QFETCH(double, spacingMm);
+    QFETCH(double, marginMm);
+    QFETCH(double, knotsMm);
+    const Run run = Lengths(
+        {"--format", "csv", "--units", unit, "--bob-diameter", QString::number(25.4 / mmPer)});
     QCOMPARE(run.status, 0);
     const QStringList lines = Lines(run.out);
     QCOMPARE(lines.size(), 16);
     QCOMPARE(lines[0], QStringLiteral("index,swings,period_s,ten_swings_s,length_%1,tolerance_%1,"
-                                      "string_%1,string_tolerance_%1,place_%1")
+                                      "string_%1,string_tolerance_%1,place_%1,to_ball_bottom_%1,"
+                                      "string_cut_%1,hole_1_%1,hole_2_%1")
                            .arg(unit));
     for (const QString& line : lines.mid(1)) {
       const QStringList fields = line.split(',');
-      QCOMPARE(fields.size(), 9);
-      for (const QString& field : fields) {
+      QCOMPARE(fields.size(), 13);
+      QCOMPARE(fields.last(), QString());  // one string: one hole
+      for (const QString& field : fields.mid(0, 12)) {
         bool ok = false;
         field.toDouble(&ok);
         QVERIFY2(ok, qPrintable(line));
@@ -150,8 +197,11 @@ class LengthsTest : public QObject {
     QVERIFY(std::abs(first[5].toDouble() * mmPer - 0.374863) < 1e-6);
     QVERIFY(std::abs(first[6].toDouble() * mmPer - 331.040680) < 1e-6);
     QCOMPARE(first[3], QStringLiteral("11.764705882"));
-    // Pivots 35.4 mm apart: the ball and 10 mm.
-    QVERIFY(std::abs(lines[2].split(',')[8].toDouble() * mmPer - 35.4) < 1e-6);
+    QVERIFY(std::abs(first[9].toDouble() * mmPer - (343.740680 + 12.7)) < 1e-6);
+    QVERIFY(std::abs(first[10].toDouble() * mmPer - (331.040680 + knotsMm)) < 1e-6);
+    const QStringList second = lines[2].split(',');
+    QVERIFY(std::abs(second[8].toDouble() * mmPer - spacingMm) < 1e-6);
+    QVERIFY(std::abs(second[11].toDouble() * mmPer - (marginMm + spacingMm)) < 1e-6);
   }
 
   void everyFormatGivesEveryMeasureInTheChosenUnit_data() {
@@ -166,8 +216,8 @@ class LengthsTest : public QObject {
   void everyFormatGivesEveryMeasureInTheChosenUnit() {
     QFETCH(QString, format);
     QFETCH(double, within);
-    const QList<QList<double>> mm = Measures(format, QStringLiteral("mm"));
-    const QList<QList<double>> cm = Measures(format, QStringLiteral("cm"));
+    const QList<QList<double>> mm = Measures(format, QStringLiteral("mm"), 1);
+    const QList<QList<double>> cm = Measures(format, QStringLiteral("cm"), 10);
     QCOMPARE(mm.size(), 3);
     QCOMPARE(cm.size(), 3);
     for (qsizetype row = 0; row < mm.size(); ++row) {
@@ -203,6 +253,169 @@ class LengthsTest : public QObject {
     // Full precision: g (60 / 65)^2 / 4 pi^2 in cm, to far better than the table's 0.001 cm.
     const double expectedCm = g * (60.0 / 65) * (60.0 / 65) / (4 * M_PI * M_PI) * 100;
     QVERIFY(std::abs(last[QStringLiteral("length")].toDouble() - expectedCm) < 1e-9);
+  }
+
+  // The holes to drill, the beam to cut and the string to buy, for a V and for single strings,
+  // against the figures by hand: a V's holes half its spread either side of its pivot, which here
+  // puts pendulum 1's at 30 mm and 330 mm from a beam 14 x 60 + 300 + 2 x 30 = 1200 mm long.
+  void theWorkshopGetsHolesBeamAndString() {
+    const Run v =
+        Lengths({"--bob-diameter", "50", "--v-spread", "300", "--eye", "5", "--format", "json"});
+    QCOMPARE(v.status, 0);
+    const QJsonObject sheet = QJsonDocument::fromJson(v.out.toUtf8()).object();
+    const QJsonArray pendulums = sheet[QStringLiteral("pendulums")].toArray();
+    QCOMPARE(pendulums[0][QStringLiteral("holes")].toArray(), (QJsonArray{30, 330}));
+    QCOMPARE(pendulums[14][QStringLiteral("holes")].toArray(), (QJsonArray{870, 1170}));
+    QCOMPARE(sheet[QStringLiteral("beam_to_cut")].toDouble(), 1200.0);
+    // Each string from its hole to the tie point, 25 + 5 mm above the ball's centre, and 50 mm
+    // for knots: 8.5 m of string hangs.
+    double hanging = 0;
+    for (const auto& p : pendulums) {
+      const double string = std::hypot(p[QStringLiteral("length")].toDouble() - 30, 150);
+      QVERIFY(std::abs(p[QStringLiteral("string_cut")].toDouble() - (string + 50)) < 1e-6);
+      QVERIFY(std::abs(p[QStringLiteral("to_ball_bottom")].toDouble() -
+                       (p[QStringLiteral("length")].toDouble() + 25)) < 1e-9);
+      hanging += 2 * string;
+    }
+    const QJsonObject string = sheet[QStringLiteral("string_to_buy")].toObject();
+    QCOMPARE(string[QStringLiteral("pieces")].toInt(), 30);
+    QVERIFY(std::abs(string[QStringLiteral("hanging")].toDouble() - hanging) < 1e-6);
+    QVERIFY(std::abs(string[QStringLiteral("cut")].toDouble() - (hanging + 30 * 50)) < 1e-6);
+    QVERIFY(std::abs(hanging - 8500) < 5);
+    QCOMPARE(sheet[QStringLiteral("eyes")].toInt(), 15);
+
+    // Single strings: one hole at each pivot, 25 mm apart, with a margin of 40 mm.
+    const Run single = Lengths({"--beam-margin", "40", "--format", "json"});
+    const QJsonObject one = QJsonDocument::fromJson(single.out.toUtf8()).object();
+    const QJsonArray points = one[QStringLiteral("pendulums")].toArray();
+    for (qsizetype i = 0; i < points.size(); ++i) {
+      QCOMPARE(points[i][QStringLiteral("holes")].toArray(),
+               (QJsonArray{40 + 25 * static_cast<double>(i)}));
+    }
+    QCOMPARE(one[QStringLiteral("beam_to_cut")].toDouble(), 14 * 25 + 80.0);
+    QCOMPARE(one[QStringLiteral("crossings")].toArray(), QJsonArray());
+    QCOMPARE(one[QStringLiteral("string_to_buy")][QStringLiteral("pieces")].toInt(), 15);
+  }
+
+  // Facing strings of neighbours, from holes s/2 either side of pivots p apart down to tie points
+  // d1 and d2 below the beam, cross where h = 2 (s - p) / (s (1 / d1 + 1 / d2)): 245.18 mm for
+  // pendulums 1 and 2 of this build (d = 313.19 and 300.05 mm). A V narrower than the spacing
+  // never crosses.
+  void crossingStringsAreWarnedOfWithTheirRemedies() {
+    const QStringList build{"--bob-diameter", "50", "--v-spread", "300", "--eye", "5"};
+    const QStringList warning = Lines(Lengths(build).out).filter(QStringLiteral("warning"));
+    QCOMPARE(warning.size(), 1);
+    for (const char* words :
+         {"neighbouring V strings cross, 245.18 mm below the beam for pendulums 1 and 2",
+          "up to 5 apart", "a V narrower than 60.00 mm at this spacing",
+          "a spacing wider than 300.00 mm, on a beam of 4560.00 mm",
+          "two rails would not do: a rail's own pendulums, 120.00 mm apart, still cross"}) {
+      QVERIFY2(warning.front().contains(QLatin1String(words)), words);
+    }
+    const QJsonObject sheet =
+        QJsonDocument::fromJson(Lengths(build + QStringList{"--format", "json"}).out.toUtf8())
+            .object();
+    const QJsonObject first = sheet[QStringLiteral("crossings")].toArray()[0].toObject();
+    QCOMPARE(first[QStringLiteral("longer")].toInt(), 1);
+    QCOMPARE(first[QStringLiteral("shorter")].toInt(), 2);
+    const QJsonArray p = sheet[QStringLiteral("pendulums")].toArray();
+    const double d1 = p[0][QStringLiteral("length")].toDouble() - 30;
+    const double d2 = p[1][QStringLiteral("length")].toDouble() - 30;
+    QVERIFY(std::abs(first[QStringLiteral("depth")].toDouble() -
+                     2 * (300 - 60) / (300 * (1 / d1 + 1 / d2))) < 1e-6);
+
+    // Two rails: a 100 mm V's rail-mates are 120 mm apart and clear; neighbours 1 and 2 still
+    // cross at h = 2 x 40 / (100 (1 / d1 + 1 / d2)), and swung 10 degrees apart either way they
+    // close by 2 h sin 10 deg, the gap the rails need.
+    const Run railed = Lengths({"--bob-diameter", "50", "--v-spread", "100", "--eye", "5"});
+    const double h = 2.0 * 40 / (100 * (1 / d1 + 1 / d2));
+    const QString gap = QString::number(2 * h * std::sin(10 * M_PI / 180), 'f', 2);
+    QVERIFY2(railed.out.contains(QStringLiteral("two rails at least %1 mm apart, for swings of "
+                                                "up to 10 deg")
+                                     .arg(gap)),
+             qPrintable(railed.out));
+    const Run narrow = Lengths({"--bob-diameter", "50", "--v-spread", "50", "--eye", "5"});
+    QVERIFY(!narrow.out.contains(QStringLiteral("warning")));
+  }
+
+  // --units in reads lengths in inches, and the text shows each length to the nearest 1/32 in, in
+  // lowest terms, where CSV keeps the decimals.
+  void inchesAreReadAndShownInFractions() {
+    const QStringList build{"--units",    "in", "--bob-diameter", "2",
+                            "--v-spread", "12", "--eye",          "0.25"};
+    const QStringList text = Lines(Lengths(build).out);
+    QVERIFY2(text[0].contains(QStringLiteral("bob diameter 2 in, eye 0.25 in, V spread 12 in, "
+                                             "spacing 2.375 in")),
+             qPrintable(text[0]));
+    const QStringList csv = Lines(Lengths(build + QStringList{"--format", "csv"}).out);
+    static const QRegularExpression kFraction(
+        QRegularExpression::anchoredPattern("(?:([0-9]+) )?(?:([0-9]+)/([0-9]+))?|([0-9]+)"));
+    const auto inches = [](const QString& shown, bool& lowest) {
+      const QRegularExpressionMatch m = kFraction.match(shown);
+      if (!m.hasMatch()) return -1.0;
+      if (!m.captured(4).isEmpty()) return m.captured(4).toDouble();
+      const int part = m.captured(2).toInt();
+      const int of = m.captured(3).toInt();
+      lowest = lowest && (part % 2 == 1 && of <= 32 && (32 % of) == 0);
+      return m.captured(1).toDouble() + static_cast<double>(part) / of;
+    };
+    int fractions = 0;
+    for (int i = 1; i <= 15; ++i) {
+      const QStringList cells = text[1 + i].split(QRegularExpression("  +"), Qt::SkipEmptyParts);
+      const QStringList decimals = csv[i].split(',');
+      // length, string, place, to bottom; and the holes
+      for (const auto& [shownAt, csvAt] :
+           {std::pair{4, 4}, std::pair{6, 6}, std::pair{8, 8}, std::pair{9, 9}}) {
+        bool lowest = true;
+        const double shown = inches(cells[shownAt], lowest);
+        const double exact = decimals[csvAt].toDouble();
+        QVERIFY2(lowest, qPrintable(cells[shownAt]));
+        QVERIFY2(std::abs(shown - std::round(exact * 32) / 32) < 1e-9,
+                 qPrintable(QStringLiteral("%1 for %2").arg(cells[shownAt], decimals[csvAt])));
+        fractions += cells[shownAt].contains('/');
+      }
+      const QStringList holes = cells[10].split(QStringLiteral(" & "));
+      bool lowest = true;
+      QCOMPARE(inches(holes[0], lowest), std::round(decimals[11].toDouble() * 32) / 32);
+      QCOMPARE(inches(holes[1], lowest), std::round(decimals[12].toDouble() * 32) / 32);
+    }
+    QVERIFY(fractions > 30);
+    // 1 in of beam beyond each end hole, the V's holes 12 in apart: 14 x 2 3/8 + 12 + 2 in.
+    QVERIFY2(text.filter(QStringLiteral("cut it 47 1/4 in long")).size() == 1,
+             qPrintable(text.join('\n')));
+  }
+
+  // A 50 mm steel ball, 7850 kg/m^3 x pi / 6 x (0.05 m)^3 = 514 g, on two 0.5 mm nylon strings:
+  // by hand, pendulum 1's 347.25 mm strings, 313.19 mm deep, each carry
+  // 0.514 x 9.81 / 2 x 347.25 / 313.19 = 2.80 N on 0.196 mm^2, and stretch 2.80 x 0.347 /
+  // (E x 0.196e-6) = 2.47 mm at E = 2 GPa, 1.24 mm at 4 GPa.
+  void heavyBallsStretchTheirStringsAndTheSheetSaysSo() {
+    const QStringList build{"--bob-diameter",    "50",  "--v-spread",      "300",  "--eye", "5",
+                            "--string-diameter", "0.5", "--ball-material", "steel"};
+    const QJsonObject sheet =
+        QJsonDocument::fromJson(Lengths(build + QStringList{"--format", "json"}).out.toUtf8())
+            .object();
+    QVERIFY(std::abs(sheet[QStringLiteral("ball_mass_g")].toDouble() - 514) < 0.5);
+    const QJsonObject first = sheet[QStringLiteral("string_effects")].toArray()[0].toObject();
+    const double tension = 0.5138 * 9.81 / 2 * 347.25 / 313.19;
+    const double area = M_PI / 4 * 0.5e-3 * 0.5e-3;
+    for (const auto& [key, gpa] :
+         {std::pair{"stretch_stretchy", 2.0}, std::pair{"stretch_stiff", 4.0}}) {
+      const double byHand = tension * 0.34725 / (gpa * 1e9 * area) * 1000;
+      QVERIFY2(std::abs(first[QLatin1String(key)].toDouble() / byHand - 1) < 0.1, key);
+    }
+    const QString text = Lengths(build).out;
+    QVERIFY2(text.contains(QStringLiteral("each string stretches by up to 1.24 mm (stiff) to "
+                                          "2.47 mm (stretchy)")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("is more than the 10 deg allowed: set and check every "
+                                          "length with its ball hanging")),
+             qPrintable(text));
+    // A light ball on a thick string: the string's mass, not its stretch, is what shows.
+    const Run wood =
+        Lengths({"--bob-diameter", "30", "--string-diameter", "1.5", "--ball-material", "wood"});
+    QVERIFY2(wood.out.contains(QRegularExpression("own mass.*is more than the 10 deg allowed")),
+             qPrintable(wood.out));
   }
 
   // Stopwatch times of 1000 swings made from lengths with known errors (a point bob:
@@ -415,6 +628,27 @@ class LengthsTest : public QObject {
         << "--eye 500 mm is too long for pendulum 1 (51 swings): its tie point would be above "
            "the beam";
     QTest::newRow("units ft") << QStringList{"--units", "ft"} << "--units must be mm, cm or in";
+    QTest::newRow("v-spread in inches") << QStringList{"--units", "in", "--v-spread", "400"}
+                                        << "--v-spread must be a decimal number from 0 to 393.7 in";
+    QTest::newRow("a ball too large in inches")
+        << QStringList{"--units", "in", "--bob-diameter", "12"}
+        << "--bob-diameter 12 in does not fit pendulum 15 (65 swings); every pendulum takes a bob "
+           "below 11.90 in";
+    QTest::newRow("negative margin") << QStringList{"--beam-margin", "-1"}
+                                     << "--beam-margin must be a decimal number from 0 to 1000";
+    QTest::newRow("string without a ball")
+        << QStringList{"--string-diameter", "0.5"}
+        << "--string-diameter needs --ball-material or --ball-mass";
+    QTest::newRow("ball mass without a string")
+        << QStringList{"--ball-mass", "50"} << "--ball-mass is for --string-diameter";
+    QTest::newRow("material without a diameter")
+        << QStringList{"--string-diameter", "0.5", "--ball-material", "wood"}
+        << "--ball-material needs --bob-diameter, or give --ball-mass";
+    QTest::newRow("ball of gold") << QStringList{"--ball-material", "gold"}
+                                  << "--ball-material must be steel, brass, glass, wood or plastic";
+    QTest::newRow("mass nan") << QStringList{"--string-diameter", "1", "--ball-mass", "nan"}
+                              << "--ball-mass must be a decimal number of grams above 0 and at "
+                                 "most 100000";
     QTest::newRow("format xml") << QStringList{"--format", "xml"}
                                 << "--format must be text, csv, json or pdf";
     QTest::newRow("positional") << QStringList{"15"}
@@ -447,9 +681,9 @@ class LengthsTest : public QObject {
     QCOMPARE(run.err, QStringLiteral("veltaro-lengths: ") + message + '\n');
   }
 
-  // The page to print: one page of the paper asked for, whose table reads, row for row, as the
-  // text sheet's.
-  void thePdfIsOnePageHoldingTheTable_data() {
+  // The pages to print: the sheet on the paper asked for, whose table reads, row for row, as the
+  // text sheet's, then the beam's template across the paper.
+  void thePdfHoldsTheTableAndTheTemplate_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("paper");
     QTest::addColumn<QString>("pageSize");
@@ -463,25 +697,25 @@ class LengthsTest : public QObject {
            "FILE";
     // Regression: a long command was broken across lines after a "--".
     QTest::newRow("60 balls on letter, every option")
-        << QStringList{"--count",        "60",         "--longest",  "30",        "--latitude",
-                       "-33.8688",       "--altitude", "58",         "--release", "30",
-                       "--bob-diameter", "20",         "--v-spread", "300",       "--eye",
-                       "12.5",           "--units",    "in",         "--cycle",   "90"}
+        << QStringList{"--count",    "60", "--longest", "30",  "--latitude",     "-33.8688",
+                       "--altitude", "58", "--release", "30",  "--bob-diameter", "0.8",
+                       "--v-spread", "12", "--eye",     "0.5", "--units",        "in",
+                       "--cycle",    "90"}
         << "letter"
         << "612 x 792 pts (letter)"
         << "veltaro-lengths --count 60 --longest 30 --cycle 90 --latitude -33.8688 --altitude 58 "
-           "--release 30 --bob-diameter 20 --v-spread 300 --eye 12.5 --units in --tune FILE";
+           "--release 30 --bob-diameter 0.8 --v-spread 12 --eye 0.5 --units in --tune FILE";
     // Regression: the page said to time from a small angle a sheet made for a wide release.
     QTest::newRow("inches, rigid, released wide")
-        << QStringList{"--units",   "in", "--bob-diameter", "25.4", "--rigid",
+        << QStringList{"--units",   "in", "--bob-diameter", "1", "--rigid",
                        "--release", "20", "--latitude",     "52"}
         << "a4"
         << "595 x 842 pts (A4)"
-        << "go from 20 deg|veltaro-lengths --latitude 52 --release 20 --bob-diameter 25.4 --rigid "
+        << "go from 20 deg|veltaro-lengths --latitude 52 --release 20 --bob-diameter 1 --rigid "
            "--units in --tune FILE";
   }
 
-  void thePdfIsOnePageHoldingTheTable() {
+  void thePdfHoldsTheTableAndTheTemplate() {
     QFETCH(QStringList, args);
     QFETCH(QString, paper);
     QFETCH(QString, pageSize);
@@ -495,30 +729,120 @@ class LengthsTest : public QObject {
     QCOMPARE(made.status, 0);
     QCOMPARE(made.out, QString());
 
-    const Run info = RunProgram(QStringLiteral("pdfinfo"), {pdf});
+    // The sheet upright, the template across: the same paper turned.
+    const Run info = RunProgram(QStringLiteral("pdfinfo"), {"-f", "1", "-l", "99", pdf});
     QCOMPARE(info.status, 0);
     const QStringList fields = Lines(info.out).replaceInStrings(QRegularExpression(" +"), " ");
-    QVERIFY2(fields.contains(QStringLiteral("Pages: 1")), qPrintable(info.out));
-    QVERIFY2(fields.contains(QStringLiteral("Page size: ") + pageSize), qPrintable(info.out));
+    QVERIFY2(fields.contains(QStringLiteral("Page 1 size: ") + pageSize), qPrintable(info.out));
+    const QStringList across = pageSize.split(' ');
+    const QString turned =
+        QStringLiteral("size: %1 x %2 %3 %4").arg(across[2], across[0], across[3], across[4]);
+    QVERIFY2(fields.filter(QRegularExpression("^Page [0-9]+ size:")).last().endsWith(turned),
+             qPrintable(info.out));
 
     const Run text = RunProgram(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
     QCOMPARE(text.status, 0);
     QStringList pdfLines = Lines(text.out);
     for (QString& line : pdfLines) line = line.simplified();
     const QStringList sheet = Lines(Lengths(args).out);
-    const QStringList rows = sheet.mid(1, sheet.size() - 4);  // the header and every pendulum
-    QVERIFY(rows.size() > 15);
-    for (const QString& row : rows) {
-      const QString tuned = row == rows.front() ? QStringLiteral(" tuned") : QString();
-      QVERIFY2(pdfLines.contains(row.simplified() + tuned), qPrintable(row));
-    }
-    QVERIFY(text.out.contains(sheet[sheet.size() - 2]));  // the beam and the frame's height
+    const QStringList rows = sheet.filter(QRegularExpression("^ *[0-9]+  "));
+    QCOMPARE(rows.size(), args.contains("60") ? 60 : 15);
+    for (const QString& row : rows) QVERIFY2(pdfLines.contains(row.simplified()), qPrintable(row));
+    const QString page = text.out.simplified();
+    const QString beam = sheet.filter(QRegularExpression("^beam: ")).front();
+    QVERIFY2(page.contains(beam.section(';', 1, 1).simplified()), qPrintable(beam));
     // What to do in words, and the command on a line of its own, whole, to be typed as it stands.
     QStringList parts = tune.split('|');
     const QString command = parts.takeLast();
     QVERIFY2(pdfLines.contains(command), qPrintable(text.out));
-    const QString page = text.out.simplified();
     for (const QString& words : parts) QVERIFY2(page.contains(words), qPrintable(words));
+  }
+
+  // Above what one page holds at 8 pt, the table goes on over the next page, its header on each,
+  // instead of shrinking its text.
+  void aLongTableGoesOnOverPagesAtEightPoints() {
+    const QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    QCOMPARE(Lengths({"--count", "60", "--longest", "30", "--bob-diameter", "20", "--v-spread",
+                      "30", "--format", "pdf", "-o", pdf})
+                 .status,
+             0);
+    QList<QList<Word>> pages = PdfWords(pdf);
+    QVERIFY(pages.size() > 2);
+    QList<int> indices;
+    for (int p = 0; p < 2; ++p) {
+      const QList<Word>& words = pages[p];
+      const qsizetype header = words.indexOf(Word{QStringLiteral("tuned")});
+      QVERIFY(header >= 0);
+      QCOMPARE(words.lastIndexOf(Word{QStringLiteral("tuned")}), header);
+      // The index column: each pendulum's number, right-aligned under the first.
+      const double right = words[header + 1].x1;
+      for (const Word& word : words.mid(header + 1)) {
+        if (std::abs(word.x1 - right) > 0.5 || word.text.toInt() == 0) continue;
+        indices << word.text.toInt();
+        // DejaVu Sans stands 1.164 em from descent to ascent.
+        QVERIFY2(word.y1 - word.y0 >= 8 * 1.16, qPrintable(word.text));
+      }
+    }
+    QList<int> all(60);
+    std::iota(all.begin(), all.end(), 1);
+    QCOMPARE(indices, all);
+  }
+
+  // The template: pages across, at full size, a 100 mm ruler on each, and each hole where the
+  // sheet puts it, to 0.1 mm, on every page that shows it.
+  void theTemplateIsAtFullSize() {
+    const QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    const QStringList build{"--bob-diameter", "50", "--v-spread", "300", "--eye", "5"};
+    QCOMPARE(Lengths(build + QStringList{"--format", "pdf", "-o", pdf}).status, 0);
+    const QJsonArray pendulums =
+        QJsonDocument::fromJson(Lengths(build + QStringList{"--format", "json"})
+                                    .out.toUtf8())[QStringLiteral("pendulums")]
+            .toArray();
+    QMap<QString, double> holes;  // "1a" -> mm from the beam's left end
+    for (const auto& p : pendulums) {
+      const QJsonArray at = p[QStringLiteral("holes")].toArray();
+      const QString index = QString::number(p[QStringLiteral("index")].toInt());
+      holes[index + 'a'] = at[0].toDouble();
+      holes[index + 'b'] = at[1].toDouble();
+    }
+    // By hand: pendulum 1's V from 30 mm to 330 mm, pendulum 15's from 870 mm to 1170 mm.
+    QCOMPARE(holes[QStringLiteral("1a")], 30.0);
+    QCOMPARE(holes[QStringLiteral("15b")], 1170.0);
+
+    constexpr double kPtPerMm = 72 / 25.4;
+    const QList<QList<Word>> pages = PdfWords(pdf);
+    QSet<QString> found;
+    for (qsizetype p = 1; p < pages.size(); ++p) {
+      const QList<Word>& words = pages[p];
+      // The heading starts at the page's left edge and says where on the beam that is.
+      QCOMPARE(words[0].text, QStringLiteral("Beam"));
+      const double originPt = words[0].x0;
+      const qsizetype size = words.indexOf(Word{QStringLiteral("size:")});
+      QVERIFY(size > 0);
+      const double fromMm = words[size + 1].text.toDouble();
+      // The ruler at the foot: its 0 and its 100, 100 mm apart.
+      double lowest = 0;
+      for (const Word& w : words) lowest = std::max(lowest, w.y0);
+      QList<double> ruler;
+      for (const Word& w : words) {
+        if (w.y0 == lowest && (w.text == "0" || w.text == "100")) ruler << w.centre();
+      }
+      QCOMPARE(ruler.size(), 2);
+      QVERIFY2(std::abs(ruler[1] - ruler[0] - 100 * kPtPerMm) < 0.1 * kPtPerMm,
+               qPrintable(QString::number((ruler[1] - ruler[0]) / kPtPerMm)));
+      for (const Word& w : words) {
+        if (!holes.contains(w.text)) continue;
+        const double atMm = (w.centre() - originPt) / kPtPerMm + fromMm;
+        QVERIFY2(
+            std::abs(atMm - holes[w.text]) < 0.1,
+            qPrintable(
+                QStringLiteral("%1 at %2 mm, not %3").arg(w.text).arg(atMm).arg(holes[w.text])));
+        found << w.text;
+      }
+    }
+    QCOMPARE(found.size(), holes.size());
   }
 
   void aSheetWrittenToAFileIsWholeOrNotThere() {
@@ -642,7 +966,7 @@ class LengthsTest : public QObject {
   void helpAndVersionExitZero() {
     const Run help = Lengths({"--help"});
     QCOMPARE(help.status, 0);
-    QVERIFY(help.out.contains(QStringLiteral("--bob-diameter <MM>")));
+    QVERIFY(help.out.contains(QStringLiteral("--bob-diameter <LENGTH>")));
     QVERIFY(help.out.contains(QStringLiteral("correction at release")));
     const Run version = Lengths({"--version"});
     QCOMPARE(version.status, 0);
