@@ -107,61 +107,97 @@ class TimingLines {
   QString error_;
 };
 
+// One field of a timing: a whole number in a range, or seconds above 0; why not, or empty.
+QString WholeField(const QString& text, const char* what, int min, int max, int& out) {
+  static const QRegularExpression kWhole(QRegularExpression::anchoredPattern("[+-]?[0-9]+"));
+  bool ok = kWhole.match(text).hasMatch();
+  const long long value = ok ? text.toLongLong(&ok) : 0;
+  if (!ok || value < min || value > max) {
+    return QStringLiteral("%1 must be a whole number from %2 to %3, not \"%4\"")
+        .arg(QLatin1String(what))
+        .arg(min)
+        .arg(max)
+        .arg(text);
+  }
+  out = static_cast<int>(value);
+  return {};
+}
+
+QString SecondsField(const QString& text, double max, double& out) {
+  static const QRegularExpression kDecimal(
+      QRegularExpression::anchoredPattern("[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)"));
+  if (!kDecimal.match(text).hasMatch()) {
+    return QStringLiteral("seconds must be a decimal number, such as 11.765, not \"%1\"").arg(text);
+  }
+  const double value = text.toDouble();
+  if (!(value > 0)) return QStringLiteral("seconds must be above 0, not %1").arg(text);
+  if (value > max) {
+    return QStringLiteral("seconds must be at most %1, not %2").arg(Plain(max), text);
+  }
+  out = value;
+  return {};
+}
+
 // The timings of --tune, line by line: index,swings,seconds. Refuses a line that is not one,
-// names a pendulum the sheet does not have or again, or times it far from its period.
+// names a pendulum the sheet does not have or again, or times it so far from its period that the
+// swings were likely miscounted.
 QString ReadTimings(const QString& given, const model::SheetInputs& in,
                     std::vector<Measured>& measured) {
   constexpr int kMaxSwingsTimed = 10000;
-  constexpr double kFarFromPeriod = 1.5;  // a timing this far off is a slip, not a build
+  constexpr double kMaxSecondsTimed = 1e6;
+  constexpr double kMiscount = 0.10;  // a timing this far from its period is a slip, not a build
   const QString name = ShownName(given);
   TimingLines lines(given);
   if (!lines.error().isEmpty()) return QStringLiteral("--tune ") + lines.whyAfter(name);
-  static const QRegularExpression kLine(QRegularExpression::anchoredPattern(
-      QStringLiteral(" *([0-9]{1,4}) *, *([0-9]{1,5}) *, *([0-9]{1,6}(?:\\.[0-9]{0,9})?) *")));
   std::vector<bool> seen(static_cast<size_t>(in.count), false);
   bool headerSeen = false;
   for (QByteArray bytes; lines.next(bytes);) {
     const int number = lines.number();
     const QString line = QString::fromUtf8(bytes).trimmed();
     if (line.isEmpty()) continue;
-    const QRegularExpressionMatch match = kLine.match(line);
-    if (!match.hasMatch()) {
-      // A header: the first line with words and no figures.
-      static const QRegularExpression kDigit(QStringLiteral("[0-9]"));
-      if (!headerSeen && measured.empty() && !line.contains(kDigit)) {
-        headerSeen = true;
-        continue;
-      }
-      return QStringLiteral(
-                 "--tune %1, line %2: expected index,swings,seconds, such as "
-                 "1,10,11.765")
-          .arg(name)
-          .arg(number);
-    }
-    const int index = match.captured(1).toInt();
-    const int swings = match.captured(2).toInt();
-    const double seconds = match.captured(3).toDouble();
     const QString where = QStringLiteral("--tune %1, line %2: ").arg(name).arg(number);
-    if (index < 1 || index > in.count) {
-      return where + QStringLiteral("there is no pendulum %1 (1 to %2)").arg(index).arg(in.count);
+    // A header: the first line, with words and no figures.
+    static const QRegularExpression kDigit(QStringLiteral("[0-9]"));
+    if (!headerSeen && measured.empty() && !line.contains(kDigit)) {
+      headerSeen = true;
+      continue;
     }
+    QStringList fields = line.split(',');
+    for (QString& field : fields) field = field.trimmed();
+    if (fields.size() != 3) {
+      return where + QStringLiteral("expected index,swings,seconds, such as 1,10,11.765");
+    }
+    int index = 0;
+    int swings = 0;
+    double seconds = 0;
+    QString why = WholeField(fields[0], "the index", 1, in.count, index);
+    if (why.isEmpty()) why = WholeField(fields[1], "swings", 1, kMaxSwingsTimed, swings);
+    if (why.isEmpty()) why = SecondsField(fields[2], kMaxSecondsTimed, seconds);
+    if (!why.isEmpty()) return where + why;
     if (seen[static_cast<size_t>(index - 1)]) {
       return where + QStringLiteral("pendulum %1 is timed twice").arg(index);
     }
-    if (swings < 1 || swings > kMaxSwingsTimed || !(seconds > 0)) {
-      return where + QStringLiteral("swings must be 1 to 10000 and seconds above 0");
-    }
     const double targetS = in.cycleS / (in.longest + index - 1);
     const double periodS = seconds / swings;
-    if (periodS > targetS * kFarFromPeriod || periodS < targetS / kFarFromPeriod ||
+    const double off = periodS / targetS - 1;
+    if (std::abs(off) > kMiscount ||
         periodS <= model::ModelPeriodS(model::MinimumLengthMm(in), in)) {
-      return where + QStringLiteral(
-                         "%1 swings in %2 s is %3 s a swing, far from pendulum %4's "
-                         "%5 s: check the count")
-                         .arg(swings)
-                         .arg(match.captured(3), QString::number(periodS, 'f', 3))
-                         .arg(index)
-                         .arg(QString::number(targetS, 'f', 3));
+      QString message =
+          QStringLiteral("%1 swings in %2 s is %3 s a swing, %4 % %5 pendulum %6's %7 s")
+              .arg(swings)
+              .arg(fields[2], QString::number(periodS, 'f', 3),
+                   QString::number(std::abs(off) * 100, 'f', 0),
+                   off > 0 ? QStringLiteral("slower than") : QStringLiteral("faster than"))
+              .arg(index)
+              .arg(QString::number(targetS, 'f', 3));
+      const long long fits = std::llround(seconds / targetS);
+      if (fits >= 1 && fits <= kMaxSwingsTimed &&
+          std::abs(seconds / static_cast<double>(fits) / targetS - 1) <= kMiscount) {
+        message += QStringLiteral(": a miscount? %1 swings would fit").arg(fits);
+      } else {
+        message += QStringLiteral(": check the timing and the pendulum's number");
+      }
+      return where + message;
     }
     seen[static_cast<size_t>(index - 1)] = true;
     measured.push_back({index, swings, seconds});

@@ -566,6 +566,8 @@ QString FormatTuning(const LengthsRequest& request) {
     }
     return QString::fromUtf8(
         QJsonDocument(QJsonObject{{QStringLiteral("units"), unit.name},
+                                  {QStringLiteral("inputs"), InputsJson(request, unit)},
+                                  {QStringLiteral("options"), SheetOptionsText(request)},
                                   {QStringLiteral("timing_error_s"), request.timingErrorS},
                                   {QStringLiteral("tuning"), tuned}})
             .toJson(QJsonDocument::Indented));
@@ -632,8 +634,14 @@ QString FormatTuning(const LengthsRequest& request) {
                          Fixed(r.t.driftUncertaintyDeg, 1) + QStringLiteral(" deg"),
                      r.decided ? Degrees(t.driftAfterDeg) : QString()});
   }
-  // Numbers to the right, words (the change and the string's) to the left.
-  QString out = AlignedTable(cells, [](qsizetype column) { return column == 4 || column == 5; });
+  // What the timings were measured against, so that a build tuned against another sheet shows:
+  // the options as typed, and the inputs with the model. Then numbers to the right, words (the
+  // change and the string's) to the left.
+  const QString options = SheetOptionsText(request);
+  QString out =
+      QStringLiteral("tuning against the sheet of veltaro-lengths %1\n%2\n")
+          .arg(options.isEmpty() ? QStringLiteral("(its defaults)") : options, InputsLine(request));
+  out += AlignedTable(cells, [](qsizetype column) { return column == 4 || column == 5; });
   out += QStringLiteral(
              "change: to the length, pivot line to ball centre, \u00b1 one standard deviation for "
              "timings off by %1 s (--timing-error); leave it: within the tolerance; time N "

@@ -440,16 +440,20 @@ class LengthsTest : public QObject {
     const Run text = Lengths({"--tune", timings.fileName()});
     QCOMPARE(text.status, 0);
     const QStringList lines = Lines(text.out);
-    QCOMPARE(lines.size(), 5);
+    // The sheet timed against, the table's header and rows, and what the columns are.
+    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines[0],
+             QStringLiteral("tuning against the sheet of veltaro-lengths (its defaults)"));
+    QCOMPARE(lines[1], Lines(Lengths({}).out).front());
     // 2 x 344.93 mm x 0.0002 s / 1.17818 s = 0.117 mm; 2 x 294.66 x 0.0002 / 1.08936 = 0.108.
-    QVERIFY2(lines[1].contains(QStringLiteral("raise the bob 1.00 \u00b1 0.12 mm")),
-             qPrintable(lines[1]));
-    QVERIFY2(lines[2].contains(QStringLiteral("lower the bob 0.84 \u00b1 0.11 mm")),
-             qPrintable(lines[2]));
-    QVERIFY2(lines[3].contains("leave it"), qPrintable(lines[3]));
+    QVERIFY2(lines[3].contains(QStringLiteral("raise the bob 1.00 \u00b1 0.12 mm")),
+             qPrintable(lines[3]));
+    QVERIFY2(lines[4].contains(QStringLiteral("lower the bob 0.84 \u00b1 0.11 mm")),
+             qPrintable(lines[4]));
+    QVERIFY2(lines[5].contains("leave it"), qPrintable(lines[5]));
     // 1 mm in 343.93 mm makes the period 1/688 longer: 360 x 51 / 688 = 26.7 deg a cycle behind
     // to first order, 26.6 exactly.
-    QVERIFY2(lines[1].contains("-26.6 \u00b1 "), qPrintable(lines[1]));
+    QVERIFY2(lines[3].contains("-26.6 \u00b1 "), qPrintable(lines[3]));
 
     const Run csv = Lengths({"--tune", timings.fileName(), "--format", "csv"});
     QCOMPARE(csv.status, 0);
@@ -481,10 +485,10 @@ class LengthsTest : public QObject {
     timings.close();
     const Run run = Lengths({"--tune", timings.fileName()});
     QCOMPARE(run.status, 0);
-    QVERIFY2(Lines(run.out)[1].contains(QStringLiteral("time 320 swings")), qPrintable(run.out));
+    QVERIFY2(Lines(run.out)[3].contains(QStringLiteral("time 320 swings")), qPrintable(run.out));
     // 0.2 s over 10 swings: a length unsure by 2 x 343.93 x 0.02 / 1.18 = 11.7 mm, a drift by
     // 360 x 51 x 0.02 / 1.18 = 311 degrees.
-    QVERIFY2(Lines(run.out)[1].contains(QStringLiteral("\u00b1 31")), qPrintable(run.out));
+    QVERIFY2(Lines(run.out)[3].contains(QStringLiteral("\u00b1 31")), qPrintable(run.out));
   }
 
   void refusesBadTimings_data() {
@@ -493,12 +497,41 @@ class LengthsTest : public QObject {
     QTest::newRow("not a timing") << QByteArray("index,swings,seconds\n1,10,11.8\n2;10;11.5\n")
                                   << "line 3: expected index,swings,seconds, such as 1,10,11.765";
     QTest::newRow("no such pendulum")
-        << QByteArray("16,10,9.1\n") << "line 1: there is no pendulum 16 (1 to 15)";
+        << QByteArray("16,10,9.1\n")
+        << "line 1: the index must be a whole number from 1 to 15, not \"16\"";
+    QTest::newRow("no swings")
+        << QByteArray("1,0,11.8\n")
+        << "line 1: swings must be a whole number from 1 to 10000, not \"0\"";
+    QTest::newRow("seconds nan") << QByteArray("1,10,nan\n")
+                                 << "line 1: seconds must be a decimal number, such as 11.765, "
+                                    "not \"nan\"";
+    QTest::newRow("seconds negative")
+        << QByteArray("1,10,-11.8\n") << "line 1: seconds must be above 0, not -11.8";
+    QTest::newRow("seconds beyond a stopwatch")
+        << QByteArray("1,10,1000001\n") << "line 1: seconds must be at most 1000000, not 1000001";
+    // 30 s for 20 swings is 1.5 s a swing, 27.5 % slower than 60 / 51 s; 30 / (60 / 51) = 25.5
+    // swings, of which 26 is the nearest whole count.
+    QTest::newRow("27 % slow")
+        << QByteArray("1,20,30\n")
+        << "line 1: 20 swings in 30 s is 1.500 s a swing, 27 % slower than pendulum 1's 1.176 s: "
+           "a miscount? 26 swings would fit";
+    // 10 % is the bound: 129.4 s for 100 swings is 9.99 % slow and accepted, 129.5 s is not.
+    QTest::newRow("just over 10 %")
+        << QByteArray("1,100,129.4\n1,100,129.5\n") << "line 2: pendulum 1 is timed twice";
+    QTest::newRow("10.1 % slow")
+        << QByteArray("2,100,127.1\n")
+        << "line 1: 100 swings in 127.1 s is 1.271 s a swing, 10 % slower than pendulum 2's "
+           "1.154 s: a miscount? 110 swings would fit";
+    QTest::newRow("no count fits")
+        << QByteArray("1,1,1.32\n")
+        << "line 1: 1 swings in 1.32 s is 1.320 s a swing, 12 % slower than pendulum 1's 1.176 s: "
+           "check the timing and the pendulum's number";
     QTest::newRow("twice") << QByteArray("1,10,11.8\n\n1,10,11.7\n")
                            << "line 3: pendulum 1 is timed twice";
-    QTest::newRow("miscounted") << QByteArray("1,20,11.765\n")
-                                << "line 1: 20 swings in 11.765 s is 0.588 s a swing, far from "
-                                   "pendulum 1's 1.176 s: check the count";
+    QTest::newRow("miscounted")
+        << QByteArray("1,20,11.765\n")
+        << "line 1: 20 swings in 11.765 s is 0.588 s a swing, 50 % faster than pendulum 1's "
+           "1.176 s: a miscount? 10 swings would fit";
     QTest::newRow("empty") << QByteArray("index,swings,seconds\n") << "no timings in it";
     // Regression: a first line that was a mistyped timing was taken as a header and dropped.
     QTest::newRow("mistyped first line") << QByteArray("1,10,11,80\n2,10,11.50\n")
@@ -903,7 +936,7 @@ class LengthsTest : public QObject {
     QTest::addColumn<QString>("command");  // for bash, in a folder of its own; $L is the program
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("said");  // what standard output, or error, begins with
-    const QString table = QStringLiteral("index  swings");
+    const QString table = QStringLiteral("tuning against the sheet of veltaro-lengths --count 3\n");
     QTest::newRow("process substitution")
         << "$L --count 3 --tune <(printf '1,10,11.765\\n')" << 0 << table;
     QTest::newRow("a FIFO") << "mkfifo f && { printf '1,10,11.765\\n' > f & } && $L --count 3 "
