@@ -371,12 +371,13 @@ bool Template(PageFlow& flow, Page& page, const LengthsRequest& request,
                       (at.size() > 1 ? QLatin1String(h == 0 ? "a" : "b") : QLatin1String())});
     }
   }
-  // Holes in one place (a V as wide as five spacings shares its holes) are marked once.
+  // Holes in one place (a V as wide as five spacings shares its holes) are marked once, named
+  // "1b/6a".
   std::sort(holes.begin(), holes.end(),
             [](const Hole& a, const Hole& b) { return a.atMm < b.atMm; });
   for (size_t h = 1; h < holes.size();) {
     if (holes[h].atMm - holes[h - 1].atMm < kSameHoleMm) {
-      holes[h - 1].name += ' ' + holes[h].name;
+      holes[h - 1].name += '/' + holes[h].name;
       holes.erase(holes.begin() + static_cast<std::ptrdiff_t>(h));
     } else {
       ++h;
@@ -423,8 +424,10 @@ bool Template(PageFlow& flow, Page& page, const LengthsRequest& request,
       if (x(end) < 0 || x(end) > area.width()) continue;
       page.stroke(2 * kLinePt);
       page.painter().drawLine(page.at(x(end), beamTop), page.at(x(end), beamTop + kTemplateBeamMm));
-      page.line(QRectF(x(end) - 15, beamTop - 6, 30, 5), QStringLiteral("beam end"), small,
-                Qt::AlignHCenter | Qt::AlignBottom);
+      constexpr double kLabelMm = 30;
+      page.line(QRectF(end == 0 ? x(end) : x(end) - kLabelMm, beamTop - 6, kLabelMm, 5),
+                QStringLiteral("beam end"), small,
+                (end == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignBottom);
     }
     // The scale along the beam's lower edge.
     page.stroke(kLinePt / 2);
@@ -436,25 +439,45 @@ bool Template(PageFlow& flow, Page& page, const LengthsRequest& request,
       page.painter().drawLine(page.at(x(at), bottom), page.at(x(at), bottom - (major ? 4 : 2)));
       if (major) CentredLabel(page, x(at), bottom + 0.5, Plain(at / unit.mmPer), small);
     }
-    // The holes: a cross on the beam's centre line, a circle round it, the name above.
-    for (const Hole& hole : holes) {
-      if (x(hole.atMm) < 0 || x(hole.atMm) > area.width()) continue;
+    // The holes: a cross on the beam's centre line, a circle round it, the name above and the
+    // place below, each in the lowest tier of labels it does not overlap.
+    std::vector<double> namesEnd;
+    std::vector<double> placesEnd;
+    const auto tier = [](std::vector<double>& ends, double left, double right) {
+      constexpr double kLabelGapMm = 1;
+      size_t t = 0;
+      while (t < ends.size() && ends[t] + kLabelGapMm > left) ++t;
+      if (t == ends.size()) ends.push_back(0);
+      ends[t] = right;
+      return static_cast<double>(t);
+    };
+    for (size_t h = 0; h < holes.size(); ++h) {
+      const double at = x(holes[h].atMm);
+      if (at < 0 || at > area.width()) continue;
+      // Arms short enough not to reach a neighbouring hole's.
       constexpr double kArmMm = 4;
+      constexpr double kShortestArmMm = 0.8;
+      double gap = HUGE_VAL;
+      if (h > 0) gap = holes[h].atMm - holes[h - 1].atMm;
+      if (h + 1 < holes.size()) gap = std::min(gap, holes[h + 1].atMm - holes[h].atMm);
+      const double arm = std::clamp(0.45 * gap, kShortestArmMm, kArmMm);
       page.stroke(kLinePt / 2);
-      page.painter().drawLine(page.at(x(hole.atMm), centre - kArmMm),
-                              page.at(x(hole.atMm), centre + kArmMm));
-      page.painter().drawLine(page.at(x(hole.atMm) - kArmMm, centre),
-                              page.at(x(hole.atMm) + kArmMm, centre));
-      page.painter().drawEllipse(page.at(x(hole.atMm), centre), page.dots(1.5), page.dots(1.5));
-      // Names of a shared hole stand one above the other, each centred on it.
-      const QStringList names = hole.name.split(' ');
-      for (qsizetype n = 0; n < names.size(); ++n) {
-        CentredLabel(
-            page, x(hole.atMm),
-            centre - kArmMm - 1 - (static_cast<double>(names.size() - n)) * page.lineHeight(small),
-            names[n], small);
-      }
-      CentredLabel(page, x(hole.atMm), centre + kArmMm + 1, Length(hole.atMm, unit), small);
+      page.painter().drawLine(page.at(at, centre - arm), page.at(at, centre + arm));
+      page.painter().drawLine(page.at(at - arm, centre), page.at(at + arm, centre));
+      page.painter().drawEllipse(page.at(at, centre), page.dots(std::min(1.5, arm / 2)),
+                                 page.dots(std::min(1.5, arm / 2)));
+      const double line = page.lineHeight(small);
+      const double nameWidth = page.width(holes[h].name, small);
+      CentredLabel(
+          page, at,
+          centre - kArmMm - 1 - line * (1 + tier(namesEnd, at - nameWidth / 2, at + nameWidth / 2)),
+          holes[h].name, small);
+      const QString place = Length(holes[h].atMm, unit);
+      const double placeWidth = page.width(place, small);
+      CentredLabel(
+          page, at,
+          centre + kArmMm + 1 + line * tier(placesEnd, at - placeWidth / 2, at + placeWidth / 2),
+          place, small);
     }
     // Where this page overlaps the next and the one before: a line to trim along, across the page,
     // and a mark either side of the beam, at the middle of the overlap.

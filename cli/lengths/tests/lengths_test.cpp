@@ -865,14 +865,16 @@ class LengthsTest : public QObject {
       QCOMPARE(ruler.size(), 2);
       QVERIFY2(std::abs(ruler[1] - ruler[0] - 100 * kPtPerMm) < 0.1 * kPtPerMm,
                qPrintable(QString::number((ruler[1] - ruler[0]) / kPtPerMm)));
+      // A hole's name is centred on it; a shared hole's names are "1b/6a".
       for (const Word& w : words) {
-        if (!holes.contains(w.text)) continue;
-        const double atMm = (w.centre() - originPt) / kPtPerMm + fromMm;
-        QVERIFY2(
-            std::abs(atMm - holes[w.text]) < 0.1,
-            qPrintable(
-                QStringLiteral("%1 at %2 mm, not %3").arg(w.text).arg(atMm).arg(holes[w.text])));
-        found << w.text;
+        for (const QString& name : w.text.split('/')) {
+          if (!holes.contains(name)) continue;
+          const double atMm = (w.centre() - originPt) / kPtPerMm + fromMm;
+          QVERIFY2(std::abs(atMm - holes[name]) < 0.1,
+                   qPrintable(
+                       QStringLiteral("%1 at %2 mm, not %3").arg(name).arg(atMm).arg(holes[name])));
+          found << name;
+        }
       }
     }
     QCOMPARE(found.size(), holes.size());
