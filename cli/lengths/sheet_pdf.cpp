@@ -44,6 +44,7 @@ constexpr double kTemplateTextMm = 14;     // the heading and how to use the pag
 constexpr double kTemplateRulerMm = 14;    // the check ruler, at the foot
 constexpr double kSameHoleMm = 0.01;
 constexpr double kHeaderRows = 1.6;  // the table's header, in rows
+constexpr double kJoinEdgeMm = 8;    // within the overlap's half, so the next page shows it
 const QString kTuned = QStringLiteral("tuned");
 const QColor kInk(0x20, 0x20, 0x20);
 const QColor kShade(0xee, 0xee, 0xee);  // every other row, to follow a line across
@@ -406,11 +407,14 @@ bool Template(PageFlow& flow, Page& page, const LengthsRequest& request,
                        unit.name),
               label, Qt::AlignLeft | Qt::AlignTop);
     page.paragraph(QRectF(0, page.lineHeight(label) + 1, area.width(), 20),
-                   QStringLiteral("Tape the pages end to end with their marks laid over each "
-                                  "other, lay them along the beam with its left end at 0, and "
-                                  "prick each hole's centre through the paper. Holes are named "
-                                  "by their pendulum, 1 the longest%1.")
-                       .arg(in.vSpreadMm > 0 ? QStringLiteral(", and a for the left string of "
+                   QStringLiteral("%1, and prick each hole's centre through the paper. Holes are "
+                                  "named by their pendulum, 1 the longest%2.")
+                       .arg(pages > 1 ? QStringLiteral("Tape the pages end to end with their marks "
+                                                       "laid over each other, lay them along the "
+                                                       "beam with its left end at 0")
+                                      : QStringLiteral("Lay the page along the beam with its "
+                                                       "left end at 0"),
+                            in.vSpreadMm > 0 ? QStringLiteral(", and a for the left string of "
                                                               "its V, b for the right")
                                              : QString()),
                    small);
@@ -452,8 +456,11 @@ bool Template(PageFlow& flow, Page& page, const LengthsRequest& request,
       return static_cast<double>(t);
     };
     for (size_t h = 0; h < holes.size(); ++h) {
+      // A hole near a join is left to the page it is well inside, where its labels fit.
       const double at = x(holes[h].atMm);
-      if (at < 0 || at > area.width()) continue;
+      if (at < (p > 0 ? kJoinEdgeMm : 0) || at > area.width() - (p + 1 < pages ? kJoinEdgeMm : 0)) {
+        continue;
+      }
       // Arms short enough not to reach a neighbouring hole's.
       constexpr double kArmMm = 4;
       constexpr double kShortestArmMm = 0.8;
