@@ -18,6 +18,8 @@ constexpr double kPaPerGPa = 1e9;
 constexpr double kDegreesPerTurn = 360;
 constexpr double kSphereGyrationShare = 2.0 / 5;
 constexpr int kHalvings = 60;  // bisections: far below any length a workshop can set
+constexpr double kAtTheBeamMm = 1e-6;
+constexpr double kSameHoleMm = 0.01;
 
 struct Point {
   double x;
@@ -64,7 +66,9 @@ std::optional<StringClash> ClashOf(const Hanging& longer, const Hanging& shorter
   std::optional<StringClash> deepest;
   for (const Segment& p : longer.strings) {
     for (const Segment& q : shorter.strings) {
-      if (const auto at = Meeting(p, q); at && (!deepest || at->y > deepest->depthMm)) {
+      // Strings that meet only at the beam share a hole, and never cross.
+      if (const auto at = Meeting(p, q);
+          at && at->y > kAtTheBeamMm && (!deepest || at->y > deepest->depthMm)) {
         deepest = StringClash{longer.index, shorter.index, at->y};
       }
     }
@@ -113,6 +117,19 @@ std::vector<double> HolesMm(const SheetInputs& inputs, const SheetRow& row, doub
     return {marginMm + row.placeMm, marginMm + row.placeMm + inputs.vSpreadMm};
   }
   return {marginMm + row.placeMm};
+}
+
+int HolesToDrill(const SheetInputs& inputs, const std::vector<SheetRow>& rows) {
+  std::vector<double> holes;
+  for (const SheetRow& row : rows) {
+    for (const double at : HolesMm(inputs, row, 0)) holes.push_back(at);
+  }
+  std::sort(holes.begin(), holes.end());
+  int distinct = 0;
+  for (size_t h = 0; h < holes.size(); ++h) {
+    distinct += h == 0 || holes[h] - holes[h - 1] >= kSameHoleMm;
+  }
+  return distinct;
 }
 
 double BeamLengthMm(const SheetInputs& inputs, double marginMm) {

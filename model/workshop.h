@@ -23,6 +23,10 @@ struct Workshop {
 // Holes along the beam, from its left end, for pendulum `row`: its pivot, or a V's two.
 std::vector<double> HolesMm(const SheetInputs& inputs, const SheetRow& row, double marginMm);
 
+// The holes to drill in all: a V as wide as a whole number of spacings shares its holes with
+// its neighbours', one hole for two strings.
+int HolesToDrill(const SheetInputs& inputs, const std::vector<SheetRow>& rows);
+
 // The beam to cut: the end holes and a margin at each end.
 double BeamLengthMm(const SheetInputs& inputs, double marginMm);
 
@@ -33,6 +37,8 @@ double ToBallBottomMm(const SheetInputs& inputs, const SheetRow& row);
 // V hangs at a release, and every time two pendulums swing together. Every pendulum turns about
 // the beam's line, so strings that do not cross there never meet, and with the pivots further
 // apart than a ball's diameter no string passes within a radius of another pendulum's ball.
+// Crossed strings are caught on each other: whenever one pendulum swings ahead of the other, its
+// strings press on the other's. Strings through one hole meet only there, and do not count.
 struct StringClash {
   int longer;      // index of the longer pendulum
   int shorter;     // of the shorter

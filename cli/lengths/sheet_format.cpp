@@ -21,6 +21,7 @@ constexpr int kStopwatchDecimals = 3;  // a stopwatch's milliseconds
 constexpr int kFullDecimals = 9;       // for machines: far below any length's tolerance
 constexpr double kSmallSwingDeg = 10;  // the swing assumed for small swings: a classroom's
 constexpr int kInchParts = 32;
+constexpr double kFirstOrderShare = 0.1;  // strings this much of the ball: the estimate fails
 
 QString Fixed(double value, int decimals) {
   return QString::number(value, 'f', decimals);
@@ -243,7 +244,16 @@ QJsonObject InputsJson(const LengthsRequest& request, const ShownUnit& unit) {
       {QStringLiteral("drift_deg"), in.driftDeg},
       {QStringLiteral("model"), ModelName(in)},
       {QStringLiteral("units"), unit.name},
+      {QStringLiteral("beam_margin"), request.workshop.beamMarginMm / unit.mmPer},
+      {QStringLiteral("knot_allowance"), request.workshop.knotAllowanceMm / unit.mmPer},
   };
+  if (request.workshop.stringDiameterMm > 0) {
+    inputs.insert(QStringLiteral("string_diameter"),
+                  request.workshop.stringDiameterMm / unit.mmPer);
+    inputs.insert(QStringLiteral("string_material"),
+                  QString::fromLatin1(request.workshop.string.name));
+    inputs.insert(QStringLiteral("ball_mass_g"), request.workshop.ballMassG.value_or(0));
+  }
   if (request.fromLatitude) {
     inputs.insert(QStringLiteral("latitude_deg"), request.fromLatitude->latitudeDeg);
     inputs.insert(QStringLiteral("altitude_m"), request.fromLatitude->altitudeM);
@@ -322,9 +332,10 @@ QStringList CrossingWarning(const LengthsRequest& request, const std::vector<mod
         QStringLiteral("; two rails would not do: a rail's own pendulums, %1 apart, still cross")
             .arg(with(2 * model::SpacingMm(in)));
   }
-  return {QStringLiteral("warning: %1: they rub at every release and whenever they swing "
-                         "together. Remedies: a V narrower than %2 at this spacing; or a spacing "
-                         "wider than %3, on a beam of %4%5")
+  return {QStringLiteral("warning: %1: crossed, they are caught on each other, and whenever one "
+                         "swings ahead of the other its strings press on the other's. Remedies: a "
+                         "V of at most %2 at this spacing; or a spacing of at least %3, on a beam "
+                         "of %4%5")
               .arg(where, with(r.widestSpreadMm), with(r.closestSpacingMm), with(beamMm), rails)};
 }
 
@@ -347,6 +358,7 @@ QStringList EffectWarnings(const LengthsRequest& request, const std::vector<mode
   // The least and largest of each, and what differs between pendulums once the cycle has changed.
   double stiffMm = 0, stretchyMm = 0, slowLeastDeg = HUGE_VAL, slowMostDeg = 0, massDeg = 0;
   double stringG = 0;
+  double stringShare = 0;  // of the ball's mass, the most
   std::vector<double> stiff, stretchy, mass;
   for (const model::StringEffect& e : effects) {
     stiffMm = std::max(stiffMm, e.stretchStiffMm);
@@ -355,6 +367,7 @@ QStringList EffectWarnings(const LengthsRequest& request, const std::vector<mode
     slowMostDeg = std::max(slowMostDeg, -e.stretchStretchyDeg);
     massDeg = std::max(massDeg, std::abs(e.massDeg));
     stringG = std::max(stringG, e.stringMassG);
+    stringShare = std::max(stringShare, e.stringMassG / shop.ballMassG.value_or(1));
     stiff.push_back(e.stretchStiffDeg);
     stretchy.push_back(e.stretchStretchyDeg);
     mass.push_back(e.massDeg);
@@ -382,11 +395,18 @@ QStringList EffectWarnings(const LengthsRequest& request, const std::vector<mode
       QStringLiteral("the strings' own mass, up to %1 g a pendulum, which the lengths leave out, "
                      "makes the pendulums up to %2 deg a cycle fast; common to all, that shortens "
                      "the cycle by %3 s, and what differs between them, up to %4 deg, is %5")
-          .arg(QString::number(stringG, 'f', 2), Fixed(massDeg, 1),
-               Fixed(-massSplit.cycleChangeS, 3), Fixed(massSplit.differingDeg, 1),
-               verdict(massSplit.differingDeg,
+              .arg(QString::number(stringG, 'f', 2), Fixed(massDeg, 1),
+                   Fixed(-massSplit.cycleChangeS, 3), Fixed(massSplit.differingDeg, 1),
+                   verdict(
+                       massSplit.differingDeg,
                        QStringLiteral("a heavier ball or a finer string would shrink it, or tune "
-                                      "the build by its timings"))),
+                                      "the build by its timings")))
+          // The estimate is to first order in the strings' mass against the ball's.
+          + (stringShare > kFirstOrderShare
+                 ? QStringLiteral("; but the strings weigh %1 % of the ball, too much for this "
+                                  "estimate, which takes them as light: a sign, not a figure")
+                       .arg(QString::number(stringShare * 100, 'f', 0))
+                 : QString()),
   };
 }
 
@@ -436,6 +456,8 @@ QString SheetOptionsText(const LengthsRequest& request) {
   option("v-spread", in.vSpreadMm, defaults.vSpreadMm, unit.mmPer);
   option("eye", in.eyeMm, defaults.eyeMm, unit.mmPer);
   if (in.rigid) options << QStringLiteral("--rigid");
+  option("drift", in.driftDeg, defaults.driftDeg);
+  option("timing-error", request.timingErrorS, LengthsRequest().timingErrorS);
   if (request.unit == LengthUnit::Cm) options << QStringLiteral("--units cm");
   if (request.unit == LengthUnit::In) options << QStringLiteral("--units in");
   return options.join(' ');
@@ -497,20 +519,36 @@ ReadableSheet Readable(const LengthsRequest& request, const std::vector<model::S
     return unit.fractions ? QString::number(mm / kMmPerFoot, 'f', 1) + QStringLiteral(" ft")
                           : QString::number(mm / 1000, 'f', 2) + QStringLiteral(" m");
   };
+  const auto count = [](int n, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+  };
   QStringList buy = {
-      QStringLiteral("%1 strings, %2 in all (%3 hanging and %4 a string for knots, "
-                     "--knot-allowance), each cut to its string and %4")
-          .arg(string.pieces)
-          .arg(reel(string.cutMm), reel(string.hangingMm), with(shop.knotAllowanceMm))};
-  buy << (in.bobDiameterMm > 0
-              ? QStringLiteral("%1 balls of %2").arg(in.count).arg(with(in.bobDiameterMm))
-              : QStringLiteral("%1 bobs").arg(in.count));
-  if (in.eyeMm > 0) buy << QStringLiteral("%1 eyes of %2").arg(in.count).arg(with(in.eyeMm));
-  buy << QStringLiteral("a beam of %1 with %2 holes")
-             .arg(with(model::BeamLengthMm(in, shop.beamMarginMm)))
-             .arg(string.pieces);
+      QStringLiteral("%1, %2 in all (%3 hanging and %4 a string for knots, --knot-allowance), "
+                     "each cut to its string and %4")
+          .arg(count(string.pieces, "string", "strings"), reel(string.cutMm),
+               reel(string.hangingMm), with(shop.knotAllowanceMm))};
+  buy << (in.bobDiameterMm > 0 ? QStringLiteral("%1 of %2")
+                                     .arg(count(in.count, "ball", "balls"), with(in.bobDiameterMm))
+                               : count(in.count, "bob", "bobs"));
+  if (in.eyeMm > 0) {
+    buy << QStringLiteral("%1 of %2").arg(count(in.count, "eye", "eyes"), with(in.eyeMm));
+  }
+  const int holes = model::HolesToDrill(in, rows);
+  buy << QStringLiteral("a beam of %1 with %2%3")
+             .arg(with(model::BeamLengthMm(in, shop.beamMarginMm)), count(holes, "hole", "holes"),
+                  holes < string.pieces ? QStringLiteral(", some shared by two strings")
+                                        : QString());
   sheet.shopping = QStringLiteral("to buy: ") + buy.join(QStringLiteral("; "));
   sheet.warnings = CrossingWarning(request, rows, unit) + EffectWarnings(request, rows, unit);
+  // A tape in 32nds sets a length up to 1/64 in off: more than a fine tolerance.
+  if (unit.fractions && rows.back().toleranceMm < StepMm(unit) / 2) {
+    sheet.warnings
+        << QStringLiteral(
+               "lengths in fractions are to the nearest 1/32 in, up to 1/64 in off, and pendulums "
+               "with a tolerance of \u00b1<1/64 drift more than %1 deg a cycle if set by them: set "
+               "those from the decimals of --format csv, or close, and tune them by their timings")
+               .arg(Plain(in.driftDeg));
+  }
   sheet.timing = QStringLiteral(
                      "to tune with a stopwatch whose timing may be off by %1 s (--timing-error): "
                      "time %2 for the tolerance, or film the row for a minute and measure it "
@@ -557,7 +595,7 @@ QString FormatTuning(const LengthsRequest& request) {
           {QStringLiteral("lower_bob_by"), t.lengthChangeMm / unit.mmPer},
           {QStringLiteral("lengthen_string_by"), t.stringChangeMm / unit.mmPer},
           {QStringLiteral("drift_now_deg"), t.driftNowDeg},
-          {QStringLiteral("drift_after_deg"), t.driftAfterDeg},
+          {QStringLiteral("drift_after_deg"), r.t.leave ? t.driftNowDeg : t.driftAfterDeg},
           {QStringLiteral("lower_bob_by_uncertainty"), r.t.lengthChangeUncertaintyMm / unit.mmPer},
           {QStringLiteral("drift_now_uncertainty_deg"), r.t.driftUncertaintyDeg},
           {QStringLiteral("verdict"), verdict(r)},
@@ -597,7 +635,7 @@ QString FormatTuning(const LengthsRequest& request) {
                          Fixed(t.lengthChangeMm / unit.mmPer, kFullDecimals),
                          Fixed(t.stringChangeMm / unit.mmPer, kFullDecimals),
                          Fixed(t.driftNowDeg, kFullDecimals),
-                         Fixed(t.driftAfterDeg, kFullDecimals),
+                         Fixed(r.t.leave ? t.driftNowDeg : t.driftAfterDeg, kFullDecimals),
                          Fixed(r.t.lengthChangeUncertaintyMm / unit.mmPer, kFullDecimals),
                          Fixed(r.t.driftUncertaintyDeg, kFullDecimals),
                          verdict(r),
@@ -613,11 +651,23 @@ QString FormatTuning(const LengthsRequest& request) {
                                      QStringLiteral("drift now"), QStringLiteral("after")}};
   for (const Timed& r : rows) {
     const model::Tuning& t = r.t.tuning;
+    const QString shownDeviation = Length(r.t.lengthChangeUncertaintyMm, unit);
     const QString deviation =
-        QStringLiteral(" \u00b1 ") + Length(r.t.lengthChangeUncertaintyMm, unit);
+        QStringLiteral(" \u00b1 ") + (shownDeviation == QLatin1String("0") && unit.fractions
+                                          ? QStringLiteral("<1/64")
+                                          : shownDeviation);
     QString change;
     QString string;
-    if (!r.decided) {
+    // Too few swings timed for the tolerance, but a change plainly needed: at least two
+    // deviations of it, which comes true 98 times in 100.
+    constexpr double kPlainDeviations = 2;
+    const bool plain =
+        std::abs(t.lengthChangeMm) > kPlainDeviations * r.t.lengthChangeUncertaintyMm;
+    if (!r.decided && plain) {
+      change = Change(t.lengthChangeMm, unit, "lower the bob", "raise the bob", "leave it");
+      change.insert(change.size() - unit.name.size() - 1, deviation);
+      change += QStringLiteral(", then time %1 swings").arg(r.swingsNeed);
+    } else if (!r.decided) {
       change = QStringLiteral("time %1 swings").arg(r.swingsNeed);
     } else if (r.t.leave) {
       change = QStringLiteral("leave it");
@@ -632,7 +682,7 @@ QString FormatTuning(const LengthsRequest& request) {
                      string,
                      Degrees(t.driftNowDeg).chopped(4) + QStringLiteral(" \u00b1 ") +
                          Fixed(r.t.driftUncertaintyDeg, 1) + QStringLiteral(" deg"),
-                     r.decided ? Degrees(t.driftAfterDeg) : QString()});
+                     r.decided ? Degrees(r.t.leave ? t.driftNowDeg : t.driftAfterDeg) : QString()});
   }
   // What the timings were measured against, so that a build tuned against another sheet shows:
   // the options as typed, and the inputs with the model. Then numbers to the right, words (the

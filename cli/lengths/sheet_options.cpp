@@ -158,9 +158,26 @@ void OptionReader::length(const char* name, LengthUnit unit, double minMm, bool 
                           : QStringLiteral("above %1 and at most %2").arg(min, max);
   }
   if (unit != LengthUnit::Mm) accepts += ' ' + shown.name;
-  double value = outMm / shown.mmPer;
-  decimal(name, minMm / shown.mmPer, minIncluded, maxMm / shown.mmPer, maxIncluded, accepts, value);
-  if (isSet(name)) outMm = value * shown.mmPer;
+  // Inches are measured in fractions: "3/4", "1-3/4" or "1 3/4".
+  static const QRegularExpression kFraction(
+      QRegularExpression::anchoredPattern("(?:([0-9]{1,6})[ -])?([0-9]{1,6})/([0-9]{1,6})"));
+  if (const QRegularExpressionMatch m = kFraction.match(value(name));
+      shown.fractions && isSet(name) && m.hasMatch()) {
+    const double of = m.captured(3).toDouble();
+    const double inches = m.captured(1).toDouble() + m.captured(2).toDouble() / of;
+    const double mm = inches * shown.mmPer;
+    if (of > 0 && (minIncluded ? mm >= minMm : mm > minMm) &&
+        (maxIncluded ? mm <= maxMm : mm < maxMm)) {
+      outMm = mm;
+    } else {
+      fail(QStringLiteral("--%1 must be a decimal number or a fraction %2").arg(name, accepts));
+    }
+    return;
+  }
+  double number = outMm / shown.mmPer;
+  decimal(name, minMm / shown.mmPer, minIncluded, maxMm / shown.mmPer, maxIncluded,
+          shown.fractions ? QStringLiteral("or a fraction ") + accepts : accepts, number);
+  if (isSet(name)) outMm = number * shown.mmPer;
 }
 
 void ReadSheetOptions(OptionReader& read, LengthsRequest& request) {

@@ -58,14 +58,20 @@ TEST(Workshop, NeighbouringVsCrossWhereTheHandCalculationSays) {
   EXPECT_EQ(clashes.front().longer, 1);
   EXPECT_EQ(clashes.front().shorter, 2);
   EXPECT_NEAR(clashes.front().depthMm, 245.2, 0.1);
-  // Pivots 5 spacings apart are 300 mm apart: their holes meet at the beam, and no further pair.
-  for (const StringClash& c : clashes) EXPECT_LE(c.shorter - c.longer, 5);
+  // Pivots 5 spacings apart are 300 mm apart: they share a hole and cross nowhere else, and no
+  // pair further apart meets at all.
+  for (const StringClash& c : clashes) EXPECT_LE(c.shorter - c.longer, 4);
+  EXPECT_EQ(HolesToDrill(v, rows), 30 - 10);
 }
 
 TEST(Workshop, ANarrowVMeetsNothingAndTheRemediesClearAWideOne) {
   SheetInputs narrow = VBuild();
   narrow.vSpreadMm = 40;
   EXPECT_TRUE(StringClashes(narrow, BuildSheet(narrow)).empty());
+  // A V as wide as the spacing hangs neighbours from one hole: they meet there, and nowhere else.
+  narrow.vSpreadMm = 60;
+  EXPECT_TRUE(StringClashes(narrow, BuildSheet(narrow)).empty());
+  EXPECT_EQ(HolesToDrill(narrow, BuildSheet(narrow)), 16);
 
   const SheetInputs wide = VBuild();
   const ClashRemedies remedies = RemediesFor(wide, 10);

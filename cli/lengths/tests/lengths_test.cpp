@@ -307,8 +307,8 @@ class LengthsTest : public QObject {
     QCOMPARE(warning.size(), 1);
     for (const char* words :
          {"neighbouring V strings cross, 245.18 mm below the beam for pendulums 1 and 2",
-          "up to 5 apart", "a V narrower than 60.00 mm at this spacing",
-          "a spacing wider than 300.00 mm, on a beam of 4560.00 mm",
+          "up to 4 apart", "caught on each other", "a V of at most 60.00 mm at this spacing",
+          "a spacing of at least 300.00 mm, on a beam of 4560.00 mm",
           "two rails would not do: a rail's own pendulums, 120.00 mm apart, still cross"}) {
       QVERIFY2(warning.front().contains(QLatin1String(words)), words);
     }
@@ -336,6 +336,12 @@ class LengthsTest : public QObject {
              qPrintable(railed.out));
     const Run narrow = Lengths({"--bob-diameter", "50", "--v-spread", "50", "--eye", "5"});
     QVERIFY(!narrow.out.contains(QStringLiteral("warning")));
+    // Regression: a V as wide as the spacing was said to cross 0.00 mm below the beam, where
+    // neighbours only share a hole: 6 V's on 7 holes.
+    const Run shared = Lengths({"--count", "6", "--v-spread", "40", "--spacing", "40"});
+    QVERIFY2(!shared.out.contains(QStringLiteral("warning")), qPrintable(shared.out));
+    QVERIFY2(shared.out.contains(QStringLiteral("with 7 holes, some shared by two strings")),
+             qPrintable(shared.out));
   }
 
   // --units in reads lengths in inches, and the text shows each length to the nearest 1/32 in, in
@@ -383,6 +389,17 @@ class LengthsTest : public QObject {
     // 1 in of beam beyond each end hole, the V's holes 12 in apart: 14 x 2 3/8 + 12 + 2 in.
     QVERIFY2(text.filter(QStringLiteral("cut it 47 1/4 in long")).size() == 1,
              qPrintable(text.join('\n')));
+    // Fractions as a tape reads them: 1-3/4 in is 44.45 mm.
+    const QJsonObject fraction =
+        QJsonDocument::fromJson(Lengths({"--units", "in", "--bob-diameter", "1-3/4", "--eye",
+                                         "1 1/8", "--format", "json"})
+                                    .out.toUtf8())[QStringLiteral("inputs")]
+            .toObject();
+    QCOMPARE(fraction[QStringLiteral("bob_diameter")].toDouble(), 1.75);
+    QCOMPARE(fraction[QStringLiteral("eye")].toDouble(), 1.125);
+    // Where a tolerance is finer than the tape, the sheet says how to set those lengths.
+    QVERIFY(text.filter(QStringLiteral("lengths in fractions are to the nearest 1/32 in")).size() ==
+            1);
   }
 
   // A 50 mm steel ball, 7850 kg/m^3 x pi / 6 x (0.05 m)^3 = 514 g, on two 0.5 mm nylon strings:
@@ -489,6 +506,29 @@ class LengthsTest : public QObject {
     // 0.2 s over 10 swings: a length unsure by 2 x 343.93 x 0.02 / 1.18 = 11.7 mm, a drift by
     // 360 x 51 x 0.02 / 1.18 = 311 degrees.
     QVERIFY2(Lines(run.out)[3].contains(QStringLiteral("\u00b1 31")), qPrintable(run.out));
+  }
+
+  // The change where it is plain before the tolerance is reached, and what a leave leaves.
+  // 65 swings in 59.5 s: a point pendulum g T^2 / 4 pi^2 = 208.22 mm long for T = 0.915385 s,
+  // against 211.73 mm, so 3.51 mm to lower; a deviation of 0.2 / 65 s in T is 2 x 208.22 x
+  // 0.003077 / 0.915385 = 1.40 mm of it; 2.5 deviations is plain. The tolerance at --drift 5
+  // takes 0.2 x 360 x 65 / (5 x 0.923077) = 1014 swings, to the next ten.
+  void tuningSaysWhatIsPlainAndWhatItLeaves() {
+    QTemporaryDir dir;
+    QFile timings(dir.filePath("timings.csv"));
+    QVERIFY(timings.open(QIODevice::WriteOnly));
+    timings.write("1,320,376.6\n15,65,59.5\n");
+    timings.close();
+    const QStringList strict = Lines(Lengths({"--drift", "5", "--tune", timings.fileName()}).out);
+    QCOMPARE(strict[0], QStringLiteral("tuning against the sheet of veltaro-lengths --drift 5"));
+    QVERIFY2(strict[4].contains(QStringLiteral("lower the bob 3.51 \u00b1 1.40 mm, then time 1020 "
+                                               "swings")),
+             qPrintable(strict[4]));
+    // Regression: "leave it" showed the drift of a change not made.
+    const QStringList lenient = Lines(Lengths({"--tune", timings.fileName()}).out);
+    QVERIFY2(lenient[3].contains(QStringLiteral("leave it")), qPrintable(lenient[3]));
+    QVERIFY2(lenient[3].endsWith(QStringLiteral("-6.3 \u00b1 9.7 deg  -6.3 deg")),
+             qPrintable(lenient[3]));
   }
 
   void refusesBadTimings_data() {
@@ -661,8 +701,12 @@ class LengthsTest : public QObject {
         << "--eye 500 mm is too long for pendulum 1 (51 swings): its tie point would be above "
            "the beam";
     QTest::newRow("units ft") << QStringList{"--units", "ft"} << "--units must be mm, cm or in";
-    QTest::newRow("v-spread in inches") << QStringList{"--units", "in", "--v-spread", "400"}
-                                        << "--v-spread must be a decimal number from 0 to 393.7 in";
+    QTest::newRow("v-spread in inches")
+        << QStringList{"--units", "in", "--v-spread", "400"}
+        << "--v-spread must be a decimal number or a fraction from 0 to 393.7 in";
+    QTest::newRow("a fraction of nothing")
+        << QStringList{"--units", "in", "--eye", "1/0"}
+        << "--eye must be a decimal number or a fraction from 0 to 39.37 in";
     QTest::newRow("a ball too large in inches")
         << QStringList{"--units", "in", "--bob-diameter", "12"}
         << "--bob-diameter 12 in does not fit pendulum 15 (65 swings); every pendulum takes a bob "
