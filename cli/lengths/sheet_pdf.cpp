@@ -291,7 +291,7 @@ void TableRow(Page& page, const TableLayout& layout, double y, const QStringList
 // asked for, when what comes next does not fit.
 class PageFlow {
  public:
-  PageFlow(QPdfWriter& writer, Page& page) : writer_(writer), page_(page) {}
+  explicit PageFlow(QPdfWriter& writer) : writer_(writer) {}
 
   QSizeF area() const { return writer_.pageLayout().paintRect(QPageLayout::Millimeter).size(); }
   double y = 0;
@@ -310,7 +310,6 @@ class PageFlow {
 
  private:
   QPdfWriter& writer_;
-  Page& page_;
 };
 
 // A mark to line one page up with the next: a cross in a circle.
@@ -534,7 +533,7 @@ QByteArray SheetPdf(const LengthsRequest& request, const std::vector<model::Shee
     error = QStringLiteral("no font to print with: install fonts-dejavu-core");
     return {};
   }
-  PageFlow flow(writer, page);
+  PageFlow flow(writer);
   const double width = flow.area().width();
   const ReadableSheet sheet = Readable(request, rows);
 
