@@ -95,19 +95,17 @@ bool DescriptionBox::canInsertFromMimeData(const QMimeData* source) const {
   return HasSomething(source) && QPlainTextEdit::canInsertFromMimeData(source);
 }
 
-// A paste or a drop brings what fits, and says so when that is not all.
+// A paste or a drop brings what fits, and says so when that is not all. The offer is read once:
+// on X11 each read waits for the program that owns the clipboard, in which time the clipboard may
+// change and the data it handed over be gone, so what is inserted is a copy of our own.
 void DescriptionBox::insertFromMimeData(const QMimeData* source) {
   if (!HasSomething(source)) return;
   const QString offered = source->text();
   const int room = Room();
-  if (offered.size() <= room) {
-    QPlainTextEdit::insertFromMimeData(source);
-    return;
-  }
   QMimeData fitting;
-  fitting.setText(Fitting(offered, room));
+  fitting.setText(offered.size() <= room ? offered : Fitting(offered, room));
   QPlainTextEdit::insertFromMimeData(&fitting);
-  ShowTextLimitNotice(this);
+  if (offered.size() > room) ShowTextLimitNotice(this);
 }
 
 int DescriptionBox::Room() const {

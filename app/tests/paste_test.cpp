@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QToolTip>
 
@@ -123,6 +124,34 @@ class PasteTest : public QObject {
 
   // A number after as many blanks as a field holds (blanks the whole-number rules allow) is read
   // whole and starts a run.
+  // Regression: the description read a paste twice, and on X11, where each read waits for the
+  // clipboard's owner, a clipboard that changed in between had its data gone by the second read:
+  // the program was killed in a random session. The offer is read once.
+  void theDescriptionReadsAPasteOnce() {
+    class CountedData : public QMimeData {
+     public:
+      mutable int reads = 0;  // of its text
+      QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+
+     protected:
+      // Qt asks for UTF-8 text first, and for plain text when none comes.
+      QVariant retrieveData(const QString& mimeType, QMetaType type) const override {
+        if (mimeType != QLatin1String("text/plain") || type.id() != QMetaType::QString) return {};
+        ++reads;
+        return QStringLiteral("a swing");
+      }
+    };
+    TestWindow window;
+    auto* box = Control<QPlainTextEdit>(window.form, "Memo3");
+    auto* offer = new CountedData;
+    QGuiApplication::clipboard()->setMimeData(offer);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    Paste(box, Gesture::CtrlV);
+    QCOMPARE(box->toPlainText(), QStringLiteral("a swing"));
+    QCOMPARE(offer->reads, 1);
+  }
+
   void aLongPasteIsReadWhole_data() {
     QTest::addColumn<QString>("control");
     QTest::newRow("count") << "LabeledEdit1";
