@@ -28,21 +28,25 @@ QString Written(const QString& name) {
 }  // namespace
 
 QString ParseCommandLine(QCommandLineParser& parser, const QStringList& arguments) {
-  if (!parser.parse(arguments)) return ParseErrorMessage(parser);
+  if (!parser.parse(arguments)) return ParseErrorMessage(parser, arguments);
   if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
   if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
   return {};
 }
 
-QString ParseErrorMessage(const QCommandLineParser& parser) {
+QString ParseErrorMessage(QCommandLineParser& parser, const QStringList& arguments) {
   if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
     return QStringLiteral("unknown option '%1'; see --help")
         .arg(ShownName(Written(unknown.first())));
   }
-  static const QRegularExpression kMissing(QStringLiteral("^Missing value after '(-*[^']+)'"));
-  if (const QRegularExpressionMatch missing = kMissing.match(parser.errorText());
-      missing.hasMatch()) {
-    return QStringLiteral("%1 needs a value; see --help").arg(missing.captured(1));
+  // A value option last, with nothing after it, is what the parser refuses when the command line
+  // without it parses. Told so, not by the parser's words: those are in the language of Qt's
+  // translations.
+  static const QRegularExpression kBareOption(
+      QRegularExpression::anchoredPattern(QStringLiteral("--?[A-Za-z][^=]*")));
+  if (arguments.size() > 1 && kBareOption.match(arguments.last()).hasMatch() &&
+      parser.parse(arguments.mid(0, arguments.size() - 1))) {
+    return QStringLiteral("%1 needs a value; see --help").arg(ShownName(arguments.last()));
   }
   QString text = parser.errorText();
   if (text.endsWith('.')) text.chop(1);

@@ -22,8 +22,9 @@ void AddCommonOptions(QCommandLineParser& parser);
 // exits; otherwise returns why the parser refused the command line, or an empty string.
 QString ParseCommandLine(QCommandLineParser& parser, const QStringList& arguments);
 
-// The one line that says why the parser refused the command line.
-QString ParseErrorMessage(const QCommandLineParser& parser);
+// The one line that says why the parser refused `arguments`, whatever language Qt's own messages
+// are in. May parse them again.
+QString ParseErrorMessage(QCommandLineParser& parser, const QStringList& arguments);
 
 // Why the command line is refused though the parser took it: an option given twice (refused
 // rather than one of its values chosen) that is not one of `repeatable`, or an argument that is no
