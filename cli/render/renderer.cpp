@@ -72,8 +72,6 @@ RenderOutcome Render(const RenderRequest& request,
       return outcome;
     }
   }
-  const RenderSound chimes(request);
-  const video::SoundTrack* sound = chimes.track();
   const QSize frameSize = FrameSizePx(request);
   const int64_t framePixels = static_cast<int64_t>(frameSize.width()) * frameSize.height();
   const double budget = request.memoryBytes.value_or(DefaultMemoryBudget(kFallbackBudgetBytes));
@@ -91,6 +89,9 @@ RenderOutcome Render(const RenderRequest& request,
     fitting = SplitOf(FormatOf(request.kind), request.quality, total, framePixels, --cores, budget);
   }
   const Split split = fitting.value_or(Split{});
+  // The chimes once the render is sure to go ahead: a render refused for memory makes none.
+  const RenderSound chimes(request);
+  const video::SoundTrack* sound = chimes.track();
   bool threadsShort = false;
   QString error =
       EncodeInParts(request, file, split.parts, split.threads, sound, progress, stop, threadsShort);
