@@ -231,13 +231,16 @@ MeasuredTuning TuneMeasured(const SheetInputs& inputs, int index, double periodS
   const Tuning longer = Tune(inputs, index, releaseS + deviationS, roundToMm);
   const Tuning shorter = Tune(inputs, index, releaseS - deviationS, roundToMm);
   const double toleranceMm = BuildSheet(inputs)[static_cast<size_t>(index - 1)].toleranceMm;
+  const bool leave = std::abs(tuning.lengthChangeMm) <= toleranceMm;
+  Tuning made = tuning;
+  if (leave) made.driftAfterDeg = tuning.driftNowDeg;  // left as it is, it drifts as it does
   return {
-      .tuning = tuning,
+      .tuning = made,
       .releasePeriodS = releaseS,
       .lengthChangeUncertaintyMm = std::abs(longer.lengthChangeMm - shorter.lengthChangeMm) / 2,
       .stringChangeUncertaintyMm = std::abs(longer.stringChangeMm - shorter.stringChangeMm) / 2,
       .driftUncertaintyDeg = std::abs(longer.driftNowDeg - shorter.driftNowDeg) / 2,
-      .leave = std::abs(tuning.lengthChangeMm) <= toleranceMm,
+      .leave = leave,
   };
 }
 

@@ -67,7 +67,7 @@ struct MeasuredTuning {
   double lengthChangeUncertaintyMm;  // one standard deviation of tuning.lengthChangeMm
   double stringChangeUncertaintyMm;  // of tuning.stringChangeMm
   double driftUncertaintyDeg;        // of tuning.driftNowDeg
-  bool leave;                        // the change is within the sheet's tolerance
+  bool leave;  // the change is within the sheet's tolerance: tuning.driftAfterDeg is the drift now
 };
 
 // Pendulum `index` (1 the longest) measured at `periodS` +/- `uncertaintyS`. Expects a period the

@@ -595,7 +595,7 @@ QString FormatTuning(const LengthsRequest& request) {
           {QStringLiteral("lower_bob_by"), t.lengthChangeMm / unit.mmPer},
           {QStringLiteral("lengthen_string_by"), t.stringChangeMm / unit.mmPer},
           {QStringLiteral("drift_now_deg"), t.driftNowDeg},
-          {QStringLiteral("drift_after_deg"), r.t.leave ? t.driftNowDeg : t.driftAfterDeg},
+          {QStringLiteral("drift_after_deg"), t.driftAfterDeg},
           {QStringLiteral("lower_bob_by_uncertainty"), r.t.lengthChangeUncertaintyMm / unit.mmPer},
           {QStringLiteral("drift_now_uncertainty_deg"), r.t.driftUncertaintyDeg},
           {QStringLiteral("verdict"), verdict(r)},
@@ -635,7 +635,7 @@ QString FormatTuning(const LengthsRequest& request) {
                          Fixed(t.lengthChangeMm / unit.mmPer, kFullDecimals),
                          Fixed(t.stringChangeMm / unit.mmPer, kFullDecimals),
                          Fixed(t.driftNowDeg, kFullDecimals),
-                         Fixed(r.t.leave ? t.driftNowDeg : t.driftAfterDeg, kFullDecimals),
+                         Fixed(t.driftAfterDeg, kFullDecimals),
                          Fixed(r.t.lengthChangeUncertaintyMm / unit.mmPer, kFullDecimals),
                          Fixed(r.t.driftUncertaintyDeg, kFullDecimals),
                          verdict(r),
@@ -682,7 +682,7 @@ QString FormatTuning(const LengthsRequest& request) {
                      string,
                      Degrees(t.driftNowDeg).chopped(4) + QStringLiteral(" \u00b1 ") +
                          Fixed(r.t.driftUncertaintyDeg, 1) + QStringLiteral(" deg"),
-                     r.decided ? Degrees(r.t.leave ? t.driftNowDeg : t.driftAfterDeg) : QString()});
+                     r.decided ? Degrees(t.driftAfterDeg) : QString()});
   }
   // What the timings were measured against, so that a build tuned against another sheet shows:
   // the options as typed, and the inputs with the model. Then numbers to the right, words (the
