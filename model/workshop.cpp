@@ -7,6 +7,8 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <string>
+#include <utility>
 
 namespace veltaro::model {
 
@@ -119,15 +121,25 @@ std::vector<double> HolesMm(const SheetInputs& inputs, const SheetRow& row, doub
   return {marginMm + row.placeMm};
 }
 
-int HolesToDrill(const SheetInputs& inputs, const std::vector<SheetRow>& rows) {
-  std::vector<double> holes;
+std::vector<BeamHole> BeamHoles(const SheetInputs& inputs, const std::vector<SheetRow>& rows,
+                                double marginMm) {
+  std::vector<BeamHole> holes;
   for (const SheetRow& row : rows) {
-    for (const double at : HolesMm(inputs, row, 0)) holes.push_back(at);
+    const std::vector<double> at = HolesMm(inputs, row, marginMm);
+    for (size_t h = 0; h < at.size(); ++h) {
+      const std::string side = at.size() > 1 ? std::string(1, "ab"[h]) : std::string();
+      holes.push_back({at[h], {std::to_string(row.index) + side}});
+    }
   }
-  std::sort(holes.begin(), holes.end());
-  int distinct = 0;
-  for (size_t h = 0; h < holes.size(); ++h) {
-    distinct += h == 0 || holes[h] - holes[h - 1] >= kSameHoleMm;
+  std::stable_sort(holes.begin(), holes.end(),
+                   [](const BeamHole& a, const BeamHole& b) { return a.atMm < b.atMm; });
+  std::vector<BeamHole> distinct;
+  for (BeamHole& hole : holes) {
+    if (!distinct.empty() && hole.atMm - distinct.back().atMm < kSameHoleMm) {
+      distinct.back().strings.push_back(hole.strings.front());
+    } else {
+      distinct.push_back(std::move(hole));
+    }
   }
   return distinct;
 }

@@ -8,6 +8,7 @@
 #include "physical_constants.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace veltaro::model {
@@ -23,9 +24,16 @@ struct Workshop {
 // Holes along the beam, from its left end, for pendulum `row`: its pivot, or a V's two.
 std::vector<double> HolesMm(const SheetInputs& inputs, const SheetRow& row, double marginMm);
 
-// The holes to drill in all: a V as wide as a whole number of spacings shares its holes with
-// its neighbours', one hole for two strings.
-int HolesToDrill(const SheetInputs& inputs, const std::vector<SheetRow>& rows);
+// A hole to drill, from the beam's left end, and the strings through it, named by pendulum and,
+// for a V, a for its left string and b for its right: "1b", "6a". A V as wide as a whole number
+// of spacings shares its holes with its neighbours', one hole for two strings.
+struct BeamHole {
+  double atMm;
+  std::vector<std::string> strings;
+};
+// Every hole once, from the left end.
+std::vector<BeamHole> BeamHoles(const SheetInputs& inputs, const std::vector<SheetRow>& rows,
+                                double marginMm);
 
 // The beam to cut: the end holes and a margin at each end.
 double BeamLengthMm(const SheetInputs& inputs, double marginMm);

@@ -533,7 +533,7 @@ ReadableSheet Readable(const LengthsRequest& request, const std::vector<model::S
   if (in.eyeMm > 0) {
     buy << QStringLiteral("%1 of %2").arg(count(in.count, "eye", "eyes"), with(in.eyeMm));
   }
-  const int holes = model::HolesToDrill(in, rows);
+  const int holes = static_cast<int>(model::BeamHoles(in, rows, shop.beamMarginMm).size());
   buy << QStringLiteral("a beam of %1 with %2%3")
              .arg(with(model::BeamLengthMm(in, shop.beamMarginMm)), count(holes, "hole", "holes"),
                   holes < string.pieces ? QStringLiteral(", some shared by two strings")

@@ -42,9 +42,8 @@ constexpr double kTemplateOverlapMm = 20;  // of each template page with the nex
 constexpr double kTemplateBeamMm = 40;     // the beam as the template draws it, across
 constexpr double kTemplateTextMm = 14;     // the heading and how to use the pages
 constexpr double kTemplateRulerMm = 14;    // the check ruler, at the foot
-constexpr double kSameHoleMm = 0.01;
-constexpr double kHeaderRows = 1.6;  // the table's header, in rows
-constexpr double kJoinEdgeMm = 8;    // within the overlap's half, so the next page shows it
+constexpr double kHeaderRows = 1.6;        // the table's header, in rows
+constexpr double kJoinEdgeMm = 8;          // within the overlap's half, so the next page shows it
 const QString kTuned = QStringLiteral("tuned");
 const QColor kInk(0x20, 0x20, 0x20);
 const QColor kShade(0xee, 0xee, 0xee);  // every other row, to follow a line across
@@ -358,30 +357,16 @@ bool Template(PageFlow& flow, Page& page, const LengthsRequest& request,
   const model::SheetInputs& in = request.inputs;
   const ShownUnit unit = UnitOf(request.unit);
   const double beamMm = model::BeamLengthMm(in, request.workshop.beamMarginMm);
+  // A shared hole is marked once, named "1b/6a".
   struct Hole {
     double atMm;
     QString name;
   };
   std::vector<Hole> holes;
-  for (const model::SheetRow& row : rows) {
-    const std::vector<double> at = model::HolesMm(in, row, request.workshop.beamMarginMm);
-    for (size_t h = 0; h < at.size(); ++h) {
-      holes.push_back(
-          {at[h], QString::number(row.index) +
-                      (at.size() > 1 ? QLatin1String(h == 0 ? "a" : "b") : QLatin1String())});
-    }
-  }
-  // Holes in one place (a V as wide as five spacings shares its holes) are marked once, named
-  // "1b/6a".
-  std::sort(holes.begin(), holes.end(),
-            [](const Hole& a, const Hole& b) { return a.atMm < b.atMm; });
-  for (size_t h = 1; h < holes.size();) {
-    if (holes[h].atMm - holes[h - 1].atMm < kSameHoleMm) {
-      holes[h - 1].name += '/' + holes[h].name;
-      holes.erase(holes.begin() + static_cast<std::ptrdiff_t>(h));
-    } else {
-      ++h;
-    }
+  for (const model::BeamHole& hole : model::BeamHoles(in, rows, request.workshop.beamMarginMm)) {
+    QStringList names;
+    for (const std::string& string : hole.strings) names << QString::fromStdString(string);
+    holes.push_back({hole.atMm, names.join('/')});
   }
   if (!flow.next(QPageLayout::Landscape)) return false;
   const QSizeF area = flow.area();

@@ -61,7 +61,7 @@ TEST(Workshop, NeighbouringVsCrossWhereTheHandCalculationSays) {
   // Pivots 5 spacings apart are 300 mm apart: they share a hole and cross nowhere else, and no
   // pair further apart meets at all.
   for (const StringClash& c : clashes) EXPECT_LE(c.shorter - c.longer, 4);
-  EXPECT_EQ(HolesToDrill(v, rows), 30 - 10);
+  EXPECT_EQ(BeamHoles(v, rows, 30).size(), 30u - 10);
 }
 
 TEST(Workshop, ANarrowVMeetsNothingAndTheRemediesClearAWideOne) {
@@ -71,7 +71,7 @@ TEST(Workshop, ANarrowVMeetsNothingAndTheRemediesClearAWideOne) {
   // A V as wide as the spacing hangs neighbours from one hole: they meet there, and nowhere else.
   narrow.vSpreadMm = 60;
   EXPECT_TRUE(StringClashes(narrow, BuildSheet(narrow)).empty());
-  EXPECT_EQ(HolesToDrill(narrow, BuildSheet(narrow)), 16);
+  EXPECT_EQ(BeamHoles(narrow, BuildSheet(narrow), 30).size(), 16u);
 
   const SheetInputs wide = VBuild();
   const ClashRemedies remedies = RemediesFor(wide, 10);
