@@ -157,8 +157,8 @@ std::vector<StringClash> StringClashes(const SheetInputs& inputs,
   return ClashesAt(inputs, rows, inputs.vSpreadMm, SpacingMm(inputs));
 }
 
-ClashRemedies RemediesFor(const SheetInputs& inputs, double swingDeg) {
-  const std::vector<SheetRow> rows = BuildSheet(inputs);
+ClashRemedies RemediesFor(const SheetInputs& inputs, const std::vector<SheetRow>& rows,
+                          double swingDeg) {
   const double spread = inputs.vSpreadMm;
   const double spacing = SpacingMm(inputs);
   const auto clearAt = [&](double s, double p) { return ClashesAt(inputs, rows, s, p).empty(); };

@@ -68,7 +68,8 @@ struct ClashRemedies {
   double railGapMm;
   double swingDeg;
 };
-ClashRemedies RemediesFor(const SheetInputs& inputs, double swingDeg);
+ClashRemedies RemediesFor(const SheetInputs& inputs, const std::vector<SheetRow>& rows,
+                          double swingDeg);
 
 // The string to buy: each string of each pendulum, cut with the knots' allowance.
 struct StringToBuy {

@@ -135,7 +135,7 @@ QString Json(const LengthsRequest& request, const std::vector<model::SheetRow>& 
   }
   sheet.insert(QStringLiteral("crossings"), crossings);
   if (!crossings.isEmpty()) {
-    const model::ClashRemedies r = model::RemediesFor(in, SwingDeg(in));
+    const model::ClashRemedies r = model::RemediesFor(in, rows, SwingDeg(in));
     QJsonObject remedies{{QStringLiteral("spread_below"), r.widestSpreadMm / unit.mmPer},
                          {QStringLiteral("spacing_above"), r.closestSpacingMm / unit.mmPer}};
     if (r.railsClear) {
@@ -318,7 +318,7 @@ QStringList CrossingWarning(const LengthsRequest& request, const std::vector<mod
       where += QStringLiteral(", and so do those of pendulums up to %1 apart").arg(farthest);
     }
   }
-  const model::ClashRemedies r = model::RemediesFor(in, SwingDeg(in));
+  const model::ClashRemedies r = model::RemediesFor(in, rows, SwingDeg(in));
   const double beamMm = model::BeamLengthMm(in, request.workshop.beamMarginMm) +
                         (in.count - 1) * (r.closestSpacingMm - model::SpacingMm(in));
   QString rails;

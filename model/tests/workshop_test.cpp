@@ -74,7 +74,7 @@ TEST(Workshop, ANarrowVMeetsNothingAndTheRemediesClearAWideOne) {
   EXPECT_EQ(BeamHoles(narrow, BuildSheet(narrow), 30).size(), 16u);
 
   const SheetInputs wide = VBuild();
-  const ClashRemedies remedies = RemediesFor(wide, 10);
+  const ClashRemedies remedies = RemediesFor(wide, BuildSheet(wide), 10);
   // Facing strings start apart, and draw apart below, while the V is narrower than the spacing.
   EXPECT_NEAR(remedies.widestSpreadMm, 60, 0.01);
   EXPECT_NEAR(remedies.closestSpacingMm, 300, 0.01);
@@ -89,7 +89,7 @@ TEST(Workshop, ANarrowVMeetsNothingAndTheRemediesClearAWideOne) {
   EXPECT_FALSE(remedies.railsClear);
   SheetInputs railed = VBuild();
   railed.vSpreadMm = 100;
-  const ClashRemedies rails = RemediesFor(railed, 10);
+  const ClashRemedies rails = RemediesFor(railed, BuildSheet(railed), 10);
   EXPECT_TRUE(rails.railsClear);
   // Neighbours 1 and 2 cross deepest; swung 10 degrees apart either way, they close by 2 h sin.
   const std::vector<SheetRow> rows = BuildSheet(railed);
