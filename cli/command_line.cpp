@@ -71,21 +71,33 @@ QString StrayArgument(const QCommandLineParser& parser) {
       .arg(ShownName(parser.positionalArguments().first()));
 }
 
+std::optional<long long> WholeNumberIn(const QString& text) {
+  static const QRegularExpression kWhole(QRegularExpression::anchoredPattern("[+-]?[0-9]+"));
+  bool ok = kWhole.match(text).hasMatch();
+  const qlonglong value = ok ? text.toLongLong(&ok) : 0;
+  if (!ok) return std::nullopt;
+  return value;
+}
+
+std::optional<double> DecimalNumberIn(const QString& text) {
+  static const QRegularExpression kDecimal(
+      QRegularExpression::anchoredPattern("[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)"));
+  if (!kDecimal.match(text).hasMatch()) return std::nullopt;
+  return text.toDouble();
+}
+
 QString ReadWholeOption(const QCommandLineParser& parser, const char* name, int min, int max,
                         int& out) {
   const QString option = QString::fromLatin1(name);
   if (!parser.isSet(option)) return {};
-  static const QRegularExpression kWhole(QRegularExpression::anchoredPattern("[+-]?[0-9]+"));
-  const QString text = parser.value(option);
-  bool ok = kWhole.match(text).hasMatch();
-  const qlonglong value = ok ? text.toLongLong(&ok) : 0;
-  if (!ok || value < min || value > max) {
+  const std::optional<long long> value = WholeNumberIn(parser.value(option));
+  if (!value || *value < min || *value > max) {
     return QStringLiteral("--%1 must be a whole number from %2 to %3")
         .arg(option)
         .arg(min)
         .arg(max);
   }
-  out = static_cast<int>(value);
+  out = static_cast<int>(*value);
   return {};
 }
 

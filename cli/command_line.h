@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 
 namespace veltaro::cli {
@@ -31,6 +32,14 @@ QString ParseErrorMessage(QCommandLineParser& parser, const QStringList& argumen
 // option. Empty when neither.
 QString RepeatedOption(const QCommandLineParser& parser, const QStringList& repeatable = {});
 QString StrayArgument(const QCommandLineParser& parser);
+
+// A whole number written as digits with an optional sign, nothing else, within a long long's
+// range; none otherwise.
+std::optional<long long> WholeNumberIn(const QString& text);
+
+// A decimal number written as digits with at most one point and an optional sign: no exponent,
+// no nan or inf, no blanks; none otherwise. Digits beyond a double's range read as infinite.
+std::optional<double> DecimalNumberIn(const QString& text);
 
 // Reads option `name`, if given, as a whole number from min to max (digits with an optional sign,
 // nothing else) into `out`. Returns why not, or an empty string.

@@ -109,27 +109,24 @@ class TimingLines {
 
 // One field of a timing: a whole number in a range, or seconds above 0; why not, or empty.
 QString WholeField(const QString& text, const char* what, int min, int max, int& out) {
-  static const QRegularExpression kWhole(QRegularExpression::anchoredPattern("[+-]?[0-9]+"));
-  bool ok = kWhole.match(text).hasMatch();
-  const long long value = ok ? text.toLongLong(&ok) : 0;
-  if (!ok || value < min || value > max) {
+  const std::optional<long long> value = WholeNumberIn(text);
+  if (!value || *value < min || *value > max) {
     return QStringLiteral("%1 must be a whole number from %2 to %3, not \"%4\"")
         .arg(QLatin1String(what))
         .arg(min)
         .arg(max)
         .arg(text);
   }
-  out = static_cast<int>(value);
+  out = static_cast<int>(*value);
   return {};
 }
 
 QString SecondsField(const QString& text, double max, double& out) {
-  static const QRegularExpression kDecimal(
-      QRegularExpression::anchoredPattern("[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)"));
-  if (!kDecimal.match(text).hasMatch()) {
+  const std::optional<double> seconds = DecimalNumberIn(text);
+  if (!seconds) {
     return QStringLiteral("seconds must be a decimal number, such as 11.765, not \"%1\"").arg(text);
   }
-  const double value = text.toDouble();
+  const double value = *seconds;
   if (!(value > 0)) return QStringLiteral("seconds must be above 0, not %1").arg(text);
   if (value > max) {
     return QStringLiteral("seconds must be at most %1, not %2").arg(Plain(max), text);

@@ -129,14 +129,11 @@ void OptionReader::whole(const char* name, int min, int max, int& out) {
 
 void OptionReader::decimal(const char* name, double min, bool minIncluded, double max,
                            bool maxIncluded, const QString& accepts, double& out) {
-  static const QRegularExpression kDecimal(
-      QRegularExpression::anchoredPattern("[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)"));
   if (!isSet(name)) return;
-  const QString text = value(name);
-  bool ok = kDecimal.match(text).hasMatch();
-  const double number = ok ? text.toDouble(&ok) : 0;
-  ok = ok && std::isfinite(number) && (minIncluded ? number >= min : number > min) &&
-       (maxIncluded ? number <= max : number < max);
+  const std::optional<double> read = DecimalNumberIn(value(name));
+  const double number = read.value_or(0);
+  const bool ok = read && std::isfinite(number) && (minIncluded ? number >= min : number > min) &&
+                  (maxIncluded ? number <= max : number < max);
   if (!ok) {
     fail(QStringLiteral("--%1 must be a decimal number %2").arg(name, accepts));
     return;
