@@ -27,6 +27,18 @@ QString Fixed(double value, int decimals) {
   return QString::number(value, 'f', decimals);
 }
 
+// "1 pendulum", "15 pendulums".
+QString Counted(int n, const char* one, const char* many) {
+  return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+}
+
+// A length that may be finer than a tape's step: in fractions, one that rounds to nothing and is
+// not nothing reads "<1/64".
+QString FineLength(double mm, const ShownUnit& unit) {
+  const QString shown = Length(mm, unit);
+  return unit.fractions && shown == QLatin1String("0") && mm > 0 ? QStringLiteral("<1/64") : shown;
+}
+
 // The swing either side the strings' clearance is worked out for: the release's, or a classroom's
 // for small swings.
 // Under the longest ball, above the frame's base: 20 mm, or 3/4 in.
@@ -216,13 +228,10 @@ QString ModelName(const model::SheetInputs& in) {
 QString InputsLine(const LengthsRequest& request) {
   const ShownUnit unit = UnitOf(request.unit);
   const model::SheetInputs& in = request.inputs;
-  const auto count = [](int n, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-  };
   return QStringLiteral(
              "%1, longest %2 per %3 s cycle, g %4 m/s^2 (%5), release %6 deg, bob diameter "
              "%7 %8, eye %9 %8, V spread %10 %8, spacing %11 %8, drift %12 deg, %13")
-      .arg(count(in.count, "pendulum", "pendulums"), count(in.longest, "swing", "swings"),
+      .arg(Counted(in.count, "pendulum", "pendulums"), Counted(in.longest, "swing", "swings"),
            Plain(in.cycleS), Plain(in.gravityMPerS2), GravitySource(request), Plain(in.releaseDeg),
            Plain(in.bobDiameterMm / unit.mmPer), unit.name, Plain(in.eyeMm / unit.mmPer))
       .arg(Plain(in.vSpreadMm / unit.mmPer), Plain(model::SpacingMm(in) / unit.mmPer),
@@ -469,13 +478,7 @@ ReadableSheet Readable(const LengthsRequest& request, const std::vector<model::S
   const model::Workshop& shop = request.workshop;
   const auto length = [&](double mm) { return Length(mm, unit); };
   const auto with = [&](double mm) { return length(mm) + ' ' + unit.name; };
-  // A tolerance finer than the tape's step still says that it is not nothing.
-  const auto tolerance = [&](double mm) {
-    const QString shown = length(mm);
-    return QStringLiteral("\u00b1") + (unit.fractions && shown == QLatin1String("0") && mm > 0
-                                           ? QStringLiteral("<1/64")
-                                           : shown);
-  };
+  const auto tolerance = [&](double mm) { return QStringLiteral("\u00b1") + FineLength(mm, unit); };
   ReadableSheet sheet;
   sheet.inputs = InputsLine(request);
   const QString u = QStringLiteral(" (%1)").arg(unit.name);
@@ -519,23 +522,21 @@ ReadableSheet Readable(const LengthsRequest& request, const std::vector<model::S
     return unit.fractions ? QString::number(mm / kMmPerFoot, 'f', 1) + QStringLiteral(" ft")
                           : QString::number(mm / 1000, 'f', 2) + QStringLiteral(" m");
   };
-  const auto count = [](int n, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-  };
   QStringList buy = {
       QStringLiteral("%1, %2 in all (%3 hanging and %4 a string for knots, --knot-allowance), "
                      "each cut to its string and %4")
-          .arg(count(string.pieces, "string", "strings"), reel(string.cutMm),
+          .arg(Counted(string.pieces, "string", "strings"), reel(string.cutMm),
                reel(string.hangingMm), with(shop.knotAllowanceMm))};
-  buy << (in.bobDiameterMm > 0 ? QStringLiteral("%1 of %2")
-                                     .arg(count(in.count, "ball", "balls"), with(in.bobDiameterMm))
-                               : count(in.count, "bob", "bobs"));
+  buy << (in.bobDiameterMm > 0
+              ? QStringLiteral("%1 of %2")
+                    .arg(Counted(in.count, "ball", "balls"), with(in.bobDiameterMm))
+              : Counted(in.count, "bob", "bobs"));
   if (in.eyeMm > 0) {
-    buy << QStringLiteral("%1 of %2").arg(count(in.count, "eye", "eyes"), with(in.eyeMm));
+    buy << QStringLiteral("%1 of %2").arg(Counted(in.count, "eye", "eyes"), with(in.eyeMm));
   }
   const int holes = static_cast<int>(model::BeamHoles(in, rows, shop.beamMarginMm).size());
   buy << QStringLiteral("a beam of %1 with %2%3")
-             .arg(with(model::BeamLengthMm(in, shop.beamMarginMm)), count(holes, "hole", "holes"),
+             .arg(with(model::BeamLengthMm(in, shop.beamMarginMm)), Counted(holes, "hole", "holes"),
                   holes < string.pieces ? QStringLiteral(", some shared by two strings")
                                         : QString());
   sheet.shopping = QStringLiteral("to buy: ") + buy.join(QStringLiteral("; "));
@@ -651,11 +652,13 @@ QString FormatTuning(const LengthsRequest& request) {
                                      QStringLiteral("drift now"), QStringLiteral("after")}};
   for (const Timed& r : rows) {
     const model::Tuning& t = r.t.tuning;
-    const QString shownDeviation = Length(r.t.lengthChangeUncertaintyMm, unit);
-    const QString deviation =
-        QStringLiteral(" \u00b1 ") + (shownDeviation == QLatin1String("0") && unit.fractions
-                                          ? QStringLiteral("<1/64")
-                                          : shownDeviation);
+    // "lower the bob 0.84 \u00b1 0.11 mm"
+    const auto lengthChange = [&] {
+      QString change = Change(t.lengthChangeMm, unit, "lower the bob", "raise the bob", "leave it");
+      change.insert(change.size() - unit.name.size() - 1,
+                    QStringLiteral(" \u00b1 ") + FineLength(r.t.lengthChangeUncertaintyMm, unit));
+      return change;
+    };
     QString change;
     QString string;
     // Too few swings timed for the tolerance, but a change plainly needed: at least two
@@ -664,17 +667,14 @@ QString FormatTuning(const LengthsRequest& request) {
     const bool plain =
         std::abs(t.lengthChangeMm) > kPlainDeviations * r.t.lengthChangeUncertaintyMm;
     if (!r.decided && plain) {
-      change = Change(t.lengthChangeMm, unit, "lower the bob", "raise the bob", "leave it");
-      change.insert(change.size() - unit.name.size() - 1, deviation);
-      change += QStringLiteral(", then time %1 swings").arg(r.swingsNeed);
+      change = lengthChange() + QStringLiteral(", then time %1 swings").arg(r.swingsNeed);
     } else if (!r.decided) {
       change = QStringLiteral("time %1 swings").arg(r.swingsNeed);
     } else if (r.t.leave) {
       change = QStringLiteral("leave it");
       string = QStringLiteral("as it is");
     } else {
-      change = Change(t.lengthChangeMm, unit, "lower the bob", "raise the bob", "leave it");
-      change.insert(change.size() - unit.name.size() - 1, deviation);
+      change = lengthChange();
       string = Change(t.stringChangeMm, unit, "longer by", "shorter by", "as it is");
     }
     cells.push_back({QString::number(t.index), QString::number(t.swings),
