@@ -23,8 +23,6 @@ double Radians(double degrees) {
   return degrees * std::numbers::pi / 180;
 }
 
-// A solid sphere's radius of gyration about its centre, squared, over its radius squared.
-constexpr double kSphereGyrationShare = 2.0 / 5;
 // Pivots of point bobs stand this far apart; a ball's pivots, this much more than its diameter.
 constexpr double kPointSpacingMm = 25;
 constexpr double kBallClearanceMm = 10;

@@ -18,6 +18,9 @@ inline constexpr double kGravityMPerS2 = kGravityCmPerS2 / 100.0;
 // Seconds in a minute, single precision as the row's periods take it.
 inline constexpr float kSecondsPerMinute = 60.0f;
 
+// A solid sphere's radius of gyration about its centre, squared, over its radius squared.
+inline constexpr double kSphereGyrationShare = 2.0 / 5;
+
 // What the build sheet assumes of the materials of a real build: a ball's density in kg/m^3, and
 // a string's Young's modulus, in GPa, from its stiffest to its stretchiest (a monofilament's
 // modulus varies with its make and its age), and density in kg/m^3.

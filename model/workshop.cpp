@@ -18,7 +18,6 @@ constexpr double kMmPerM = 1000;
 constexpr double kGPerKg = 1000;
 constexpr double kPaPerGPa = 1e9;
 constexpr double kDegreesPerTurn = 360;
-constexpr double kSphereGyrationShare = 2.0 / 5;
 constexpr int kHalvings = 60;  // bisections: far below any length a workshop can set
 constexpr double kAtTheBeamMm = 1e-6;
 constexpr double kSameHoleMm = 0.01;
@@ -53,7 +52,7 @@ struct Hanging {
 
 Hanging HangingOf(const SheetInputs& in, const SheetRow& row, double spreadMm, double spacingMm) {
   const double x = (row.index - 1) * spacingMm;
-  const Point tie{x, row.lengthMm - in.bobDiameterMm / 2 - in.eyeMm};
+  const Point tie{x, row.lengthMm - MinimumLengthMm(in)};
   Hanging h{row.index, {}};
   if (spreadMm > 0) {
     h.strings = {{{x - spreadMm / 2, 0}, tie}, {{x + spreadMm / 2, 0}, tie}};
@@ -208,10 +207,10 @@ std::vector<StringEffect> StringEffects(const SheetInputs& inputs,
   const double ballKg = *workshop.ballMassG / kGPerKg;
   const double areaM2 = std::numbers::pi / 4 * std::pow(workshop.stringDiameterMm / kMmPerM, 2);
   const int strings = StringsOf(inputs);
-  const double hingeMm = inputs.bobDiameterMm / 2 + inputs.eyeMm;
   const double k2 = kSphereGyrationShare * std::pow(inputs.bobDiameterMm / 2 / kMmPerM, 2);
   for (const SheetRow& row : rows) {
-    const double dropM = (row.lengthMm - hingeMm) / kMmPerM;  // beam to tie point, vertically
+    const double dropM =
+        (row.lengthMm - MinimumLengthMm(inputs)) / kMmPerM;  // beam to tie point, vertically
     const double stringM = row.stringMm / kMmPerM;
     // Each string carries its share of the ball's weight along itself: 1 / cos of its slope.
     const double tensionN = ballKg * inputs.gravityMPerS2 / strings * stringM / dropM;
