@@ -212,9 +212,9 @@ void ReadWorkshopOptions(OptionReader& read, LengthsRequest& request) {
   model::Workshop& shop = request.workshop;
   if (request.unit == LengthUnit::In) {
     // Round figures for a tape in inches: 1 in of beam, 2 in of string for knots.
-    constexpr double kMmPerInch = 25.4;
-    shop.beamMarginMm = kMmPerInch;
-    shop.knotAllowanceMm = 2 * kMmPerInch;
+    const double inch = UnitOf(LengthUnit::In).mmPer;
+    shop.beamMarginMm = inch;
+    shop.knotAllowanceMm = 2 * inch;
   }
   read.length("beam-margin", request.unit, 0, true, kMaxAllowanceMm, true, shop.beamMarginMm);
   read.length("knot-allowance", request.unit, 0, true, kMaxAllowanceMm, true, shop.knotAllowanceMm);

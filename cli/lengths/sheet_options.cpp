@@ -211,8 +211,8 @@ void ReadSheetOptions(OptionReader& read, LengthsRequest& request) {
   read.length("spacing", unit, 0, false, kMaxSpacingMm, true, in.spacingMm);
   // In inches, pivots stand a round figure apart: the ball and 3/8 in, or 1 in for points.
   if (unit == LengthUnit::In && !read.isSet("spacing")) {
-    constexpr double kMmPerInch = 25.4;
-    in.spacingMm = in.bobDiameterMm > 0 ? in.bobDiameterMm + kMmPerInch * 3 / 8 : kMmPerInch;
+    const double inch = UnitOf(LengthUnit::In).mmPer;
+    in.spacingMm = in.bobDiameterMm > 0 ? in.bobDiameterMm + inch * 3 / 8 : inch;
   }
   in.rigid = read.isSet("rigid");
   read.decimal("drift", kMinDriftDeg, true, kMaxDriftDeg, true, QStringLiteral("from 0.1 to 90"),
