@@ -155,26 +155,25 @@ void OptionReader::length(const char* name, LengthUnit unit, double minMm, bool 
                           : QStringLiteral("above %1 and at most %2").arg(min, max);
   }
   if (unit != LengthUnit::Mm) accepts += ' ' + shown.name;
+  if (!isSet(name)) return;
+  const QString text = value(name);
+  std::optional<double> number = DecimalNumberIn(text);
   // Inches are measured in fractions: "3/4", "1-3/4" or "1 3/4".
   static const QRegularExpression kFraction(
       QRegularExpression::anchoredPattern("(?:([0-9]{1,6})[ -])?([0-9]{1,6})/([0-9]{1,6})"));
-  if (const QRegularExpressionMatch m = kFraction.match(value(name));
-      shown.fractions && isSet(name) && m.hasMatch()) {
-    const double of = m.captured(3).toDouble();
-    const double inches = m.captured(1).toDouble() + m.captured(2).toDouble() / of;
-    const double mm = inches * shown.mmPer;
-    if (of > 0 && (minIncluded ? mm >= minMm : mm > minMm) &&
-        (maxIncluded ? mm <= maxMm : mm < maxMm)) {
-      outMm = mm;
-    } else {
-      fail(QStringLiteral("--%1 must be a decimal number or a fraction %2").arg(name, accepts));
-    }
+  if (const QRegularExpressionMatch m = kFraction.match(text);
+      shown.fractions && m.hasMatch() && m.captured(3).toDouble() > 0) {
+    number = m.captured(1).toDouble() + m.captured(2).toDouble() / m.captured(3).toDouble();
+  }
+  const double mm = number.value_or(0) * shown.mmPer;
+  if (!number || !std::isfinite(mm) || !(minIncluded ? mm >= minMm : mm > minMm) ||
+      !(maxIncluded ? mm <= maxMm : mm < maxMm)) {
+    fail(QStringLiteral("--%1 must be a decimal number %2%3")
+             .arg(QLatin1String(name),
+                  shown.fractions ? QStringLiteral("or a fraction ") : QString(), accepts));
     return;
   }
-  double number = outMm / shown.mmPer;
-  decimal(name, minMm / shown.mmPer, minIncluded, maxMm / shown.mmPer, maxIncluded,
-          shown.fractions ? QStringLiteral("or a fraction ") + accepts : accepts, number);
-  if (isSet(name)) outMm = number * shown.mmPer;
+  outMm = mm;
 }
 
 void ReadSheetOptions(OptionReader& read, LengthsRequest& request) {
