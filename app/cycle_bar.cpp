@@ -21,23 +21,23 @@ constexpr double kCycleEndS = model::kCycleS - 1e-6;
 // A moment's name short enough to stand beside the next, five seconds on: "in line", "2 rows",
 // or the number of groups.
 QString ShortName(int32_t groups) {
-  if (groups == 1) return QStringLiteral("in line");
-  if (groups == 2) return QStringLiteral("2 rows");
-  return QString::number(groups);
+  if (groups == 1) return CycleBar::tr("in line");
+  if (groups == 2) return CycleBar::tr("2 rows");
+  return QLocale().toString(groups);
 }
 
 }  // namespace
 
 CycleBar::CycleBar(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("CycleBar"));
-  setAccessibleName(QStringLiteral("Time in the cycle"));
+  setAccessibleName(tr("Time in the cycle"));
   setToolTip(
-      QStringLiteral("One cycle, its moments marked: in line, four groups, three, two rows, "
-                     "three, four (Page Down, Page Up)"));
+      tr("One cycle, its moments marked: in line, four groups, three, two rows, three, four "
+         "(Page Down, Page Up)"));
   setFocusPolicy(Qt::TabFocus);
   setMouseTracking(true);
   setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 40);
-  countWidthPx_ = fontMetrics().horizontalAdvance(QStringLiteral("cycle 0000 of 0000, 00.0 s"));
+  countWidthPx_ = widestCount();
 }
 
 QSize CycleBar::sizeHint() const {
@@ -60,7 +60,7 @@ void CycleBar::setTime(double tS, double runS) {
 
 void CycleBar::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) {
-    countWidthPx_ = fontMetrics().horizontalAdvance(QStringLiteral("cycle 0000 of 0000, 00.0 s"));
+    countWidthPx_ = widestCount();
     shownX_ = -1;
     update();
   }
@@ -77,10 +77,21 @@ QRect CycleBar::track() const {
 QString CycleBar::countText() const {
   const double inCycle = std::fmod(std::max(0.0, tS_), model::kCycleS);
   const int cycle = static_cast<int>(std::floor(std::max(0.0, tS_) / model::kCycleS)) + 1;
-  const QString of =
-      runS_ > 0 ? QStringLiteral(" of %1").arg(static_cast<int>(std::ceil(runS_ / model::kCycleS)))
-                : QString();
-  return QStringLiteral("cycle %1%2, %3 s").arg(cycle).arg(of, QLocale().toString(inCycle, 'f', 1));
+  const QLocale locale;
+  const QString inCycleText = locale.toString(inCycle, 'f', 1);
+  if (runS_ <= 0) return tr("cycle %1, %2 s").arg(locale.toString(cycle), inCycleText);
+  const int cycles = static_cast<int>(std::ceil(runS_ / model::kCycleS));
+  return tr("cycle %1 of %2, %3 s")
+      .arg(locale.toString(cycle), locale.toString(cycles), inCycleText);
+}
+
+// The room the count needs at its widest, four digits a number.
+int CycleBar::widestCount() const {
+  const QLocale locale;
+  const QString zero = locale.toString(0);
+  const QString cycles = zero.repeated(4);
+  const QString seconds = zero + locale.toString(0.0, 'f', 1);  // "00.0"
+  return fontMetrics().horizontalAdvance(tr("cycle %1 of %2, %3 s").arg(cycles, cycles, seconds));
 }
 
 int CycleBar::xOf(double inCycleS) const {

@@ -33,6 +33,7 @@ class CycleBar : public QWidget {
   QRect track() const;
   int xOf(double inCycleS) const;
   QString countText() const;
+  int widestCount() const;
   void askAt(int x);
 
   double tS_ = 0;

@@ -12,7 +12,8 @@ inline constexpr char kVideoUrl[] = "https://youtu.be/yVkdfJ9PkRQ";
 // The makers' home page, set when the program is built.
 inline constexpr char kHomeUrl[] = VELTARO_HOME_URL;
 
-// The description beside the drawing: 24 lines, each ending in a line break.
+// The description beside the drawing: in English 24 lines, each ending in a line break; in
+// another language a paragraph a line.
 QString DescriptionText();
 
 // The credit line along the bottom of the window.

@@ -5,6 +5,7 @@
 #include "description.h"
 #include "jpeg_decoder.h"
 #include "message_box.h"
+#include "model_texts.h"
 #include "photo_jpeg.h"
 #include "presenter_view.h"
 #include "run_player.h"
@@ -230,7 +231,7 @@ bool TForm1::GetParameters() {
   LongestFreq = ReadWholeNumber(ui->LabeledEdit2->text());
   if (const std::string_view error = model::ParameterError(PendulumCount, LongestFreq);
       !error.empty()) {
-    ShowMessage(QString::fromUtf8(error.data(), static_cast<qsizetype>(error.size())));
+    ShowMessage(ModelText(error));
     return false;
   }
   Pendulums = model::BuildRow(PendulumCount, LongestFreq);
@@ -245,7 +246,7 @@ void TForm1::StartBtnClick() {
   }
   Tag = 0;
   ui->SpeedGrp->setEnabled(false);
-  ui->StartBtn->setText(QStringLiteral("Stop"));
+  ui->StartBtn->setText(tr("Stop"));
   if (GetParameters()) {
     player_->start(Pendulums, PendulumCount);
   } else {
@@ -270,11 +271,10 @@ void TForm1::ShowRunState() {
   if (choice != nullptr) choice->setExclusive(chosen);
   ui->FullSpeedBtn->setChecked(speed == RunPlayer::Speed::Full);
   ui->HalfSpeedBtn->setChecked(speed == RunPlayer::Speed::Half);
-  ui->StartBtn->setText(inRun ? QStringLiteral("Stop") : QStringLiteral("Start"));
+  ui->StartBtn->setText(inRun ? tr("Stop") : tr("Start"));
   const RunPlayer::State state = player_->state();
   pauseAction_->setEnabled(state != RunPlayer::State::Idle);
-  pauseAction_->setText(state == RunPlayer::State::Playing ? QStringLiteral("Pause")
-                                                           : QStringLiteral("Resume"));
+  pauseAction_->setText(state == RunPlayer::State::Playing ? tr("Pause") : tr("Resume"));
   // A step or a jump during a run pauses it first, as in the presenter view.
   for (QAction* action : seekActions_) action->setEnabled(state != RunPlayer::State::Idle);
   steadyAction_->setChecked(player_->steady());
@@ -326,22 +326,22 @@ void TForm1::AskForTime() {
   if (player_->state() == RunPlayer::State::Idle) return;
   const double stepS = player_->stepS();
   bool ok = false;
-  const double tS = QInputDialog::getDouble(
-      this, QStringLiteral("Go to a time"), QStringLiteral("Model time, in seconds:"),
-      model::FrameTimeS(player_->frame(), stepS), 0, model::LastFrameTimeS(stepS), 2, &ok);
+  const double tS = QInputDialog::getDouble(this, tr("Go to a time"), tr("Model time, in seconds:"),
+                                            model::FrameTimeS(player_->frame(), stepS), 0,
+                                            model::LastFrameTimeS(stepS), 2, &ok);
   // On the frame grid, so that the picture equals the render of that frame.
   if (ok) player_->seekTo(std::llround(tS / stepS));
 }
 
 void TForm1::SetUpRunActions() {
-  pauseAction_ = new QAction(QStringLiteral("Pause"), this);
+  pauseAction_ = new QAction(tr("Pause"), this);
   pauseAction_->setShortcuts({QKeySequence(Qt::Key_Pause),
                               QKeySequence(Qt::Key_MediaTogglePlayPause),
                               QKeySequence(Qt::Key_MediaPlay), QKeySequence(Qt::Key_MediaPause)});
   pauseAction_->setShortcutContext(Qt::WindowShortcut);
   // Its key is named Pause too: the menu's row would read "Pause   Pause".
   pauseAction_->setShortcutVisibleInContextMenu(false);
-  pauseAction_->setToolTip(QStringLiteral("Pause or resume the run (the Pause key)"));
+  pauseAction_->setToolTip(tr("Pause or resume the run (the Pause key)"));
   connect(pauseAction_, &QAction::triggered, player_, &RunPlayer::togglePause);
   addAction(pauseAction_);  // its keys work whatever control has the focus
   ui->Image3->addAction(pauseAction_);
@@ -354,14 +354,14 @@ void TForm1::SetUpRunActions() {
     seekActions_.push_back(action);
   };
   RunPlayer* player = player_;
-  seek(QStringLiteral("Forward one frame"), [player] { player->stepFrames(1); });
-  seek(QStringLiteral("Back one frame"), [player] { player->stepFrames(-1); });
-  seek(QStringLiteral("Forward one second"), [player] { player->stepSeconds(1); });
-  seek(QStringLiteral("Back one second"), [player] { player->stepSeconds(-1); });
-  seek(QStringLiteral("To the next moment"), [player] { player->jumpToMoment(true); });
-  seek(QStringLiteral("To the previous moment"), [player] { player->jumpToMoment(false); });
-  seek(QStringLiteral("To the start"), [player] { player->seekTo(0); });
-  seek(QStringLiteral("Go to a time…"), [this] { AskForTime(); });
+  seek(tr("Forward one frame"), [player] { player->stepFrames(1); });
+  seek(tr("Back one frame"), [player] { player->stepFrames(-1); });
+  seek(tr("Forward one second"), [player] { player->stepSeconds(1); });
+  seek(tr("Back one second"), [player] { player->stepSeconds(-1); });
+  seek(tr("To the next moment"), [player] { player->jumpToMoment(true); });
+  seek(tr("To the previous moment"), [player] { player->jumpToMoment(false); });
+  seek(tr("To the start"), [player] { player->seekTo(0); });
+  seek(tr("Go to a time…"), [this] { AskForTime(); });
 
   // The speed and the swing, as H, Shift+H and L set them full screen.
   const auto choice = [this](const QString& text, const QKeySequence& key, auto slot) {
@@ -372,16 +372,15 @@ void TForm1::SetUpRunActions() {
     ui->Image3->addAction(action);
     return action;
   };
-  choice(QStringLiteral("Slower"), QKeySequence(Qt::Key_H), [player] { player->cycleSpeed(1); });
-  choice(QStringLiteral("Faster"), QKeySequence(Qt::SHIFT | Qt::Key_H),
-         [player] { player->cycleSpeed(-1); });
-  steadyAction_ = choice(QStringLiteral("Steady swing"), QKeySequence(Qt::Key_L),
+  choice(tr("Slower"), QKeySequence(Qt::Key_H), [player] { player->cycleSpeed(1); });
+  choice(tr("Faster"), QKeySequence(Qt::SHIFT | Qt::Key_H), [player] { player->cycleSpeed(-1); });
+  steadyAction_ = choice(tr("Steady swing"), QKeySequence(Qt::Key_L),
                          [player] { player->setSteady(!player->steady()); });
   steadyAction_->setCheckable(true);
-  brightAction_ = choice(QStringLiteral("Colours for a bright room"), QKeySequence(Qt::Key_K),
+  brightAction_ = choice(tr("Colours for a bright room"), QKeySequence(Qt::Key_K),
                          [player] { player->setBrightRoom(!player->brightRoom()); });
   brightAction_->setCheckable(true);
-  followAction_ = choice(QStringLiteral("Follow each pendulum"), QKeySequence(Qt::Key_C),
+  followAction_ = choice(tr("Follow each pendulum"), QKeySequence(Qt::Key_C),
                          [player] { player->setFollowRow(!player->followRow()); });
   followAction_->setCheckable(true);
 
@@ -403,7 +402,7 @@ void TForm1::SetUpRunActions() {
   connect(momentTimer_, &QTimer::timeout, momentLabel_, &QLabel::hide);
 
   // M, wherever the focus is but a field being typed in.
-  soundAction_ = new QAction(QStringLiteral("Sound"), this);
+  soundAction_ = new QAction(tr("Sound"), this);
   soundAction_->setCheckable(true);
   soundAction_->setShortcut(QKeySequence(Qt::Key_M));
   soundAction_->setShortcutContext(Qt::WindowShortcut);
@@ -411,7 +410,7 @@ void TForm1::SetUpRunActions() {
   addAction(soundAction_);
   ui->Image3->addAction(soundAction_);
 
-  presentAction_ = new QAction(QStringLiteral("Full screen"), this);
+  presentAction_ = new QAction(tr("Full screen"), this);
   presentAction_->setShortcut(QKeySequence(Qt::Key_F11));
   presentAction_->setShortcutContext(Qt::WindowShortcut);
   connect(presentAction_, &QAction::triggered, this, &TForm1::EnterPresenter);
@@ -422,9 +421,8 @@ void TForm1::SetUpRunActions() {
 
 void TForm1::ShowSoundState() {
   const bool available = sound_->availability() == RunSound::Availability::Ready;
-  const QString tip = available ? QStringLiteral(
-                                      "Each pendulum chimes as its bob passes the "
-                                      "middle of its swing (M)")
+  const QString tip = available ? tr("Each pendulum chimes as its bob passes the middle of its "
+                                     "swing (M)")
                                 : sound_->whyUnavailable();
   const QSignalBlocker quiet(ui->SoundChk);
   ui->SoundChk->setEnabled(available);

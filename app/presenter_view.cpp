@@ -33,40 +33,56 @@ constexpr int kBarFontPx = 20;
 constexpr int kNoteFontPx = 36;
 constexpr int kMarginPx = 12;
 
-const char* const kKeysHint =
-    "Space pause \u00b7 Right, Left a frame \u00b7 Page Down, Up the moments \u00b7 S start or "
-    "stop "
-    "\u00b7 H speed \u00b7 V view \u00b7 F1 all keys \u00b7 Esc back";
+// The keys that matter most, shown for a while when the view opens.
+QString KeysHint() {
+  return PresenterView::tr(
+      "Space pause \u00b7 Right, Left a frame \u00b7 Page Down, Up the moments \u00b7 S start or "
+      "stop \u00b7 H speed \u00b7 V view \u00b7 F1 all keys \u00b7 Esc back");
+}
 
-const char* const kKeysHelp =
-    "<table cellpadding='4'>"
-    "<tr><td><b>Space</b>, a click</td><td>pause or resume; stopped, go on</td></tr>"
-    "<tr><td><b>Right</b> / <b>Left</b></td><td>one frame on or back</td></tr>"
-    "<tr><td><b>Shift+Right</b> / <b>Shift+Left</b></td><td>one second on or back</td></tr>"
-    "<tr><td><b>Page Down</b> / <b>Page Up</b></td><td>the next or previous moment</td></tr>"
-    "<tr><td><b>Home</b></td><td>back to 0 s</td></tr>"
-    "<tr><td><b>S</b></td><td>Start or Stop</td></tr>"
-    "<tr><td><b>H</b> / <b>Shift+H</b></td><td>slower or faster: full, half, a quarter, an "
-    "eighth of the speed</td></tr>"
-    "<tr><td><b>L</b></td><td>a steady swing that goes on, or one that dies away</td></tr>"
-    "<tr><td><b>K</b></td><td>light colours for a bright room, or the dark ones</td></tr>"
-    "<tr><td><b>B</b></td><td>the bar and its cycle always, or as the mouse moves</td></tr>"
-    "<tr><td><b>C</b></td><td>a colour for each bob, the wave from above, arrows at the "
-    "moments</td></tr>"
-    "<tr><td><b>V</b></td><td>end on, from above, or both</td></tr>"
-    "<tr><td><b>M</b></td><td>sound on or off: each bob chimes as it passes the middle</td></tr>"
-    "<tr><td><b>F1</b> or <b>?</b></td><td>these keys</td></tr>"
-    "<tr><td><b>F11</b> or <b>Esc</b></td><td>back to the window</td></tr>"
-    "</table>";
+// Every key, a row each: the keys in bold, then what they do.
+QString KeysHelp() {
+  const std::pair<QString, QString> rows[] = {
+      {PresenterView::tr("<b>Space</b>, a click"),
+       PresenterView::tr("pause or resume; stopped, go on")},
+      {PresenterView::tr("<b>Right</b> / <b>Left</b>"), PresenterView::tr("one frame on or back")},
+      {PresenterView::tr("<b>Shift+Right</b> / <b>Shift+Left</b>"),
+       PresenterView::tr("one second on or back")},
+      {PresenterView::tr("<b>Page Down</b> / <b>Page Up</b>"),
+       PresenterView::tr("the next or previous moment")},
+      {PresenterView::tr("<b>Home</b>"), PresenterView::tr("back to 0 s")},
+      {QStringLiteral("<b>S</b>"), PresenterView::tr("Start or Stop")},
+      {PresenterView::tr("<b>H</b> / <b>Shift+H</b>"),
+       PresenterView::tr("slower or faster: full, half, a quarter, an eighth of the speed")},
+      {QStringLiteral("<b>L</b>"),
+       PresenterView::tr("a steady swing that goes on, or one that dies away")},
+      {QStringLiteral("<b>K</b>"),
+       PresenterView::tr("light colours for a bright room, or the dark ones")},
+      {QStringLiteral("<b>B</b>"),
+       PresenterView::tr("the bar and its cycle always, or as the mouse moves")},
+      {QStringLiteral("<b>C</b>"),
+       PresenterView::tr("a colour for each bob, the wave from above, arrows at the moments")},
+      {QStringLiteral("<b>V</b>"), PresenterView::tr("end on, from above, or both")},
+      {QStringLiteral("<b>M</b>"),
+       PresenterView::tr("sound on or off: each bob chimes as it passes the middle")},
+      {PresenterView::tr("<b>F1</b> or <b>?</b>"), PresenterView::tr("these keys")},
+      {PresenterView::tr("<b>F11</b> or <b>Esc</b>"), PresenterView::tr("back to the window")},
+  };
+  QString table = QStringLiteral("<table cellpadding='4'>");
+  for (const auto& [keys, what] : rows) {
+    table += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(keys, what);
+  }
+  return table + QStringLiteral("</table>");
+}
 
 QString ViewName(scene::View view) {
   switch (view) {
     case scene::View::End:
-      return QStringLiteral("View: end on");
+      return PresenterView::tr("View: end on");
     case scene::View::Top:
-      return QStringLiteral("View: from above");
+      return PresenterView::tr("View: from above");
     case scene::View::Both:
-      return QStringLiteral("View: both");
+      return PresenterView::tr("View: both");
   }
   return {};
 }
@@ -74,13 +90,13 @@ QString ViewName(scene::View view) {
 QString SpeedText(RunPlayer::Speed speed) {
   switch (speed) {
     case RunPlayer::Speed::Full:
-      return QStringLiteral("Speed: full");
+      return PresenterView::tr("Speed: full");
     case RunPlayer::Speed::Half:
-      return QStringLiteral("Speed: half");
+      return PresenterView::tr("Speed: half");
     case RunPlayer::Speed::Quarter:
-      return QStringLiteral("Speed: quarter");
+      return PresenterView::tr("Speed: quarter");
     case RunPlayer::Speed::Eighth:
-      return QStringLiteral("Speed: eighth");
+      return PresenterView::tr("Speed: eighth");
   }
   return {};
 }
@@ -136,7 +152,7 @@ QToolButton* BarButton(QWidget* bar, const QString& text, const QString& tip) {
 PresenterView::PresenterView(RunPlayer& player, RunSound& sound, QWidget* parent)
     : QWidget(parent, Qt::Window), player_(player), sound_(sound) {
   setWindowTitle(QStringLiteral("Veltaro"));
-  setAccessibleName(QStringLiteral("Pendulum wave, full screen"));
+  setAccessibleName(PresenterView::tr("Pendulum wave, full screen"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -146,21 +162,23 @@ PresenterView::PresenterView(RunPlayer& player, RunSound& sound, QWidget* parent
 
   bar_ = new QWidget(this);
   bar_->setObjectName(QStringLiteral("ControlBar"));
-  bar_->setAccessibleName(QStringLiteral("Controls"));
+  bar_->setAccessibleName(PresenterView::tr("Controls"));
   bar_->setFont(PixelFont(kBarFontPx));
   bar_->setMouseTracking(true);
   MakeOverlay(bar_);
   auto* layout = new QHBoxLayout(bar_);
   layout->setContentsMargins(kMarginPx, kMarginPx / 2, kMarginPx, kMarginPx / 2);
-  playButton_ = BarButton(bar_, QStringLiteral("Pause"), QStringLiteral("Pause or resume (Space)"));
+  playButton_ =
+      BarButton(bar_, PresenterView::tr("Pause"), PresenterView::tr("Pause or resume (Space)"));
   cycleBar_ = new CycleBar(bar_);
   speedButton_ =
       BarButton(bar_, SpeedText(RunPlayer::Speed::Full),
-                QStringLiteral("Slower: full, half, a quarter, an eighth (H; faster: Shift+H)"));
-  viewButton_ = BarButton(bar_, ViewName(view_), QStringLiteral("End on, from above, or both (V)"));
-  soundButton_ = BarButton(bar_, QStringLiteral("Sound: off"), {});
-  exitButton_ = BarButton(bar_, QStringLiteral("Exit full screen"),
-                          QStringLiteral("Back to the window (Esc)"));
+                PresenterView::tr("Slower: full, half, a quarter, an eighth (H; faster: Shift+H)"));
+  viewButton_ =
+      BarButton(bar_, ViewName(view_), PresenterView::tr("End on, from above, or both (V)"));
+  soundButton_ = BarButton(bar_, PresenterView::tr("Sound: off"), {});
+  exitButton_ = BarButton(bar_, PresenterView::tr("Exit full screen"),
+                          PresenterView::tr("Back to the window (Esc)"));
   // As wide as their widest text, so that a change of text moves nothing under the mouse.
   const auto widest = [](QToolButton* button, const QStringList& texts) {
     int width = 0;
@@ -170,7 +188,8 @@ PresenterView::PresenterView(RunPlayer& player, RunSound& sound, QWidget* parent
     }
     button->setMinimumWidth(width);
   };
-  widest(playButton_, {QStringLiteral("Start"), QStringLiteral("Resume"), QStringLiteral("Pause")});
+  widest(playButton_,
+         {PresenterView::tr("Start"), PresenterView::tr("Resume"), PresenterView::tr("Pause")});
   widest(speedButton_, {SpeedText(RunPlayer::Speed::Full), SpeedText(RunPlayer::Speed::Half),
                         SpeedText(RunPlayer::Speed::Quarter), SpeedText(RunPlayer::Speed::Eighth)});
   widest(viewButton_,
@@ -178,7 +197,7 @@ PresenterView::PresenterView(RunPlayer& player, RunSound& sound, QWidget* parent
   layout->addWidget(playButton_);
   layout->addWidget(cycleBar_, 1);
   layout->addWidget(speedButton_);
-  widest(soundButton_, {QStringLiteral("Sound: on"), QStringLiteral("Sound: off")});
+  widest(soundButton_, {PresenterView::tr("Sound: on"), PresenterView::tr("Sound: off")});
   layout->addWidget(viewButton_);
   layout->addWidget(soundButton_);
   layout->addWidget(exitButton_);
@@ -217,15 +236,15 @@ PresenterView::PresenterView(RunPlayer& player, RunSound& sound, QWidget* parent
   noteTimer_->setInterval(kNoteShownFor);
   connect(noteTimer_, &QTimer::timeout, note_, &QLabel::hide);
 
-  help_ = new QLabel(QString::fromLatin1(kKeysHelp), this);
+  help_ = new QLabel(KeysHelp(), this);
   help_->setObjectName(QStringLiteral("PresenterKeys"));
-  help_->setAccessibleName(QStringLiteral("Keys"));
+  help_->setAccessibleName(PresenterView::tr("Keys"));
   help_->setFont(PixelFont(kBarFontPx));
   help_->setMargin(2 * kMarginPx);
   MakeOverlay(help_);
   help_->hide();
 
-  hint_ = new QLabel(QString::fromUtf8(kKeysHint), this);
+  hint_ = new QLabel(KeysHint(), this);
   hint_->setObjectName(QStringLiteral("PresenterHint"));
   hint_->setFont(PixelFont(kBarFontPx));
   hint_->setMargin(kMarginPx);
@@ -236,8 +255,8 @@ PresenterView::PresenterView(RunPlayer& player, RunSound& sound, QWidget* parent
   hintTimer_->setInterval(kHintShownFor);
   connect(hintTimer_, &QTimer::timeout, hint_, &QLabel::hide);
 
-  endCaption_ = new QLabel(QStringLiteral("end on"), this);
-  topCaption_ = new QLabel(QStringLiteral("from above"), this);
+  endCaption_ = new QLabel(PresenterView::tr("end on"), this);
+  topCaption_ = new QLabel(PresenterView::tr("from above"), this);
   for (QLabel* caption : {endCaption_, topCaption_}) {
     caption->setObjectName(QStringLiteral("PresenterCaption"));
     caption->setFont(PixelFont(kBarFontPx));
@@ -294,12 +313,12 @@ void PresenterView::drawFrame() {
 void PresenterView::showRunState() {
   const RunPlayer::State state = player_.state();
   playButton_->setToolTip(state == RunPlayer::State::Idle
-                              ? QStringLiteral("Start a run (Space or S)")
-                              : QStringLiteral("Pause or resume (Space)"));
+                              ? PresenterView::tr("Start a run (Space or S)")
+                              : PresenterView::tr("Pause or resume (Space)"));
   describe();
-  Relabel(playButton_, !player_.inRun()                    ? QStringLiteral("Start")
-                       : state == RunPlayer::State::Paused ? QStringLiteral("Resume")
-                                                           : QStringLiteral("Pause"));
+  Relabel(playButton_, !player_.inRun()                    ? PresenterView::tr("Start")
+                       : state == RunPlayer::State::Paused ? PresenterView::tr("Resume")
+                                                           : PresenterView::tr("Pause"));
   cycleBar_->setEnabled(state != RunPlayer::State::Idle);
   Relabel(speedButton_, SpeedText(player_.speed()));
 }
@@ -307,9 +326,10 @@ void PresenterView::showRunState() {
 void PresenterView::showSoundState() {
   const bool available = sound_.availability() == RunSound::Availability::Ready;
   soundButton_->setEnabled(available);
-  soundButton_->setToolTip(available ? QStringLiteral("Chimes as each bob passes the middle (M)")
+  soundButton_->setToolTip(available ? PresenterView::tr("Chimes as each bob passes the middle (M)")
                                      : sound_.whyUnavailable());
-  Relabel(soundButton_, sound_.on() ? QStringLiteral("Sound: on") : QStringLiteral("Sound: off"));
+  Relabel(soundButton_,
+          sound_.on() ? PresenterView::tr("Sound: on") : PresenterView::tr("Sound: off"));
 }
 
 // Before any run, Space (or a remote's key) starts one, as S does.
@@ -339,12 +359,12 @@ void PresenterView::showNote(const QString& text) {
 void PresenterView::describe() {
   const double tS = model::FrameTimeS(player_.frame(), player_.stepS());
   const RunPlayer::State state = player_.state();
-  const QString stateName = state == RunPlayer::State::Idle      ? QStringLiteral("no run yet")
-                            : state == RunPlayer::State::Playing ? QStringLiteral("running")
-                            : state == RunPlayer::State::Paused  ? QStringLiteral("paused")
-                                                                 : QStringLiteral("stopped");
-  const QString time = QStringLiteral("%1 s").arg(static_cast<long long>(std::floor(tS)));
-  const QString described = QStringLiteral("%1, %2").arg(time, stateName);
+  const QString stateName = state == RunPlayer::State::Idle      ? PresenterView::tr("no run yet")
+                            : state == RunPlayer::State::Playing ? PresenterView::tr("running")
+                            : state == RunPlayer::State::Paused  ? PresenterView::tr("paused")
+                                                                 : PresenterView::tr("stopped");
+  const QString time = PresenterView::tr("%1 s").arg(static_cast<long long>(std::floor(tS)));
+  const QString described = PresenterView::tr("%1, %2").arg(time, stateName);
   if (accessibleDescription() == described) return;
   setAccessibleDescription(described);
   cycleBar_->setAccessibleDescription(time);

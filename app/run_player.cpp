@@ -3,6 +3,7 @@
 #include "run_player.h"
 
 #include "frame_grid.h"
+#include "model_texts.h"
 #include "moments.h"
 #include "pacing.h"
 
@@ -125,15 +126,11 @@ void RunPlayer::jumpToMoment(bool next) {
       next ? model::NextMoment(shownS, lastS) : model::PreviousMoment(shownS, lastS);
   if (!moment) return;
   seekTo(std::llround(moment->timeS / stepS()));
-  const auto text = [](std::string_view view) {
-    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
-  };
-  QString note =
-      QStringLiteral("%1 s: %2")
-          .arg(QLocale().toString(moment->timeS, 'f', 1), text(model::MomentName(moment->groups)));
-  if (const std::string_view cue = model::MomentCue(moment->groups); !cue.empty()) {
-    note += QStringLiteral(" (") + text(cue) + ')';
-  }
+  const QString time = QLocale().toString(moment->timeS, 'f', 1);
+  const QString name = ModelText(model::MomentName(moment->groups));
+  const std::string_view cue = model::MomentCue(moment->groups);
+  const QString note = cue.empty() ? tr("%1 s: %2").arg(time, name)
+                                   : tr("%1 s: %2 (%3)").arg(time, name, ModelText(cue));
   emit noteShown(note);
 }
 

@@ -61,13 +61,12 @@ RunSound::~RunSound() {
 QString RunSound::whyUnavailable() const {
   switch (availability_) {
     case Availability::Looking:
-      return QStringLiteral("Looking for the desktop's sound server…");
+      return tr("Looking for the desktop's sound server…");
     case Availability::Ready:
       return {};
     case Availability::Unavailable:
-      return QStringLiteral(
-                 "No sound: %1. Sound needs the desktop's sound server (PipeWire or "
-                 "PulseAudio).")
+      return tr("No sound: %1. Sound needs the desktop's sound server (PipeWire or "
+                "PulseAudio).")
           .arg(why_);
   }
   return {};

@@ -29,7 +29,7 @@ class LoopLock {
 const pa_sample_spec kSpec{PA_SAMPLE_FLOAT32NE, model::kSoundRateHz, 1};
 
 QString NoServerText(pa_context* context) {
-  return QStringLiteral("no sound server answered (%1)")
+  return SoundServer::tr("no sound server answered (%1)")
       .arg(QString::fromUtf8(pa_strerror(pa_context_errno(context))));
 }
 
@@ -56,13 +56,13 @@ void SoundServer::connectToServer() {
   if (loop_ != nullptr) return;
   loop_ = pa_threaded_mainloop_new();
   if (loop_ == nullptr) {
-    emit unavailable(QStringLiteral("the sound library could not start"));
+    emit unavailable(tr("the sound library could not start"));
     return;
   }
   const LoopLock lock(loop_);
   context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "Veltaro");
   if (context_ == nullptr) {
-    emit unavailable(QStringLiteral("the sound library could not start"));
+    emit unavailable(tr("the sound library could not start"));
     return;
   }
   pa_context_set_state_callback(context_, &SoundServer::OnContextState, this);
@@ -82,7 +82,7 @@ void SoundServer::OnContextState(pa_context* context, void* self) {
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED:
       server->closeStream();
-      emit server->unavailable(server->wasReady_ ? QStringLiteral("the sound server went away")
+      emit server->unavailable(server->wasReady_ ? tr("the sound server went away")
                                                  : NoServerText(context));
       break;
     default:

@@ -6,7 +6,9 @@
 #include "frame_grid.h"
 #include "moments.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QStringList>
 
 #include <cmath>
 #include <optional>
@@ -71,16 +73,26 @@ void FillAndLabel(Canvas& canvas, double tS, const FrameStyle& style) {
   // costs more than the rest of a frame.
   struct Measured {
     QFont font;
+    QStringList widest;
     int boxPx;
     int heightPx;
   };
+  // The longest a held label can be, in the language it is shown in.
+  QStringList widest;
+  for (const Hold hold : {Hold::Paused, Hold::Stopped}) {
+    for (const int share : {1, 2, 4, 8}) {
+      FrameStyle held = style;
+      held.hold = hold;
+      held.speedShare = share;
+      widest << LabelText(model::kRunLengthS, held, QLocale());
+    }
+  }
   thread_local std::optional<Measured> measured;
-  if (!measured || measured->font != canvas.font) {
+  if (!measured || measured->font != canvas.font || measured->widest != widest) {
     const QFontMetrics metrics(canvas.font);
-    measured =
-        Measured{canvas.font,
-                 metrics.horizontalAdvance(QStringLiteral("240.00 s – stopped – quarter speed")),
-                 metrics.height()};
+    int boxPx = 0;
+    for (const QString& text : widest) boxPx = std::max(boxPx, metrics.horizontalAdvance(text));
+    measured = Measured{canvas.font, widest, boxPx, metrics.height()};
   }
   // Its foot a twentieth of the height above the bottom: full screen, that edge is the screen's,
   // which a projector's overscan may cut.
@@ -246,6 +258,11 @@ QColor FollowColour(int32_t index, int32_t count) {
   return {mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue())};
 }
 
+// The translators' context of the time label's words.
+class TimeLabelText {
+  Q_DECLARE_TR_FUNCTIONS(TimeLabelText)
+};
+
 QString LabelText(double tS, const FrameStyle& style, const QLocale& locale) {
   QString text;
   if (style.hold == Hold::Running) {
@@ -254,12 +271,15 @@ QString LabelText(double tS, const FrameStyle& style, const QLocale& locale) {
     text = locale.toString(
         static_cast<double>(std::llround(static_cast<long double>(tS) * 100.0L)) / 100, 'f', 2);
   }
-  if (style.label == TimeLabel::WithUnit) text = text.trimmed() + QStringLiteral(" s");
-  if (style.hold == Hold::Paused) text += QStringLiteral(" – paused");
-  if (style.hold == Hold::Stopped) text += QStringLiteral(" – stopped");
-  if (style.speedShare == 2) text += QStringLiteral(" – half speed");
-  if (style.speedShare == 4) text += QStringLiteral(" – quarter speed");
-  if (style.speedShare == 8) text += QStringLiteral(" – eighth speed");
+  const auto said = [](const char* text) {
+    return QCoreApplication::translate("veltaro::scene", text);
+  };
+  if (style.label == TimeLabel::WithUnit) text = TimeLabelText::tr("%1 s").arg(text.trimmed());
+  if (style.hold == Hold::Paused) text = TimeLabelText::tr("%1 – paused").arg(text);
+  if (style.hold == Hold::Stopped) text = TimeLabelText::tr("%1 – stopped").arg(text);
+  if (style.speedShare == 2) text = TimeLabelText::tr("%1 – half speed").arg(text);
+  if (style.speedShare == 4) text = TimeLabelText::tr("%1 – quarter speed").arg(text);
+  if (style.speedShare == 8) text = TimeLabelText::tr("%1 – eighth speed").arg(text);
   return text;
 }
 

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: MIT
+// The language every program speaks in: the translations built into it, and the choice of one.
+#include "languages.h"
+
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <string_view>
+
+namespace veltaro::languages {
+
+namespace {
+
+// Where the build puts this program's translations, one veltaro_CODE.qm a language.
+constexpr auto kOwnDirectory = ":/i18n";
+constexpr auto kOwnPrefix = "veltaro_";
+
+// For translators: "RTL" in a language written from right to left, "LTR" otherwise. Qt lays the
+// widgets out by it, even where its own translations are not installed.
+[[maybe_unused]] constexpr const char* kDirection =
+    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
+// The first of `names` (BCP 47, "pt-BR") with a translation of ours, or none when an English one
+// comes first: a desktop set to English with German as its fallback stays English.
+QString FirstTranslated(const QStringList& names) {
+  const QStringList translated = Translated();
+  for (QString name : names) {
+    name.replace(u'-', u'_');
+    if (QLocale(name).language() == QLocale::English) return {};
+    // As QTranslator looks: "de_AT" falls back to "de", "pt_PT" not to "pt_BR".
+    for (QString candidate = name; !candidate.isEmpty();) {
+      if (translated.contains(candidate)) return candidate;
+      const qsizetype cut = candidate.lastIndexOf(u'_');
+      candidate.truncate(cut < 0 ? 0 : cut);
+    }
+  }
+  return {};
+}
+
+bool Install(QCoreApplication& app, const QString& file, const QString& directory) {
+  auto* translator = new QTranslator(&app);
+  if (translator->load(file, directory) && QCoreApplication::installTranslator(translator)) {
+    return true;
+  }
+  delete translator;
+  return false;
+}
+
+}  // namespace
+
+QStringList Translated() {
+  QStringList codes;
+  const QString prefix = QString::fromLatin1(kOwnPrefix);
+  for (const QString& file : QDir(QString::fromLatin1(kOwnDirectory))
+                                 .entryList({prefix + QStringLiteral("*.qm")}, QDir::Files)) {
+    codes << file.mid(prefix.size()).chopped(3);
+  }
+  return codes;
+}
+
+QString LanguageArgument(int argc, const char* const* argv) {
+  constexpr std::string_view kOption = "--language";
+  QString code;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg(argv[i]);
+    if (arg == kOption && i + 1 < argc) {
+      code = QString::fromLocal8Bit(argv[++i]);
+    } else if (arg.size() > kOption.size() && arg.starts_with(kOption) &&
+               arg[kOption.size()] == '=') {
+      code = QString::fromLocal8Bit(arg.substr(kOption.size() + 1));
+    }
+  }
+  return code;
+}
+
+bool UseLanguage(QCoreApplication& app, const QString& code) {
+  const QLocale asked = code.isEmpty() ? QLocale::system() : QLocale(code);
+  const QStringList names = code.isEmpty() ? asked.uiLanguages() : QStringList{code};
+  if (!code.isEmpty()) QLocale::setDefault(asked);
+  const QString chosen = FirstTranslated(names);
+  if (chosen.isEmpty()) {
+    return code.isEmpty() || asked.language() == QLocale::English;
+  }
+  // Qt's own first, so that ours, installed last, is asked first.
+  Install(app, QStringLiteral("qtbase_") + chosen,
+          QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  return Install(app, QString::fromLatin1(kOwnPrefix) + chosen, QString::fromLatin1(kOwnDirectory));
+}
+
+QString NoTranslationNote(const QString& code) {
+  return QCoreApplication::translate("veltaro::languages",
+                                     "no translation into \"%1\"; the texts stay in English")
+      .arg(code);
+}
+
+}  // namespace veltaro::languages

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+// The language every program speaks in: the translations built into it, and the choice of one.
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+namespace veltaro::languages {
+
+// The languages with a translation, as codes ("de", "pt_BR"...), English not among them.
+QStringList Translated();
+
+// The code given by the last "--language CODE" or "--language=CODE" in argv (argc entries, the
+// program's name first), or an empty string when none is. A "--language" with no value counts
+// as none: the program's own command line then says what is missing.
+QString LanguageArgument(int argc, const char* const* argv);
+
+// Installs into `app` the translation of `code` ("de", "pt_BR", "pt-BR"), or, when `code` is
+// empty, of the desktop's first language that has one (from LANGUAGE, LC_ALL, LC_MESSAGES and
+// LANG, as Qt reads them): this program's own and Qt's, for the texts of its dialogs and menus.
+// Numbers are then shown in that language's conventions, and right-to-left languages lay the
+// widgets out mirrored. A string or a language without a translation stays in English.
+// Returns false when `code` asks for a language other than English that has no translation.
+bool UseLanguage(QCoreApplication& app, const QString& code);
+
+// What a program says on standard error when UseLanguage refused `code`.
+QString NoTranslationNote(const QString& code);
+
+}  // namespace veltaro::languages
