@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace veltaro::app {
 
@@ -105,15 +106,18 @@ void CycleBar::paintEvent(QPaintEvent* /*event*/) {
   const QColor ink = palette().color(QPalette::WindowText);
   const QRect bar = track();
   painter.fillRect(bar, palette().color(QPalette::Button));
-  // The moments of a cycle, each named above its mark.
+  // The moments of a cycle, each named above its mark where the name before leaves room.
   painter.setPen(ink);
+  int namedTo = std::numeric_limits<int>::min();
   for (const model::Moment& moment : model::MomentsOfInterest(kCycleEndS)) {
     const int x = xOf(moment.timeS);
     painter.drawLine(x, bar.top() - 2, x, bar.bottom() + 2);
     const QString name = ShortName(moment.groups);
     const int width = fontMetrics().horizontalAdvance(name);
     const int left = std::clamp(x - width / 2, 0, std::max(0, bar.right() - width));
+    if (left <= namedTo) continue;
     painter.drawText(left, fontMetrics().ascent(), name);
+    namedTo = left + width + fontMetrics().horizontalAdvance(QLatin1Char(' '));
   }
   // Where the run stands in its cycle.
   const double inCycle = std::fmod(std::max(0.0, tS_), model::kCycleS);

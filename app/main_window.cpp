@@ -3,7 +3,9 @@
 #include "main_window.h"
 
 #include "description.h"
+#include "fit_texts.h"
 #include "jpeg_decoder.h"
+#include "languages.h"
 #include "message_box.h"
 #include "model_texts.h"
 #include "photo_jpeg.h"
@@ -49,6 +51,8 @@ constexpr int kMomentLabelMarginPx = 4;
 constexpr int kFrameAllowancePx = 8;
 constexpr int kNarrowestMemoPx = 300;
 constexpr int kNarrowestGapPx = 8;
+// The least room kept between a control grown to its text and the panel's edge.
+constexpr int kPanelMarginPx = 8;
 
 // Fonts as designed, in pixels at the window's design resolution of 120 pixels per inch.
 QFont PixelFont(const QString& family, int pixels, bool bold = false, bool underline = false) {
@@ -126,7 +130,18 @@ TForm1::TForm1(RunClock& clock, UrlOpener& opener, QWidget* parent)
   ui->StaticText1->setText(CreditLine());
 
   setMaximumSize(kMaxWindowSizePx);
+  if (languages::InTranslation()) MakeRoomForTexts();
   PlaceOnScreen();
+  if (layoutDirection() == Qt::RightToLeft) MirrorChildren(ui->Panel1);
+}
+
+// In English the window is as designed. A translation's longer texts get their room: each
+// control grows to its text, and the window grows down where the controls need it.
+void TForm1::MakeRoomForTexts() {
+  layout()->activate();  // the panel at its size in the window
+  const int over =
+      FitTexts(ui->Panel1, kPanelMarginPx, {{ui->StartBtn, {tr("Start"), tr("Stop")}}});
+  if (over > 0) resize(width(), height() + over);
 }
 
 TForm1::~TForm1() = default;

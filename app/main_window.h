@@ -66,6 +66,7 @@ class TForm1 : public QWidget {
   // Builds the row and shows its start pose; runs once, when the window is first shown
   // unminimised.
   void FormActivate();
+  void MakeRoomForTexts();
   void ActivateOnce();
 
   // Reads the two fields and the drawing height. On success rebuilds the row and the scale

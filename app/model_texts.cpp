@@ -14,6 +14,7 @@ constexpr auto kContext = "veltaro::model";
 // parameters out of range (as the model spells them), the moments' names and their cues.
 [[maybe_unused]] constexpr const char* kModelTexts[] = {
     QT_TRANSLATE_NOOP("veltaro::model", "Number of pendulms must be between 1 and 20"),
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text over two lines
     QT_TRANSLATE_NOOP("veltaro::model",
                       "Frequency of longest pendulum must be integer between 1 and 60 beats per "
                       "minute"),

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <chrono>
@@ -32,6 +33,8 @@ constexpr std::chrono::milliseconds kHintShownFor{3000};
 constexpr int kBarFontPx = 20;
 constexpr int kNoteFontPx = 36;
 constexpr int kMarginPx = 12;
+// The smallest the key list is made to fit a screen, in pixels.
+constexpr int kSmallestKeysPx = 12;
 
 // The keys that matter most, shown for a while when the view opens.
 QString KeysHint() {
@@ -40,8 +43,8 @@ QString KeysHint() {
       "stop \u00b7 H speed \u00b7 V view \u00b7 F1 all keys \u00b7 Esc back");
 }
 
-// Every key, a row each: the keys in bold, then what they do.
-QString KeysHelp() {
+// Every key, a row each: the keys in bold, then what they do; in `columns` side by side.
+QString KeysHelp(int columns = 1) {
   const std::pair<QString, QString> rows[] = {
       {PresenterView::tr("<b>Space</b>, a click"),
        PresenterView::tr("pause or resume; stopped, go on")},
@@ -68,9 +71,15 @@ QString KeysHelp() {
       {PresenterView::tr("<b>F1</b> or <b>?</b>"), PresenterView::tr("these keys")},
       {PresenterView::tr("<b>F11</b> or <b>Esc</b>"), PresenterView::tr("back to the window")},
   };
+  const qsizetype count = std::size(rows);
+  const qsizetype tall = (count + columns - 1) / columns;
   QString table = QStringLiteral("<table cellpadding='4'>");
-  for (const auto& [keys, what] : rows) {
-    table += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(keys, what);
+  for (qsizetype row = 0; row < tall; ++row) {
+    table += QStringLiteral("<tr>");
+    for (qsizetype at = row; at < count; at += tall) {
+      table += QStringLiteral("<td>%1</td><td>%2</td>").arg(rows[at].first, rows[at].second);
+    }
+    table += QStringLiteral("</tr>");
   }
   return table + QStringLiteral("</table>");
 }
@@ -117,6 +126,18 @@ QFont PixelFont(int pixels) {
   QFont font;
   font.setPixelSize(pixels);
   return font;
+}
+
+// As wide as its text on one line, or, were that wider than `widthPx`, wrapped within it.
+void FitWithin(QLabel* label, int widthPx) {
+  label->setWordWrap(false);
+  const QSize line = label->sizeHint();
+  if (line.width() <= widthPx) {
+    label->resize(line);
+    return;
+  }
+  label->setWordWrap(true);
+  label->resize(widthPx, label->heightForWidth(widthPx));
 }
 
 // White text on a dark box, over the drawing.
@@ -166,8 +187,8 @@ PresenterView::PresenterView(RunPlayer& player, RunSound& sound, QWidget* parent
   bar_->setFont(PixelFont(kBarFontPx));
   bar_->setMouseTracking(true);
   MakeOverlay(bar_);
-  auto* layout = new QHBoxLayout(bar_);
-  layout->setContentsMargins(kMarginPx, kMarginPx / 2, kMarginPx, kMarginPx / 2);
+  auto* rows = new QVBoxLayout(bar_);
+  rows->setContentsMargins(kMarginPx, kMarginPx / 2, kMarginPx, kMarginPx / 2);
   playButton_ =
       BarButton(bar_, PresenterView::tr("Pause"), PresenterView::tr("Pause or resume (Space)"));
   cycleBar_ = new CycleBar(bar_);
@@ -194,13 +215,8 @@ PresenterView::PresenterView(RunPlayer& player, RunSound& sound, QWidget* parent
                         SpeedText(RunPlayer::Speed::Quarter), SpeedText(RunPlayer::Speed::Eighth)});
   widest(viewButton_,
          {ViewName(scene::View::Top), ViewName(scene::View::Both), ViewName(scene::View::End)});
-  layout->addWidget(playButton_);
-  layout->addWidget(cycleBar_, 1);
-  layout->addWidget(speedButton_);
   widest(soundButton_, {PresenterView::tr("Sound: on"), PresenterView::tr("Sound: off")});
-  layout->addWidget(viewButton_);
-  layout->addWidget(soundButton_);
-  layout->addWidget(exitButton_);
+  arrangeBar();
   bar_->installEventFilter(this);
   for (QWidget* child : bar_->findChildren<QWidget*>()) {
     child->setMouseTracking(true);
@@ -229,7 +245,6 @@ PresenterView::PresenterView(RunPlayer& player, RunSound& sound, QWidget* parent
   note_->setFont(PixelFont(kNoteFontPx));
   note_->setMargin(kMarginPx);
   MakeOverlay(note_);
-  note_->move(kMarginPx, 6 * kMarginPx);  // below the bar
   note_->hide();
   noteTimer_ = new QTimer(this);
   noteTimer_->setSingleShot(true);
@@ -348,7 +363,8 @@ void PresenterView::showNote(const QString& text) {
   }
   hint_->hide();  // in the note's place
   note_->setText(text);
-  note_->adjustSize();
+  FitWithin(note_, width() - 2 * kMarginPx);
+  note_->move(kMarginPx, belowBar());
   note_->show();
   note_->raise();
   noteTimer_->start();
@@ -368,6 +384,43 @@ void PresenterView::describe() {
   if (accessibleDescription() == described) return;
   setAccessibleDescription(described);
   cycleBar_->setAccessibleDescription(time);
+}
+
+// One row where it fits: the play button, the cycle bar and the other four. Where the screen is
+// too narrow for their texts, the four go on rows of their own below, at the right.
+void PresenterView::arrangeBar() {
+  auto* rows = static_cast<QVBoxLayout*>(bar_->layout());
+  while (QLayoutItem* row = rows->takeAt(0)) delete row;  // the widgets stay
+  auto* row = new QHBoxLayout;
+  rows->addLayout(row);
+  row->addWidget(playButton_);
+  row->addWidget(cycleBar_, 1);
+  const auto wide = [](const QToolButton* button) {
+    return std::max(button->minimumWidth(), button->sizeHint().width());
+  };
+  QToolButton* const others[] = {speedButton_, viewButton_, soundButton_, exitButton_};
+  const int room = width() - 2 * kMarginPx;
+  const int spacing = rows->spacing();
+  int oneRow = wide(playButton_) + spacing + cycleBar_->minimumWidth();
+  for (const QToolButton* button : others) oneRow += spacing + wide(button);
+  // Otherwise the cycle bar keeps the first row, for its moments' names, and the others follow
+  // on as many rows as they need.
+  int used = oneRow <= room ? 0 : room;
+  for (QToolButton* button : others) {
+    if (oneRow > room && used + spacing + wide(button) > room) {
+      row = new QHBoxLayout;
+      rows->addLayout(row);
+      row->addStretch();
+      used = -spacing;
+    }
+    row->addWidget(button);
+    used += spacing + wide(button);
+  }
+}
+
+// Where a note stands: below the bar, shown or not, so that the two never cover each other.
+int PresenterView::belowBar() const {
+  return std::max(6 * kMarginPx, bar_->sizeHint().height() + kMarginPx);
 }
 
 // Each drawing's name over its corner while both show.
@@ -409,8 +462,8 @@ void PresenterView::showEvent(QShowEvent* event) {
   showRunState();
   drawFrame();
   // How to go on, for three seconds: the keys a class needs most.
-  hint_->adjustSize();
-  hint_->move((width() - hint_->width()) / 2, 6 * kMarginPx);
+  FitWithin(hint_, width() - 2 * kMarginPx);
+  hint_->move((width() - hint_->width()) / 2, belowBar());
   hint_->show();
   hint_->raise();
   hintTimer_->start();
@@ -452,8 +505,22 @@ void PresenterView::resizeEvent(QResizeEvent* /*event*/) {
     text->setFont(sized(kBarFontPx));
   }
   note_->setFont(sized(kNoteFontPx));
+  arrangeBar();
   bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
-  help_->adjustSize();
+  // The key list in one column, or in two where one would be taller than the screen; in smaller
+  // type only where neither fits.
+  const int keysPx = help_->font().pixelSize();
+  for (int px = keysPx; px >= std::min(keysPx, kSmallestKeysPx); --px) {
+    help_->setFont(PixelFont(px));
+    bool fits = false;
+    for (const int columns : {1, 2}) {
+      help_->setText(KeysHelp(columns));
+      FitWithin(help_, width() - 2 * kMarginPx);
+      fits = help_->height() <= height() - 2 * kMarginPx;
+      if (fits) break;
+    }
+    if (fits) break;
+  }
   help_->move((width() - help_->width()) / 2, (height() - help_->height()) / 2);
   if (isVisible()) drawFrame();
 }

@@ -49,6 +49,10 @@ class PresenterView : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The bar's buttons in one row or, where that is too narrow, in more.
+  void arrangeBar();
+  // The top of a note over the drawing: below the bar.
+  int belowBar() const;
   // The player's frame in the current view, and its state on the bar.
   void drawFrame();
   void showRunState();

@@ -19,8 +19,7 @@ constexpr auto kOwnPrefix = "veltaro_";
 
 // For translators: "RTL" in a language written from right to left, "LTR" otherwise. Qt lays the
 // widgets out by it, even where its own translations are not installed.
-[[maybe_unused]] constexpr const char* kDirection =
-    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+constexpr const char* kDirection = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
 // The first of `names` (BCP 47, "pt-BR") with a translation of ours, or none when an English one
 // comes first: a desktop set to English with German as its fallback stays English.
@@ -87,6 +86,11 @@ bool UseLanguage(QCoreApplication& app, const QString& code) {
   Install(app, QStringLiteral("qtbase_") + chosen,
           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   return Install(app, QString::fromLatin1(kOwnPrefix) + chosen, QString::fromLatin1(kOwnDirectory));
+}
+
+bool InTranslation() {
+  return QCoreApplication::translate("QGuiApplication", kDirection) !=
+         QLatin1StringView(kDirection);
 }
 
 QString NoTranslationNote(const QString& code) {

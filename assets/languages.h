@@ -24,6 +24,10 @@ QString LanguageArgument(int argc, const char* const* argv);
 // Returns false when `code` asks for a language other than English that has no translation.
 bool UseLanguage(QCoreApplication& app, const QString& code);
 
+// Whether the texts are shown in a translation (or in a stand-in for one, as a test installs):
+// Qt's own question of the layout's direction has an answer.
+bool InTranslation();
+
 // What a program says on standard error when UseLanguage refused `code`.
 QString NoTranslationNote(const QString& code);
 
