@@ -294,10 +294,14 @@ QString FormatTimeLabel(double tS, const QLocale& locale) {
   };
   thread_local std::optional<Made> last;
   if (last && last->tenths == tenths && last->locale == locale) return last->text;
-  const QString sign = tenths < 0 ? QStringLiteral("-") : QString();
+  // In the language's own digits, with no grouping of thousands.
+  const QString sign = tenths < 0 ? locale.negativeSign() : QString();
   const long long magnitude = std::llabs(tenths);
-  const QString text = sign + QString::number(magnitude / 10) + locale.decimalPoint() +
-                       QString::number(magnitude % 10);
+  QLocale ungrouped = locale;
+  ungrouped.setNumberOptions(QLocale::OmitGroupSeparator);
+  const auto digits = [&ungrouped](long long n) { return ungrouped.toString(n); };
+  const QString text =
+      sign + digits(magnitude / 10) + locale.decimalPoint() + digits(magnitude % 10);
   last = Made{tenths, locale, text.rightJustified(kLabelMinChars, QLatin1Char(' '))};
   return last->text;
 }

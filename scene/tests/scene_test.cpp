@@ -494,6 +494,11 @@ class SceneTest : public QObject {
                                      << " 0,0";
     QTest::newRow("comma, three digits") << 123.45 << "de_DE"
                                          << "123,5";
+    // Arabic-Indic digits and the Arabic decimal separator, U+0660 to U+0669 and U+066B.
+    QTest::newRow("Arabic digits")
+        << 123.45 << "ar_EG" << QString::fromUtf8("\u0661\u0662\u0663\u066b\u0665");
+    QTest::newRow("no grouping of thousands") << 1234.5 << "en_US"
+                                              << "1234.5";
   }
 
   void formatTimeLabel() {
