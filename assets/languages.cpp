@@ -16,6 +16,8 @@ namespace {
 // Where the build puts this program's translations, one veltaro_CODE.qm a language.
 constexpr auto kOwnDirectory = ":/i18n";
 constexpr auto kOwnPrefix = "veltaro_";
+// English's own file holds only the plural forms of counted texts.
+constexpr auto kEnglish = "en";
 
 // For translators: "RTL" in a language written from right to left, "LTR" otherwise. Qt lays the
 // widgets out by it, even where its own translations are not installed.
@@ -54,7 +56,8 @@ QStringList Translated() {
   const QString prefix = QString::fromLatin1(kOwnPrefix);
   for (const QString& file : QDir(QString::fromLatin1(kOwnDirectory))
                                  .entryList({prefix + QStringLiteral("*.qm")}, QDir::Files)) {
-    codes << file.mid(prefix.size()).chopped(3);
+    const QString code = file.mid(prefix.size()).chopped(3);
+    if (code != QLatin1String(kEnglish)) codes << code;
   }
   return codes;
 }
@@ -80,6 +83,9 @@ bool UseLanguage(QCoreApplication& app, const QString& code) {
   if (!code.isEmpty()) QLocale::setDefault(asked);
   const QString chosen = FirstTranslated(names);
   if (chosen.isEmpty()) {
+    // English: the source's texts, with the plural forms of counts.
+    Install(app, QString::fromLatin1(kOwnPrefix) + QLatin1String(kEnglish),
+            QString::fromLatin1(kOwnDirectory));
     return code.isEmpty() || asked.language() == QLocale::English;
   }
   // Qt's own first, so that ours, installed last, is asked first.

@@ -2,7 +2,10 @@
 // What the command-line programs share: refusing a command line in one line of their own words.
 #include "command_line.h"
 
+#include "languages.h"
+
 #include "file_names.h"
+#include "texts.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -14,8 +17,20 @@ namespace veltaro::cli {
 void AddCommonOptions(QCommandLineParser& parser) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addOption(
-      {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help.")});
+      {{QStringLiteral("h"), QStringLiteral("help")}, CommandLineText::tr("Displays this help.")});
   parser.addVersionOption();
+  parser.addOption({QStringLiteral("language"),
+                    CommandLineText::tr("Shows the texts in that language: de, fr, es, pt_BR, it, "
+                                        "pl, tr or ar (default: the desktop's, from LANGUAGE, "
+                                        "LC_ALL, LC_MESSAGES or LANG; English where none is)."),
+                    QStringLiteral("CODE")});
+}
+
+void SpeakLanguage(const char* program, int argc, const char* const* argv) {
+  const QString code = languages::LanguageArgument(argc, argv);
+  if (!languages::UseLanguage(*QCoreApplication::instance(), code)) {
+    std::fprintf(stderr, "%s: %s\n", program, qPrintable(languages::NoTranslationNote(code)));
+  }
 }
 
 namespace {
@@ -36,7 +51,7 @@ QString ParseCommandLine(QCommandLineParser& parser, const QStringList& argument
 
 QString ParseErrorMessage(QCommandLineParser& parser, const QStringList& arguments) {
   if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
-    return QStringLiteral("unknown option '%1'; see --help")
+    return CommandLineText::tr("unknown option '%1'; see --help")
         .arg(ShownName(Written(unknown.first())));
   }
   // A value option last, with nothing after it, is what the parser refuses when the command line
@@ -46,7 +61,7 @@ QString ParseErrorMessage(QCommandLineParser& parser, const QStringList& argumen
       QRegularExpression::anchoredPattern(QStringLiteral("--?[A-Za-z][^=]*")));
   if (arguments.size() > 1 && kBareOption.match(arguments.last()).hasMatch() &&
       parser.parse(arguments.mid(0, arguments.size() - 1))) {
-    return QStringLiteral("%1 needs a value; see --help").arg(ShownName(arguments.last()));
+    return CommandLineText::tr("%1 needs a value; see --help").arg(ShownName(arguments.last()));
   }
   QString text = parser.errorText();
   if (text.endsWith('.')) text.chop(1);
@@ -60,14 +75,14 @@ QString RepeatedOption(const QCommandLineParser& parser, const QStringList& repe
   for (const QString& name : given) {
     if (repeatable.contains(name)) continue;
     if (parser.values(name).size() > 1 || given.count(name) > 1)
-      return QStringLiteral("%1 is given more than once").arg(Written(name));
+      return CommandLineText::tr("%1 is given more than once").arg(Written(name));
   }
   return {};
 }
 
 QString StrayArgument(const QCommandLineParser& parser) {
   if (parser.positionalArguments().isEmpty()) return {};
-  return QStringLiteral("unexpected argument '%1'; options start with --")
+  return CommandLineText::tr("unexpected argument '%1'; options start with --")
       .arg(ShownName(parser.positionalArguments().first()));
 }
 
@@ -92,7 +107,7 @@ QString ReadWholeOption(const QCommandLineParser& parser, const char* name, int 
   if (!parser.isSet(option)) return {};
   const std::optional<long long> value = WholeNumberIn(parser.value(option));
   if (!value || *value < min || *value > max) {
-    return QStringLiteral("--%1 must be a whole number from %2 to %3")
+    return CommandLineText::tr("--%1 must be a whole number from %2 to %3")
         .arg(option)
         .arg(min)
         .arg(max);

@@ -5,6 +5,7 @@
 #include "pending_file.h"
 
 #include "file_names.h"
+#include "texts.h"
 
 #include <QFile>
 
@@ -170,7 +171,7 @@ PendingFile::PendingFile(const QString& destination, OpenUnnamedFile openUnnamed
     if (fd_ >= 0) litter_ = AddLitter(folder_, hidden_);
   }
   if (fd_ < 0) {
-    error_ = QStringLiteral("cannot write %1: %2").arg(shown_, Reason(errno));
+    error_ = CommandLineText::tr("cannot write %1: %2").arg(shown_, Reason(errno));
     return;
   }
   path_ = QStringLiteral("/proc/self/fd/%1").arg(fd_);
@@ -209,7 +210,8 @@ QString PendingFile::resolve(const QString& destination) {
     if (part != ".." && ::fstatat(folder_, part.constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
       if (errno != ENOENT) return fail(Reason(errno));
       if (!last) {
-        return fail(QStringLiteral("there is no folder %1").arg(ShownName(ArgumentText(part))));
+        return fail(
+            CommandLineText::tr("there is no folder %1").arg(ShownName(ArgumentText(part))));
       }
       name_ = part;
       mode_ = NewFileMode();
@@ -223,7 +225,8 @@ QString PendingFile::resolve(const QString& destination) {
       if (::fstat(folder_, &shared) != 0) return fail(Reason(errno));
       if ((shared.st_mode & S_ISVTX) != 0 && (shared.st_mode & S_IWOTH) != 0 &&
           entry.st_uid != ::geteuid() && entry.st_uid != shared.st_uid) {
-        return fail(QStringLiteral("it leads through a link another user made in a shared folder"));
+        return fail(
+            CommandLineText::tr("it leads through a link another user made in a shared folder"));
       }
       QByteArray target(PATH_MAX, '\0');
       const ssize_t length = ::readlinkat(folder_, part.constData(), target.data(),
@@ -239,7 +242,7 @@ QString PendingFile::resolve(const QString& destination) {
     if (last) {
       if (S_ISDIR(entry.st_mode)) return fail(Reason(EISDIR));
       // A device, a pipe or a socket would be replaced by a plain file, not written to.
-      if (!S_ISREG(entry.st_mode)) return fail(QStringLiteral("it is not a regular file"));
+      if (!S_ISREG(entry.st_mode)) return fail(CommandLineText::tr("it is not a regular file"));
       // Write-protected, for root too, who could write it anyway.
       if ((entry.st_mode & 0222) == 0 || ::faccessat(folder_, part.constData(), W_OK, 0) != 0) {
         return fail(Reason(EACCES));
@@ -267,7 +270,7 @@ PendingFile::~PendingFile() {
 }
 
 QString PendingFile::fail(const QString& what) const {
-  return QStringLiteral("cannot write %1: %2").arg(shown_, what);
+  return CommandLineText::tr("cannot write %1: %2").arg(shown_, what);
 }
 
 QString PendingFile::write(const QByteArray& bytes) {
@@ -323,7 +326,7 @@ QString WriteWhole(const QString& name, const QByteArray& bytes) {
     const auto size = static_cast<size_t>(bytes.size());
     const bool written =
         std::fwrite(bytes.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0;
-    return written ? QString() : QStringLiteral("could not write to standard output");
+    return written ? QString() : CommandLineText::tr("could not write to standard output");
   }
   PendingFile file(name);
   QString why = file.error();

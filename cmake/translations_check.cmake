@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Fails when a text a person reads has no translation in one of TS_FILES: lupdate, run on copies
 # of them in WORK_DIR over the sources listed in SOURCE_LIST, leaves no entry unfinished. A text
-# added or changed in the sources and not yet translated is one. Run with cmake -P; the list of
-# .ts files comes with commas.
+# added or changed in the sources and not yet translated is one. OPTIONS go to lupdate as well
+# (-pluralonly, for English). Run with cmake -P; the list of .ts files comes with commas.
 string(REPLACE "," ";" TS_FILES "${TS_FILES}")
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
@@ -12,7 +12,7 @@ foreach(ts IN LISTS TS_FILES)
   file(COPY_FILE "${ts}" "${WORK_DIR}/${name}")
   list(APPEND copies "${WORK_DIR}/${name}")
 endforeach()
-execute_process(COMMAND "${LUPDATE}" -silent -locations none -no-obsolete "@${SOURCE_LIST}"
+execute_process(COMMAND "${LUPDATE}" -silent -locations none -no-obsolete ${OPTIONS} "@${SOURCE_LIST}"
                         -ts ${copies}
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT status EQUAL 0)

@@ -7,6 +7,7 @@
 #include "pending_file.h"
 #include "sheet_format.h"
 #include "sheet_pdf.h"
+#include "texts.h"
 
 #include <QCoreApplication>
 
@@ -45,6 +46,7 @@ int Sheet(int argc, char* argv[]) {
                             : std::make_unique<QCoreApplication>(argc, argv);
   QCoreApplication::setApplicationName(QString::fromLatin1(kProgram));
   QCoreApplication::setApplicationVersion(QStringLiteral(VELTARO_VERSION));
+  SpeakLanguage(kProgram, argc, argv);
 
   QCommandLineParser parser;
   AddLengthsOptions(parser);
@@ -56,7 +58,7 @@ int Sheet(int argc, char* argv[]) {
   const LengthsRequest& request = *reading.request;
   if (request.format == SheetFormat::Pdf && IsStandardOutput(request.output) &&
       ::isatty(STDOUT_FILENO) == 1) {
-    return Refuse(kProgram, QStringLiteral("--format pdf writes a file: give -o FILE"), arguments,
+    return Refuse(kProgram, LengthsText::tr("--format pdf writes a file: give -o FILE"), arguments,
                   parser);
   }
 
@@ -86,6 +88,6 @@ int main(int argc, char* argv[]) {
     return Sheet(argc, argv);
   } catch (const std::bad_alloc&) {
     // Regression: short of memory, the program ended with std::terminate.
-    return Fail(QStringLiteral("out of memory"));
+    return Fail(LengthsText::tr("out of memory"));
   }
 }

@@ -6,6 +6,7 @@
 #include "file_names.h"
 #include "sheet_format.h"
 #include "sheet_options.h"
+#include "texts.h"
 
 #include <QRegularExpression>
 
@@ -37,7 +38,7 @@ class TimingLines {
     } else {
       fd_ = ::open(NameBytes(name).constData(), O_RDONLY | O_CLOEXEC);
       owned_ = fd_ >= 0;
-      if (fd_ < 0) error_ = QStringLiteral("cannot read it: ") + Reason(errno);
+      if (fd_ < 0) error_ = LengthsText::tr("cannot read it: ") + Reason(errno);
     }
   }
   ~TimingLines() {
@@ -75,7 +76,7 @@ class TimingLines {
       const ssize_t got = ::read(fd_, chunk, sizeof chunk);
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) {
-        error_ = QStringLiteral("cannot read it: ") + Reason(errno);
+        error_ = LengthsText::tr("cannot read it: ") + Reason(errno);
         return false;
       }
       atEnd_ = got == 0;
@@ -88,13 +89,13 @@ class TimingLines {
   bool counted(const QByteArray& line) {
     if (line.size() > kMaxLineBytes) return tooLong();
     if (++number_ > kMaxLines) {
-      error_ = QStringLiteral("it has more than %1 lines").arg(kMaxLines);
+      error_ = LengthsText::tr("it has more than %1 lines").arg(kMaxLines);
       return false;
     }
     return true;
   }
   bool tooLong() {
-    error_ = QStringLiteral("line %1: longer than %2 bytes").arg(number_ + 1).arg(kMaxLineBytes);
+    error_ = LengthsText::tr("line %1: longer than %2 bytes").arg(number_ + 1).arg(kMaxLineBytes);
     return false;
   }
 
@@ -111,8 +112,8 @@ class TimingLines {
 QString WholeField(const QString& text, const char* what, int min, int max, int& out) {
   const std::optional<long long> value = WholeNumberIn(text);
   if (!value || *value < min || *value > max) {
-    return QStringLiteral("%1 must be a whole number from %2 to %3, not \"%4\"")
-        .arg(QLatin1String(what))
+    return LengthsText::tr("%1 must be a whole number from %2 to %3, not \"%4\"")
+        .arg(LengthsText::tr(what))
         .arg(min)
         .arg(max)
         .arg(text);
@@ -124,12 +125,13 @@ QString WholeField(const QString& text, const char* what, int min, int max, int&
 QString SecondsField(const QString& text, double max, double& out) {
   const std::optional<double> seconds = DecimalNumberIn(text);
   if (!seconds) {
-    return QStringLiteral("seconds must be a decimal number, such as 11.765, not \"%1\"").arg(text);
+    return LengthsText::tr("seconds must be a decimal number, such as 11.765, not \"%1\"")
+        .arg(text);
   }
   const double value = *seconds;
-  if (!(value > 0)) return QStringLiteral("seconds must be above 0, not %1").arg(text);
+  if (!(value > 0)) return LengthsText::tr("seconds must be above 0, not %1").arg(text);
   if (value > max) {
-    return QStringLiteral("seconds must be at most %1, not %2").arg(Plain(max), text);
+    return LengthsText::tr("seconds must be at most %1, not %2").arg(Plain(max), text);
   }
   out = value;
   return {};
@@ -152,7 +154,7 @@ QString ReadTimings(const QString& given, const model::SheetInputs& in,
     const int number = lines.number();
     const QString line = QString::fromUtf8(bytes).trimmed();
     if (line.isEmpty()) continue;
-    const QString where = QStringLiteral("--tune %1, line %2: ").arg(name).arg(number);
+    const QString where = LengthsText::tr("--tune %1, line %2: ").arg(name).arg(number);
     // A header: the first line, with words and no figures.
     static const QRegularExpression kDigit(QStringLiteral("[0-9]"));
     if (!headerSeen && measured.empty() && !line.contains(kDigit)) {
@@ -162,17 +164,20 @@ QString ReadTimings(const QString& given, const model::SheetInputs& in,
     QStringList fields = line.split(',');
     for (QString& field : fields) field = field.trimmed();
     if (fields.size() != 3) {
-      return where + QStringLiteral("expected index,swings,seconds, such as 1,10,11.765");
+      return where + LengthsText::tr("expected index,swings,seconds, such as 1,10,11.765");
     }
     int index = 0;
     int swings = 0;
     double seconds = 0;
-    QString why = WholeField(fields[0], "the index", 1, in.count, index);
-    if (why.isEmpty()) why = WholeField(fields[1], "swings", 1, kMaxSwingsTimed, swings);
+    QString why =
+        WholeField(fields[0], QT_TRANSLATE_NOOP("LengthsText", "the index"), 1, in.count, index);
+    if (why.isEmpty())
+      why = WholeField(fields[1], QT_TRANSLATE_NOOP("LengthsText", "swings"), 1, kMaxSwingsTimed,
+                       swings);
     if (why.isEmpty()) why = SecondsField(fields[2], kMaxSecondsTimed, seconds);
     if (!why.isEmpty()) return where + why;
     if (seen[static_cast<size_t>(index - 1)]) {
-      return where + QStringLiteral("pendulum %1 is timed twice").arg(index);
+      return where + LengthsText::tr("pendulum %1 is timed twice").arg(index);
     }
     const double targetS = in.cycleS / (in.longest + index - 1);
     const double periodS = seconds / swings;
@@ -180,19 +185,21 @@ QString ReadTimings(const QString& given, const model::SheetInputs& in,
     if (std::abs(off) > kMiscount ||
         periodS <= model::ModelPeriodS(model::MinimumLengthMm(in), in)) {
       QString message =
-          QStringLiteral("%1 swings in %2 s is %3 s a swing, %4 % %5 pendulum %6's %7 s")
+          (off > 0 ? LengthsText::tr("%1 swings in %2 s is %3 s a swing, %4 % slower than "
+                                     "pendulum %5's %6 s")
+                   : LengthsText::tr("%1 swings in %2 s is %3 s a swing, %4 % faster than "
+                                     "pendulum %5's %6 s"))
               .arg(swings)
               .arg(fields[2], QString::number(periodS, 'f', 3),
-                   QString::number(std::abs(off) * 100, 'f', 0),
-                   off > 0 ? QStringLiteral("slower than") : QStringLiteral("faster than"))
+                   QString::number(std::abs(off) * 100, 'f', 0))
               .arg(index)
               .arg(QString::number(targetS, 'f', 3));
       const long long fits = std::llround(seconds / targetS);
       if (fits >= 1 && fits <= kMaxSwingsTimed &&
           std::abs(seconds / static_cast<double>(fits) / targetS - 1) <= kMiscount) {
-        message += QStringLiteral(": a miscount? %1 swings would fit").arg(fits);
+        message += LengthsText::tr(": a miscount? %1 swings would fit").arg(fits);
       } else {
-        message += QStringLiteral(": check the timing and the pendulum's number");
+        message += LengthsText::tr(": check the timing and the pendulum's number");
       }
       return where + message;
     }
@@ -200,7 +207,7 @@ QString ReadTimings(const QString& given, const model::SheetInputs& in,
     measured.push_back({index, swings, seconds});
   }
   if (!lines.error().isEmpty()) return QStringLiteral("--tune ") + lines.whyAfter(name);
-  if (measured.empty()) return QStringLiteral("--tune %1: no timings in it").arg(name);
+  if (measured.empty()) return LengthsText::tr("--tune %1: no timings in it").arg(name);
   return {};
 }
 
@@ -238,20 +245,20 @@ void ReadWorkshopOptions(OptionReader& read, LengthsRequest& request) {
   if (read.isSet("ball-mass")) {
     double grams = 0;
     read.decimal("ball-mass", 0, false, kMaxBallMassG, true,
-                 QStringLiteral("of grams above 0 and at most 100000"), grams);
+                 LengthsText::tr("of grams above 0 and at most 100000"), grams);
     shop.ballMassG = grams;
   }
   const bool string = read.isSet("string-diameter");
   if (read.isSet("ball-material") && read.isSet("ball-mass")) {
-    read.fail(QStringLiteral("--ball-material and --ball-mass cannot be used together"));
+    read.fail(LengthsText::tr("--ball-material and --ball-mass cannot be used together"));
   } else if (read.isSet("ball-material") && request.inputs.bobDiameterMm == 0) {
-    read.fail(QStringLiteral("--ball-material needs --bob-diameter, or give --ball-mass"));
+    read.fail(LengthsText::tr("--ball-material needs --bob-diameter, or give --ball-mass"));
   } else if (string && !shop.ballMassG) {
-    read.fail(QStringLiteral("--string-diameter needs --ball-material or --ball-mass"));
+    read.fail(LengthsText::tr("--string-diameter needs --ball-material or --ball-mass"));
   }
   for (const char* needsString : {"string-material", "ball-material", "ball-mass"}) {
     if (read.isSet(needsString) && !string) {
-      read.fail(QStringLiteral("--%1 is for --string-diameter").arg(QLatin1String(needsString)));
+      read.fail(LengthsText::tr("--%1 is for --string-diameter").arg(QLatin1String(needsString)));
     }
   }
 }
@@ -259,7 +266,7 @@ void ReadWorkshopOptions(OptionReader& read, LengthsRequest& request) {
 }  // namespace
 
 void AddLengthsOptions(QCommandLineParser& parser) {
-  parser.setApplicationDescription(QStringLiteral(
+  parser.setApplicationDescription(LengthsText::tr(
       "Prints the lengths for building a real pendulum wave: one row per pendulum, 1 the\n"
       "longest, each making one swing more per cycle than the one before it.\n"
       "\n"
@@ -281,50 +288,51 @@ void AddLengthsOptions(QCommandLineParser& parser) {
   AddSheetOptions(parser);
   parser.addOptions({
       {QStringLiteral("beam-margin"),
-       QStringLiteral("Beam beyond the end holes, at each end, 0 to 1000 mm (default 30 mm, or "
-                      "1 in with --units in)."),
+       LengthsText::tr("Beam beyond the end holes, at each end, 0 to 1000 mm (default 30 mm, or "
+                       "1 in with --units in)."),
        QStringLiteral("LENGTH")},
       {QStringLiteral("knot-allowance"),
-       QStringLiteral("Added to each string to cut, for its knots, 0 to 1000 mm (default 50 mm, "
-                      "or 2 in with --units in)."),
+       LengthsText::tr("Added to each string to cut, for its knots, 0 to 1000 mm (default 50 mm, "
+                       "or 2 in with --units in)."),
        QStringLiteral("LENGTH")},
       {QStringLiteral("string-diameter"),
-       QStringLiteral("The strings' diameter, above 0 and at most 10 mm: estimates how far the "
-                      "ball stretches them and what their own mass does, which the lengths leave "
-                      "out; needs --ball-material or --ball-mass."),
+       LengthsText::tr("The strings' diameter, above 0 and at most 10 mm: estimates how far the "
+                       "ball stretches them and what their own mass does, which the lengths leave "
+                       "out; needs --ball-material or --ball-mass."),
        QStringLiteral("LENGTH")},
       {QStringLiteral("string-material"),
-       QStringLiteral("With --string-diameter: nylon, polyester, dyneema or steel (default "
-                      "nylon)."),
+       LengthsText::tr("With --string-diameter: nylon, polyester, dyneema or steel (default "
+                       "nylon)."),
        QStringLiteral("M")},
       {QStringLiteral("ball-material"),
-       QStringLiteral("With --string-diameter: steel, brass, glass, wood or plastic, for the "
-                      "ball's mass from its diameter."),
+       LengthsText::tr("With --string-diameter: steel, brass, glass, wood or plastic, for the "
+                       "ball's mass from its diameter."),
        QStringLiteral("M")},
       {QStringLiteral("ball-mass"),
-       QStringLiteral("With --string-diameter: the ball's mass in grams, above 0 and at most "
-                      "100000, instead of --ball-material."),
+       LengthsText::tr("With --string-diameter: the ball's mass in grams, above 0 and at most "
+                       "100000, instead of --ball-material."),
        QStringLiteral("G")},
       {QStringLiteral("tune"),
-       QStringLiteral("Timings of the build as CSV lines index,swings,seconds (a header line "
-                      "allowed; - for standard input): prints, for each pendulum timed, the "
-                      "change to make and its drift now and after."),
+       LengthsText::tr("Timings of the build as CSV lines index,swings,seconds (a header line "
+                       "allowed; - for standard input): prints, for each pendulum timed, the "
+                       "change to make and its drift now and after."),
        QStringLiteral("FILE")},
       {QStringLiteral("timing-error"),
-       QStringLiteral("Seconds a stopwatch's timing may be off (one standard deviation), 0.01 to 5 "
-                      "(default 0.2: a hand on the button): how sure each change of --tune is, and "
-                      "how many swings the sheet says to time."),
+       LengthsText::tr(
+           "Seconds a stopwatch's timing may be off (one standard deviation), 0.01 to 5 "
+           "(default 0.2: a hand on the button): how sure each change of --tune is, and "
+           "how many swings the sheet says to time."),
        QStringLiteral("S")},
       {QStringLiteral("format"),
-       QStringLiteral("text (an aligned table), csv, json, or pdf (a page to print, with a "
-                      "drawing of what each length is measured between and a box to tick for "
-                      "each pendulum tuned) (default text)."),
+       LengthsText::tr("text (an aligned table), csv, json, or pdf (a page to print, with a "
+                       "drawing of what each length is measured between and a box to tick for "
+                       "each pendulum tuned) (default text)."),
        QStringLiteral("F")},
-      {QStringLiteral("paper"), QStringLiteral("With --format pdf: a4 or letter (default a4)."),
+      {QStringLiteral("paper"), LengthsText::tr("With --format pdf: a4 or letter (default a4)."),
        QStringLiteral("P")},
       {{QStringLiteral("o"), QStringLiteral("output")},
-       QStringLiteral("Write to FILE (- for standard output, the default); it is replaced only "
-                      "once the whole sheet is made."),
+       LengthsText::tr("Write to FILE (- for standard output, the default); it is replaced only "
+                       "once the whole sheet is made."),
        QStringLiteral("FILE")},
   });
 }
@@ -335,7 +343,7 @@ LengthsReading ReadLengthsOptions(const QCommandLineParser& parser) {
   if (const QString repeated = RepeatedOption(parser); !repeated.isEmpty()) read.fail(repeated);
   ReadSheetOptions(read, request);
   ReadWorkshopOptions(read, request);
-  read.decimal("timing-error", 0.01, true, 5, true, QStringLiteral("from 0.01 to 5"),
+  read.decimal("timing-error", 0.01, true, 5, true, LengthsText::tr("from 0.01 to 5"),
                request.timingErrorS);
   read.choice<SheetFormat>("format",
                            {{QStringLiteral("text"), SheetFormat::Text},
@@ -347,12 +355,12 @@ LengthsReading ReadLengthsOptions(const QCommandLineParser& parser) {
                      {{QStringLiteral("a4"), Paper::A4}, {QStringLiteral("letter"), Paper::Letter}},
                      request.paper);
   if (read.isSet("paper") && request.format != SheetFormat::Pdf)
-    read.fail(QStringLiteral("--paper is for --format pdf"));
+    read.fail(LengthsText::tr("--paper is for --format pdf"));
   if (read.isSet("tune") && request.format == SheetFormat::Pdf)
-    read.fail(QStringLiteral("--tune prints text, csv or json, not pdf"));
+    read.fail(LengthsText::tr("--tune prints text, csv or json, not pdf"));
   if (read.isSet("output")) {
     request.output = parser.value(QStringLiteral("output"));
-    if (request.output.isEmpty()) read.fail(QStringLiteral("-o needs a file name"));
+    if (request.output.isEmpty()) read.fail(LengthsText::tr("-o needs a file name"));
   }
   if (const QString stray = StrayArgument(parser); !stray.isEmpty()) read.fail(stray);
   if (!read.error().isEmpty()) return {std::nullopt, read.error()};

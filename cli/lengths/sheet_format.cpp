@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The build sheet as printed: an aligned table, CSV or JSON, lengths in the chosen unit.
 #include "sheet_format.h"
+#include "texts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,11 +28,6 @@ QString Fixed(double value, int decimals) {
   return QString::number(value, 'f', decimals);
 }
 
-// "1 pendulum", "15 pendulums".
-QString Counted(int n, const char* one, const char* many) {
-  return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-}
-
 // A length that may be finer than a tape's step: in fractions, one that rounds to nothing and is
 // not nothing reads "<1/64".
 QString FineLength(double mm, const ShownUnit& unit) {
@@ -53,8 +49,8 @@ double SwingDeg(const model::SheetInputs& in) {
 }
 
 QString GravitySource(const LengthsRequest& request) {
-  if (!request.fromLatitude) return QStringLiteral("given");
-  return QStringLiteral("WGS-84 at latitude %1 deg, altitude %2 m")
+  if (!request.fromLatitude) return LengthsText::tr("given");
+  return LengthsText::tr("WGS-84 at latitude %1 deg, altitude %2 m")
       .arg(Plain(request.fromLatitude->latitudeDeg), Plain(request.fromLatitude->altitudeM));
 }
 
@@ -173,12 +169,20 @@ QString Json(const LengthsRequest& request, const std::vector<model::SheetRow>& 
   return QString::fromUtf8(QJsonDocument(sheet).toJson(QJsonDocument::Indented));
 }
 
-// "lower the bob 2.41 mm", "raise the bob 1.20 mm", or "leave it" when the change would not show.
-QString Change(double mm, const ShownUnit& unit, const char* lower, const char* raise,
-               const char* none) {
-  const QString amount = Length(std::abs(mm), unit);
-  if (std::abs(mm) < StepMm(unit) / 2) return QLatin1String(none);
-  return QStringLiteral("%1 %2 %3").arg(QLatin1String(mm > 0 ? lower : raise), amount, unit.name);
+// What to do to a bob: "lower the bob 2.41 mm", "raise the bob 1.20 mm", or "leave it" when the
+// change would not show; `spread`, if given, follows the amount ("0.84 \u00b1 0.11 mm").
+QString BobChange(double mm, const ShownUnit& unit, const QString& spread = {}) {
+  if (std::abs(mm) < StepMm(unit) / 2) return LengthsText::tr("leave it");
+  const QString amount = Length(std::abs(mm), unit) + spread;
+  return (mm > 0 ? LengthsText::tr("lower the bob %1 %2") : LengthsText::tr("raise the bob %1 %2"))
+      .arg(amount, unit.name);
+}
+
+// What to do to each string: "longer by 2.50 mm", "shorter by 1.20 mm", or "as it is".
+QString StringChange(double mm, const ShownUnit& unit) {
+  if (std::abs(mm) < StepMm(unit) / 2) return LengthsText::tr("as it is");
+  return (mm > 0 ? LengthsText::tr("longer by %1 %2") : LengthsText::tr("shorter by %1 %2"))
+      .arg(Length(std::abs(mm), unit), unit.name);
 }
 
 QString Degrees(double deg) {
@@ -220,19 +224,25 @@ QString AlignedTable(const std::vector<QStringList>& cells,
   return out;
 }
 
+const char* ModelKey(const model::SheetInputs& in) {
+  if (in.bobDiameterMm == 0) return QT_TRANSLATE_NOOP("LengthsText", "point bob");
+  return in.rigid ? QT_TRANSLATE_NOOP("LengthsText", "rigid ball")
+                  : QT_TRANSLATE_NOOP("LengthsText", "ball hinged at its tie point");
+}
+
 QString ModelName(const model::SheetInputs& in) {
-  if (in.bobDiameterMm == 0) return QStringLiteral("point bob");
-  return in.rigid ? QStringLiteral("rigid ball") : QStringLiteral("ball hinged at its tie point");
+  return LengthsText::tr(ModelKey(in));
 }
 
 QString InputsLine(const LengthsRequest& request) {
   const ShownUnit unit = UnitOf(request.unit);
   const model::SheetInputs& in = request.inputs;
-  return QStringLiteral(
+  return LengthsText::tr(
              "%1, longest %2 per %3 s cycle, g %4 m/s^2 (%5), release %6 deg, bob diameter "
              "%7 %8, eye %9 %8, V spread %10 %8, spacing %11 %8, drift %12 deg, %13")
-      .arg(Counted(in.count, "pendulum", "pendulums"), Counted(in.longest, "swing", "swings"),
-           Plain(in.cycleS), Plain(in.gravityMPerS2), GravitySource(request), Plain(in.releaseDeg),
+      .arg(LengthsText::tr("%n pendulum(s)", nullptr, in.count),
+           LengthsText::tr("%n swing(s)", nullptr, in.longest), Plain(in.cycleS),
+           Plain(in.gravityMPerS2), GravitySource(request), Plain(in.releaseDeg),
            Plain(in.bobDiameterMm / unit.mmPer), unit.name, Plain(in.eyeMm / unit.mmPer))
       .arg(Plain(in.vSpreadMm / unit.mmPer), Plain(model::SpacingMm(in) / unit.mmPer),
            Plain(in.driftDeg), ModelName(in));
@@ -251,7 +261,7 @@ QJsonObject InputsJson(const LengthsRequest& request, const ShownUnit& unit) {
       {QStringLiteral("v_spread"), in.vSpreadMm / unit.mmPer},
       {QStringLiteral("spacing"), model::SpacingMm(in) / unit.mmPer},
       {QStringLiteral("drift_deg"), in.driftDeg},
-      {QStringLiteral("model"), ModelName(in)},
+      {QStringLiteral("model"), QLatin1String(ModelKey(in))},
       {QStringLiteral("units"), unit.name},
       {QStringLiteral("beam_margin"), request.workshop.beamMarginMm / unit.mmPer},
       {QStringLiteral("knot_allowance"), request.workshop.knotAllowanceMm / unit.mmPer},
@@ -276,10 +286,10 @@ QString Plain(double value) {
 
 QString SwingsToTimeText(const LengthsRequest& request) {
   const model::SheetInputs& in = request.inputs;
-  QString first = QStringLiteral("%1 swings of pendulum 1")
+  QString first = LengthsText::tr("%1 swings of pendulum 1")
                       .arg(model::SwingsToTime(in, 1, request.timingErrorS));
   if (in.count == 1) return first;
-  return first + QStringLiteral(" to %1 of pendulum %2")
+  return first + LengthsText::tr(" to %1 of pendulum %2")
                      .arg(model::SwingsToTime(in, in.count, request.timingErrorS))
                      .arg(in.count);
 }
@@ -305,7 +315,7 @@ QStringList CrossingWarning(const LengthsRequest& request, const std::vector<mod
   }
   QString where;
   if (neighbours.empty()) {
-    where = QStringLiteral("the strings of pendulums %1 and %2 cross %3 below the beam")
+    where = LengthsText::tr("the strings of pendulums %1 and %2 cross %3 below the beam")
                 .arg(clashes.front().longer)
                 .arg(clashes.front().shorter)
                 .arg(with(clashes.front().depthMm));
@@ -313,18 +323,18 @@ QStringList CrossingWarning(const LengthsRequest& request, const std::vector<mod
     const model::StringClash& first = neighbours.front();
     const model::StringClash& last = neighbours.back();
     where =
-        QStringLiteral("neighbouring V strings cross, %1 below the beam for pendulums %2 and %3")
+        LengthsText::tr("neighbouring V strings cross, %1 below the beam for pendulums %2 and %3")
             .arg(with(first.depthMm))
             .arg(first.longer)
             .arg(first.shorter);
     if (neighbours.size() > 1) {
-      where += QStringLiteral(" to %1 for %2 and %3")
+      where += LengthsText::tr(" to %1 for %2 and %3")
                    .arg(with(last.depthMm))
                    .arg(last.longer)
                    .arg(last.shorter);
     }
     if (farthest > 1) {
-      where += QStringLiteral(", and so do those of pendulums up to %1 apart").arg(farthest);
+      where += LengthsText::tr(", and so do those of pendulums up to %1 apart").arg(farthest);
     }
   }
   const model::ClashRemedies r = model::RemediesFor(in, rows, SwingDeg(in));
@@ -332,19 +342,19 @@ QStringList CrossingWarning(const LengthsRequest& request, const std::vector<mod
                         (in.count - 1) * (r.closestSpacingMm - model::SpacingMm(in));
   QString rails;
   if (r.railsClear) {
-    rails = QStringLiteral(
+    rails = LengthsText::tr(
                 "; or odd and even pendulums from two rails at least %1 apart, for swings of up "
                 "to %2 deg (closer, strings of neighbours still meet as they swing apart)")
                 .arg(with(r.railGapMm), Plain(r.swingDeg));
   } else {
     rails =
-        QStringLiteral("; two rails would not do: a rail's own pendulums, %1 apart, still cross")
+        LengthsText::tr("; two rails would not do: a rail's own pendulums, %1 apart, still cross")
             .arg(with(2 * model::SpacingMm(in)));
   }
-  return {QStringLiteral("warning: %1: crossed, they are caught on each other, and whenever one "
-                         "swings ahead of the other its strings press on the other's. Remedies: a "
-                         "V of at most %2 at this spacing; or a spacing of at least %3, on a beam "
-                         "of %4%5")
+  return {LengthsText::tr("warning: %1: crossed, they are caught on each other, and whenever one "
+                          "swings ahead of the other its strings press on the other's. Remedies: a "
+                          "V of at most %2 at this spacing; or a spacing of at least %3, on a beam "
+                          "of %4%5")
               .arg(where, with(r.widestSpreadMm), with(r.closestSpacingMm), with(beamMm), rails)};
 }
 
@@ -359,9 +369,9 @@ QStringList EffectWarnings(const LengthsRequest& request, const std::vector<mode
   const auto with = [&](double mm) {
     return Fixed(mm / unit.mmPer, unit.decimals) + ' ' + unit.name;
   };
-  const QString allowed = QStringLiteral("the %1 deg allowed").arg(Plain(in.driftDeg));
+  const QString allowed = LengthsText::tr("the %1 deg allowed").arg(Plain(in.driftDeg));
   const auto verdict = [&](double differingDeg, const QString& remedy) {
-    return differingDeg > in.driftDeg ? QStringLiteral("more than %1: %2").arg(allowed, remedy)
+    return differingDeg > in.driftDeg ? LengthsText::tr("more than %1: %2").arg(allowed, remedy)
                                       : QStringLiteral("within %1").arg(allowed);
   };
   // The least and largest of each, and what differs between pendulums once the cycle has changed.
@@ -385,35 +395,35 @@ QStringList EffectWarnings(const LengthsRequest& request, const std::vector<mode
   const model::DriftSplit stretchySplit = model::SplitDrifts(in, stretchy);
   const model::DriftSplit massSplit = model::SplitDrifts(in, mass);
   const QString string =
-      QStringLiteral("%1 %2 %3 strings (E %4 to %5 GPa) under a %6 g ball")
+      LengthsText::tr("%1 %2 %3 strings (E %4 to %5 GPa) under a %6 g ball")
           .arg(Plain(shop.stringDiameterMm / unit.mmPer), unit.name,
                QString::fromLatin1(shop.string.name), Plain(shop.string.stretchyGPa),
                Plain(shop.string.stiffGPa), QString::number(shop.ballMassG.value_or(0), 'f', 1));
   return {
-      QStringLiteral("stretch, estimated for %1: each string stretches by up to %2 (stiff) to %3 "
-                     "(stretchy); with the lengths set before the balls hang, the pendulums run "
-                     "%4 to %5 deg a cycle slow. What is common to all only lengthens the "
-                     "cycle, by %6 to %7 s; what differs between them, up to %8 to "
-                     "%9 deg, is %10")
+      LengthsText::tr("stretch, estimated for %1: each string stretches by up to %2 (stiff) to %3 "
+                      "(stretchy); with the lengths set before the balls hang, the pendulums run "
+                      "%4 to %5 deg a cycle slow. What is common to all only lengthens the "
+                      "cycle, by %6 to %7 s; what differs between them, up to %8 to "
+                      "%9 deg, is %10")
           .arg(string, with(stiffMm), with(stretchyMm), Fixed(slowLeastDeg, 1),
                Fixed(slowMostDeg, 1), Fixed(stiffSplit.cycleChangeS, 2),
                Fixed(stretchySplit.cycleChangeS, 2), Fixed(stiffSplit.differingDeg, 1))
           .arg(Fixed(stretchySplit.differingDeg, 1),
                verdict(stretchySplit.differingDeg,
-                       QStringLiteral("set and check every length with its ball hanging"))),
-      QStringLiteral("the strings' own mass, up to %1 g a pendulum, which the lengths leave out, "
-                     "makes the pendulums up to %2 deg a cycle fast; common to all, that shortens "
-                     "the cycle by %3 s, and what differs between them, up to %4 deg, is %5")
+                       LengthsText::tr("set and check every length with its ball hanging"))),
+      LengthsText::tr("the strings' own mass, up to %1 g a pendulum, which the lengths leave out, "
+                      "makes the pendulums up to %2 deg a cycle fast; common to all, that shortens "
+                      "the cycle by %3 s, and what differs between them, up to %4 deg, is %5")
               .arg(QString::number(stringG, 'f', 2), Fixed(massDeg, 1),
                    Fixed(-massSplit.cycleChangeS, 3), Fixed(massSplit.differingDeg, 1),
                    verdict(
                        massSplit.differingDeg,
-                       QStringLiteral("a heavier ball or a finer string would shrink it, or tune "
-                                      "the build by its timings")))
+                       LengthsText::tr("a heavier ball or a finer string would shrink it, or tune "
+                                       "the build by its timings")))
           // The estimate is to first order in the strings' mass against the ball's.
           + (stringShare > kFirstOrderShare
-                 ? QStringLiteral("; but the strings weigh %1 % of the ball, too much for this "
-                                  "estimate, which takes them as light: a sign, not a figure")
+                 ? LengthsText::tr("; but the strings weigh %1 % of the ball, too much for this "
+                                   "estimate, which takes them as light: a sign, not a figure")
                        .arg(QString::number(stringShare * 100, 'f', 0))
                  : QString()),
   };
@@ -482,11 +492,12 @@ ReadableSheet Readable(const LengthsRequest& request, const std::vector<model::S
   ReadableSheet sheet;
   sheet.inputs = InputsLine(request);
   const QString u = QStringLiteral(" (%1)").arg(unit.name);
-  sheet.cells = {{QStringLiteral("index"), QStringLiteral("swings"), QStringLiteral("period (s)"),
-                  QStringLiteral("10 swings (s)"), QStringLiteral("length") + u,
-                  QStringLiteral("tolerance") + u, QStringLiteral("string") + u,
-                  QStringLiteral("string tol.") + u, QStringLiteral("place") + u,
-                  QStringLiteral("to bottom") + u, QStringLiteral("holes") + u}};
+  sheet.cells = {{LengthsText::tr("index"), LengthsText::tr("swings"),
+                  LengthsText::tr("period (s)"), LengthsText::tr("10 swings (s)"),
+                  LengthsText::tr("length") + u, LengthsText::tr("tolerance") + u,
+                  LengthsText::tr("string") + u, LengthsText::tr("string tol.") + u,
+                  LengthsText::tr("place") + u, LengthsText::tr("to bottom") + u,
+                  LengthsText::tr("holes") + u}};
   for (const model::SheetRow& row : rows) {
     QStringList holes;
     // A hole's place only spaces the pendulums: a tenth of the lengths' precision does.
@@ -501,14 +512,14 @@ ReadableSheet Readable(const LengthsRequest& request, const std::vector<model::S
          length(model::ToBallBottomMm(in, row)), holes.join(QStringLiteral(" & "))});
   }
   const double heightMm = model::ToBallBottomMm(in, rows.front());
-  sheet.columns = QStringLiteral(
+  sheet.columns = LengthsText::tr(
                       "length: vertical, from the pivot line to the ball's centre; string: each "
                       "string of the V, from the beam to where it is tied; tolerance: the error "
                       "that moves a pendulum by %1 deg in one cycle; place: along the beam from "
                       "pendulum 1's pivot; to bottom: from the pivot line to the bottom of the "
                       "ball; holes: to drill, from the beam's left end")
                       .arg(Plain(in.driftDeg));
-  sheet.beam = QStringLiteral(
+  sheet.beam = LengthsText::tr(
                    "beam: %1 between the end pivots; cut it %2 long, holes %3 from each end "
                    "(--beam-margin); height: %4 from the beam to the bottom of the longest ball; "
                    "frame: the pivot line %5 above the base, for %6 under the longest ball")
@@ -523,34 +534,34 @@ ReadableSheet Readable(const LengthsRequest& request, const std::vector<model::S
                           : QString::number(mm / 1000, 'f', 2) + QStringLiteral(" m");
   };
   QStringList buy = {
-      QStringLiteral("%1, %2 in all (%3 hanging and %4 a string for knots, --knot-allowance), "
-                     "each cut to its string and %4")
-          .arg(Counted(string.pieces, "string", "strings"), reel(string.cutMm),
+      LengthsText::tr("%1, %2 in all (%3 hanging and %4 a string for knots, --knot-allowance), "
+                      "each cut to its string and %4")
+          .arg(LengthsText::tr("%n string(s)", nullptr, string.pieces), reel(string.cutMm),
                reel(string.hangingMm), with(shop.knotAllowanceMm))};
   buy << (in.bobDiameterMm > 0
-              ? QStringLiteral("%1 of %2")
-                    .arg(Counted(in.count, "ball", "balls"), with(in.bobDiameterMm))
-              : Counted(in.count, "bob", "bobs"));
+              ? LengthsText::tr("%n ball(s) of %1", nullptr, in.count).arg(with(in.bobDiameterMm))
+              : LengthsText::tr("%n bob(s)", nullptr, in.count));
   if (in.eyeMm > 0) {
-    buy << QStringLiteral("%1 of %2").arg(Counted(in.count, "eye", "eyes"), with(in.eyeMm));
+    buy << LengthsText::tr("%n eye(s) of %1", nullptr, in.count).arg(with(in.eyeMm));
   }
   const int holes = static_cast<int>(model::BeamHoles(in, rows, shop.beamMarginMm).size());
-  buy << QStringLiteral("a beam of %1 with %2%3")
-             .arg(with(model::BeamLengthMm(in, shop.beamMarginMm)), Counted(holes, "hole", "holes"),
-                  holes < string.pieces ? QStringLiteral(", some shared by two strings")
-                                        : QString());
-  sheet.shopping = QStringLiteral("to buy: ") + buy.join(QStringLiteral("; "));
+  buy << (holes < string.pieces
+              ? LengthsText::tr("a beam of %1 with %n hole(s), some shared by two strings", nullptr,
+                                holes)
+              : LengthsText::tr("a beam of %1 with %n hole(s)", nullptr, holes))
+             .arg(with(model::BeamLengthMm(in, shop.beamMarginMm)));
+  sheet.shopping = LengthsText::tr("to buy: ") + buy.join(QStringLiteral("; "));
   sheet.warnings = CrossingWarning(request, rows, unit) + EffectWarnings(request, rows, unit);
   // A tape in 32nds sets a length up to 1/64 in off: more than a fine tolerance.
   if (unit.fractions && rows.back().toleranceMm < StepMm(unit) / 2) {
     sheet.warnings
-        << QStringLiteral(
+        << LengthsText::tr(
                "lengths in fractions are to the nearest 1/32 in, up to 1/64 in off, and pendulums "
                "with a tolerance of \u00b1<1/64 drift more than %1 deg a cycle if set by them: set "
                "those from the decimals of --format csv, or close, and tune them by their timings")
                .arg(Plain(in.driftDeg));
   }
-  sheet.timing = QStringLiteral(
+  sheet.timing = LengthsText::tr(
                      "to tune with a stopwatch whose timing may be off by %1 s (--timing-error): "
                      "time %2 for the tolerance, or film the row for a minute and measure it "
                      "with veltaro-measure")
@@ -646,18 +657,17 @@ QString FormatTuning(const LengthsRequest& request) {
     }
     return out;
   }
-  std::vector<QStringList> cells = {{QStringLiteral("index"), QStringLiteral("swings"),
-                                     QStringLiteral("measured (s)"), QStringLiteral("target (s)"),
-                                     QStringLiteral("change"), QStringLiteral("each string"),
-                                     QStringLiteral("drift now"), QStringLiteral("after")}};
+  std::vector<QStringList> cells = {{LengthsText::tr("index"), LengthsText::tr("swings"),
+                                     LengthsText::tr("measured (s)"), LengthsText::tr("target (s)"),
+                                     LengthsText::tr("change"), LengthsText::tr("each string"),
+                                     LengthsText::tr("drift now"), LengthsText::tr("after")}};
   for (const Timed& r : rows) {
     const model::Tuning& t = r.t.tuning;
     // "lower the bob 0.84 \u00b1 0.11 mm"
     const auto lengthChange = [&] {
-      QString change = Change(t.lengthChangeMm, unit, "lower the bob", "raise the bob", "leave it");
-      change.insert(change.size() - unit.name.size() - 1,
-                    QStringLiteral(" \u00b1 ") + FineLength(r.t.lengthChangeUncertaintyMm, unit));
-      return change;
+      return BobChange(
+          t.lengthChangeMm, unit,
+          QStringLiteral(" \u00b1 ") + FineLength(r.t.lengthChangeUncertaintyMm, unit));
     };
     QString change;
     QString string;
@@ -667,15 +677,15 @@ QString FormatTuning(const LengthsRequest& request) {
     const bool plain =
         std::abs(t.lengthChangeMm) > kPlainDeviations * r.t.lengthChangeUncertaintyMm;
     if (!r.decided && plain) {
-      change = lengthChange() + QStringLiteral(", then time %1 swings").arg(r.swingsNeed);
+      change = lengthChange() + LengthsText::tr(", then time %1 swings").arg(r.swingsNeed);
     } else if (!r.decided) {
-      change = QStringLiteral("time %1 swings").arg(r.swingsNeed);
+      change = LengthsText::tr("time %1 swings").arg(r.swingsNeed);
     } else if (r.t.leave) {
-      change = QStringLiteral("leave it");
-      string = QStringLiteral("as it is");
+      change = LengthsText::tr("leave it");
+      string = LengthsText::tr("as it is");
     } else {
       change = lengthChange();
-      string = Change(t.stringChangeMm, unit, "longer by", "shorter by", "as it is");
+      string = StringChange(t.stringChangeMm, unit);
     }
     cells.push_back({QString::number(t.index), QString::number(t.swings),
                      Fixed(t.measuredS, kPeriodDecimals), Fixed(t.targetS, kPeriodDecimals), change,
@@ -688,11 +698,11 @@ QString FormatTuning(const LengthsRequest& request) {
   // the options as typed, and the inputs with the model. Then numbers to the right, words (the
   // change and the string's) to the left.
   const QString options = SheetOptionsText(request);
-  QString out =
-      QStringLiteral("tuning against the sheet of veltaro-lengths %1\n%2\n")
-          .arg(options.isEmpty() ? QStringLiteral("(its defaults)") : options, InputsLine(request));
+  QString out = LengthsText::tr("tuning against the sheet of veltaro-lengths %1\n%2\n")
+                    .arg(options.isEmpty() ? LengthsText::tr("(its defaults)") : options,
+                         InputsLine(request));
   out += AlignedTable(cells, [](qsizetype column) { return column == 4 || column == 5; });
-  out += QStringLiteral(
+  out += LengthsText::tr(
              "change: to the length, pivot line to ball centre, \u00b1 one standard deviation for "
              "timings off by %1 s (--timing-error); leave it: within the tolerance; time N "
              "swings: too few timed to tell; drift: degrees of its swing a cycle against the row, "

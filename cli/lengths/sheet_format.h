@@ -37,7 +37,9 @@ double StepMm(const ShownUnit& unit);
 QString AlignedTable(const std::vector<QStringList>& cells,
                      const std::function<bool(qsizetype)>& left = {});
 
-// The model the inputs ask for: "point bob", "rigid ball" or "ball hinged at its tie point".
+// The model the inputs ask for, as JSON names it: "point bob", "rigid ball" or "ball hinged at
+// its tie point"; and as a person reads it, in the language in use.
+const char* ModelKey(const model::SheetInputs& in);
 QString ModelName(const model::SheetInputs& in);
 
 // The inputs in one line for reading, and as JSON with lengths in `unit`.

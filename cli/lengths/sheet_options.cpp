@@ -4,6 +4,7 @@
 #include "sheet_options.h"
 
 #include "sheet_format.h"
+#include "texts.h"
 
 #include <QRegularExpression>
 
@@ -71,54 +72,54 @@ QString LimitIn(double limitMm, double mmPer, bool isMax) {
 
 void AddSheetOptions(QCommandLineParser& parser) {
   parser.addOptions({
-      {QStringLiteral("count"), QStringLiteral("Pendulums, 1 to 60 (default 15)."),
+      {QStringLiteral("count"), LengthsText::tr("Pendulums, 1 to 60 (default 15)."),
        QStringLiteral("N")},
       {QStringLiteral("longest"),
-       QStringLiteral("Swings of the longest in one cycle, 1 to 1000 (default 51)."),
+       LengthsText::tr("Swings of the longest in one cycle, 1 to 1000 (default 51)."),
        QStringLiteral("F")},
       {QStringLiteral("cycle"),
-       QStringLiteral("Seconds after which the row lines up again, above 0 and at most 3600 "
-                      "(default 60)."),
+       LengthsText::tr("Seconds after which the row lines up again, above 0 and at most 3600 "
+                       "(default 60)."),
        QStringLiteral("S")},
-      {QStringLiteral("g"), QStringLiteral("--g: gravity in m/s^2, 1 to 30 (default 9.81)."),
+      {QStringLiteral("g"), LengthsText::tr("--g: gravity in m/s^2, 1 to 30 (default 9.81)."),
        QStringLiteral("G")},
       {QStringLiteral("latitude"),
-       QStringLiteral("Use the normal gravity (WGS-84) at this latitude instead of --g, -90 to "
-                      "90."),
+       LengthsText::tr("Use the normal gravity (WGS-84) at this latitude instead of --g, -90 to "
+                       "90."),
        QStringLiteral("DEG")},
       {QStringLiteral("altitude"),
-       QStringLiteral("With --latitude: metres above sea level, -500 to 9000 (default 0)."),
+       LengthsText::tr("With --latitude: metres above sea level, -500 to 9000 (default 0)."),
        QStringLiteral("M")},
       {QStringLiteral("release"),
-       QStringLiteral("Angle the bobs are let go from, 0 to below 90 (default 0: small "
-                      "swings)."),
+       LengthsText::tr("Angle the bobs are let go from, 0 to below 90 (default 0: small "
+                       "swings)."),
        QStringLiteral("DEG")},
       {QStringLiteral("bob-diameter"),
-       QStringLiteral("Diameter of a solid spherical bob (default 0: a point); it must fit every "
-                      "pendulum."),
+       LengthsText::tr("Diameter of a solid spherical bob (default 0: a point); it must fit every "
+                       "pendulum."),
        QStringLiteral("LENGTH")},
       {QStringLiteral("v-spread"),
-       QStringLiteral("Distance along the beam between the two strings of each V, 0 to 10000 mm "
-                      "(default 0: one string)."),
+       LengthsText::tr("Distance along the beam between the two strings of each V, 0 to 10000 mm "
+                       "(default 0: one string)."),
        QStringLiteral("LENGTH")},
       {QStringLiteral("eye"),
-       QStringLiteral("From the top of the ball to where the strings are tied (an eye or a hook), "
-                      "0 to 1000 mm (default 0)."),
+       LengthsText::tr("From the top of the ball to where the strings are tied (an eye or a hook), "
+                       "0 to 1000 mm (default 0)."),
        QStringLiteral("LENGTH")},
       {QStringLiteral("rigid"),
-       QStringLiteral("The ball is fixed to stiff strings or a rod and swings as one body, not "
-                      "hinged at its tie point.")},
+       LengthsText::tr("The ball is fixed to stiff strings or a rod and swings as one body, not "
+                       "hinged at its tie point.")},
       {QStringLiteral("spacing"),
-       QStringLiteral("Between neighbouring pivots along the beam, more than the bob's diameter "
-                      "(default the diameter and 10 mm; 25 mm for a point)."),
+       LengthsText::tr("Between neighbouring pivots along the beam, more than the bob's diameter "
+                       "(default the diameter and 10 mm; 25 mm for a point)."),
        QStringLiteral("LENGTH")},
       {QStringLiteral("drift"),
-       QStringLiteral("Phase error allowed over one cycle, for the tolerance, 0.1 to 90 degrees "
-                      "(default 10)."),
+       LengthsText::tr("Phase error allowed over one cycle, for the tolerance, 0.1 to 90 degrees "
+                       "(default 10)."),
        QStringLiteral("DEG")},
       {QStringLiteral("units"),
-       QStringLiteral("mm, cm or in, for every length read and printed (default mm); lengths "
-                      "in inches are printed to 1/32 in as fractions in text and PDF."),
+       LengthsText::tr("mm, cm or in, for every length read and printed (default mm); lengths "
+                       "in inches are printed to 1/32 in as fractions in text and PDF."),
        QStringLiteral("U")},
   });
 }
@@ -135,7 +136,7 @@ void OptionReader::decimal(const char* name, double min, bool minIncluded, doubl
   const bool ok = read && std::isfinite(number) && (minIncluded ? number >= min : number > min) &&
                   (maxIncluded ? number <= max : number < max);
   if (!ok) {
-    fail(QStringLiteral("--%1 must be a decimal number %2").arg(name, accepts));
+    fail(LengthsText::tr("--%1 must be a decimal number %2").arg(name, accepts));
     return;
   }
   out = number;
@@ -147,12 +148,12 @@ void OptionReader::length(const char* name, LengthUnit unit, double minMm, bool 
   const QString min = LimitIn(minMm, shown.mmPer, false);
   QString accepts;
   if (maxMm == HUGE_VAL) {
-    accepts = minIncluded ? QStringLiteral("of %1 or more").arg(min)
+    accepts = minIncluded ? LengthsText::tr("of %1 or more").arg(min)
                           : QStringLiteral("above %1").arg(min);
   } else {
     const QString max = LimitIn(maxMm, shown.mmPer, true);
-    accepts = minIncluded ? QStringLiteral("from %1 to %2").arg(min, max)
-                          : QStringLiteral("above %1 and at most %2").arg(min, max);
+    accepts = minIncluded ? LengthsText::tr("from %1 to %2").arg(min, max)
+                          : LengthsText::tr("above %1 and at most %2").arg(min, max);
   }
   if (unit != LengthUnit::Mm) accepts += ' ' + shown.name;
   if (!isSet(name)) return;
@@ -168,9 +169,9 @@ void OptionReader::length(const char* name, LengthUnit unit, double minMm, bool 
   const double mm = number.value_or(0) * shown.mmPer;
   if (!number || !std::isfinite(mm) || !(minIncluded ? mm >= minMm : mm > minMm) ||
       !(maxIncluded ? mm <= maxMm : mm < maxMm)) {
-    fail(QStringLiteral("--%1 must be a decimal number %2%3")
+    fail(LengthsText::tr("--%1 must be a decimal number %2%3")
              .arg(QLatin1String(name),
-                  shown.fractions ? QStringLiteral("or a fraction ") : QString(), accepts));
+                  shown.fractions ? LengthsText::tr("or a fraction ") : QString(), accepts));
     return;
   }
   outMm = mm;
@@ -186,23 +187,23 @@ void ReadSheetOptions(OptionReader& read, LengthsRequest& request) {
   const LengthUnit unit = request.unit;
   read.whole("count", 1, kMaxCount, in.count);
   read.whole("longest", 1, kMaxLongest, in.longest);
-  read.decimal("cycle", 0, false, kMaxCycleS, true, QStringLiteral("above 0 and at most 3600"),
+  read.decimal("cycle", 0, false, kMaxCycleS, true, LengthsText::tr("above 0 and at most 3600"),
                in.cycleS);
   read.decimal("g", kMinGravityMPerS2, true, kMaxGravityMPerS2, true,
-               QStringLiteral("from 1 to 30"), in.gravityMPerS2);
+               LengthsText::tr("from 1 to 30"), in.gravityMPerS2);
   if (read.isSet("latitude")) {
     LatitudeGravity place{0, 0};
     read.decimal("latitude", -kMaxLatitudeDeg, true, kMaxLatitudeDeg, true,
-                 QStringLiteral("from -90 to 90"), place.latitudeDeg);
+                 LengthsText::tr("from -90 to 90"), place.latitudeDeg);
     read.decimal("altitude", kMinAltitudeM, true, kMaxAltitudeM, true,
-                 QStringLiteral("from -500 to 9000"), place.altitudeM);
-    if (read.isSet("g")) read.fail(QStringLiteral("--g and --latitude cannot be used together"));
+                 LengthsText::tr("from -500 to 9000"), place.altitudeM);
+    if (read.isSet("g")) read.fail(LengthsText::tr("--g and --latitude cannot be used together"));
     request.fromLatitude = place;
     in.gravityMPerS2 = model::NormalGravity(place.latitudeDeg, place.altitudeM);
   } else if (read.isSet("altitude")) {
-    read.fail(QStringLiteral("--altitude needs --latitude"));
+    read.fail(LengthsText::tr("--altitude needs --latitude"));
   }
-  read.decimal("release", 0, true, kMaxReleaseDeg, false, QStringLiteral("from 0 to below 90"),
+  read.decimal("release", 0, true, kMaxReleaseDeg, false, LengthsText::tr("from 0 to below 90"),
                in.releaseDeg);
   read.length("bob-diameter", unit, 0, true, HUGE_VAL, false, in.bobDiameterMm);
   read.length("v-spread", unit, 0, true, kMaxVSpreadMm, true, in.vSpreadMm);
@@ -214,7 +215,7 @@ void ReadSheetOptions(OptionReader& read, LengthsRequest& request) {
     in.spacingMm = in.bobDiameterMm > 0 ? in.bobDiameterMm + inch * 3 / 8 : inch;
   }
   in.rigid = read.isSet("rigid");
-  read.decimal("drift", kMinDriftDeg, true, kMaxDriftDeg, true, QStringLiteral("from 0.1 to 90"),
+  read.decimal("drift", kMinDriftDeg, true, kMaxDriftDeg, true, LengthsText::tr("from 0.1 to 90"),
                in.driftDeg);
 }
 
@@ -223,23 +224,23 @@ QString CheckSheet(const QCommandLineParser& parser, LengthsRequest& request) {
   const ShownUnit unit = UnitOf(request.unit);
   const auto given = [&](double mm) { return Plain(mm / unit.mmPer) + ' ' + unit.name; };
   if (in.spacingMm > 0 && in.spacingMm <= in.bobDiameterMm) {
-    return QStringLiteral(
+    return LengthsText::tr(
                "--spacing %1 %2 is not more than the bob's diameter, %3: "
                "neighbouring balls would touch")
         .arg(parser.value(QStringLiteral("spacing")), unit.name, given(in.bobDiameterMm));
   }
   if (const std::optional<int> tooShort = model::FirstTooShortForBob(in)) {
     const QString which =
-        QStringLiteral("pendulum %1 (%2 swings)").arg(*tooShort).arg(in.longest + *tooShort - 1);
+        LengthsText::tr("pendulum %1 (%2 swings)").arg(*tooShort).arg(in.longest + *tooShort - 1);
     const double limitMm = model::BobDiameterLimitMm(in);
     if (in.eyeMm > 0 && (in.bobDiameterMm == 0 || limitMm <= 0)) {
       // No ball would fit: the eye alone puts the tie point above the beam.
-      return QStringLiteral(
+      return LengthsText::tr(
                  "--eye %1 is too long for %2: its tie point would be above the "
                  "beam")
           .arg(given(in.eyeMm), which);
     }
-    return QStringLiteral(
+    return LengthsText::tr(
                "--bob-diameter %1 does not fit %2; every pendulum takes a bob "
                "below %3 %4")
         .arg(given(in.bobDiameterMm), which, RoundedDown(limitMm / unit.mmPer), unit.name);
@@ -252,12 +253,12 @@ QString CheckSheet(const QCommandLineParser& parser, LengthsRequest& request) {
           row.lengthMm >= kMmPerKm ? QString::number(row.lengthMm / kMmPerKm, 'f', 0) + " km"
           : row.lengthMm >= 1000   ? QString::number(row.lengthMm / 1000, 'f', 1) + " m"
                                    : QString::number(row.lengthMm, 'g', 3) + " mm";
-      return QStringLiteral(
-                 "pendulum %1 (%2 swing%3 in %4 s) would be %5 long; every pendulum "
-                 "must be from 10 mm to 100 m")
+      return LengthsText::tr(
+                 "pendulum %1 (%n swing(s) in %2 s) would be %3 long; every "
+                 "pendulum must be from 10 mm to 100 m",
+                 nullptr, row.swings)
           .arg(row.index)
-          .arg(row.swings)
-          .arg(row.swings == 1 ? "" : "s", Plain(in.cycleS), length);
+          .arg(Plain(in.cycleS), length);
     }
   }
   return {};

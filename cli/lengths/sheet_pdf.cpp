@@ -4,6 +4,7 @@
 #include "sheet_pdf.h"
 
 #include "sheet_format.h"
+#include "texts.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -159,7 +160,7 @@ void Drawing(Page& page, const QRectF& box, const model::SheetInputs& in) {
   const double halfSpread = v ? box.width() * 0.3 : 0;
 
   page.painter().fillRect(QRectF(page.at(box.left(), beamTop), page.at(box.right(), beam)), kInk);
-  page.line(QRectF(box.left(), box.top(), box.width(), 5), QStringLiteral("beam (pivot line)"),
+  page.line(QRectF(box.left(), box.top(), box.width(), 5), LengthsText::tr("beam (pivot line)"),
             label, Qt::AlignLeft | Qt::AlignBottom);
 
   page.stroke(kLinePt);
@@ -203,7 +204,7 @@ void Drawing(Page& page, const QRectF& box, const model::SheetInputs& in) {
   const double labels = box.left();
   const double labelWidth = cx - radius - 2 - labels;
   if (ball || eye) {
-    page.line(QRectF(labels, tie - 3, labelWidth, 6), QStringLiteral("tie point"), label,
+    page.line(QRectF(labels, tie - 3, labelWidth, 6), LengthsText::tr("tie point"), label,
               Qt::AlignRight | Qt::AlignVCenter);
   }
   if (eye) {
@@ -211,7 +212,7 @@ void Drawing(Page& page, const QRectF& box, const model::SheetInputs& in) {
               Qt::AlignRight | Qt::AlignVCenter);
   }
   page.line(QRectF(labels, centre - 3, labelWidth, 6),
-            ball ? QStringLiteral("ball centre") : QStringLiteral("bob"), label,
+            ball ? LengthsText::tr("ball centre") : QStringLiteral("bob"), label,
             Qt::AlignRight | Qt::AlignVCenter);
 }
 // The table's layout: its rows' height, its text's size and its columns' widths, in mm and pt.
@@ -344,8 +345,8 @@ void CheckRuler(Page& page, double x, double y) {
   CentredLabel(page, x, y + 0.5, QStringLiteral("0"), font);
   CentredLabel(page, x + kLengthMm, y + 0.5, QStringLiteral("100"), font);
   page.line(QRectF(x + kLengthMm + 4, y - 4, 150, 8),
-            QStringLiteral("mm: if this ruler is not 100 mm long, print at 100 % (\"actual "
-                           "size\"), not fitted to the page"),
+            LengthsText::tr("mm: if this ruler is not 100 mm long, print at 100 % (\"actual "
+                            "size\"), not fitted to the page"),
             font, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
@@ -383,25 +384,26 @@ bool Template(PageFlow& flow, Page& page, const LengthsRequest& request,
     const double from = p * step;  // the beam's place at the page's left edge
     const auto x = [&](double beamAt) { return beamAt - from; };
     page.line(QRectF(0, 0, area.width(), page.lineHeight(label)),
-              QStringLiteral("Beam template %1 of %2, full size: %3 to %4 %5 from the beam's left "
-                             "end")
+              LengthsText::tr("Beam template %1 of %2, full size: %3 to %4 %5 from the beam's left "
+                              "end")
                   .arg(p + 1)
                   .arg(pages)
                   .arg(Length(from, unit), Length(std::min(from + area.width(), beamMm), unit),
                        unit.name),
               label, Qt::AlignLeft | Qt::AlignTop);
-    page.paragraph(QRectF(0, page.lineHeight(label) + 1, area.width(), 20),
-                   QStringLiteral("%1, and prick each hole's centre through the paper. Holes are "
-                                  "named by their pendulum, 1 the longest%2.")
-                       .arg(pages > 1 ? QStringLiteral("Tape the pages end to end with their marks "
-                                                       "laid over each other, lay them along the "
-                                                       "beam with its left end at 0")
-                                      : QStringLiteral("Lay the page along the beam with its "
-                                                       "left end at 0"),
-                            in.vSpreadMm > 0 ? QStringLiteral(", and a for the left string of "
-                                                              "its V, b for the right")
-                                             : QString()),
-                   small);
+    page.paragraph(
+        QRectF(0, page.lineHeight(label) + 1, area.width(), 20),
+        LengthsText::tr("%1, and prick each hole's centre through the paper. Holes are "
+                        "named by their pendulum, 1 the longest%2.")
+            .arg(pages > 1 ? LengthsText::tr("Tape the pages end to end with their marks "
+                                             "laid over each other, lay them along the "
+                                             "beam with its left end at 0")
+                           : LengthsText::tr("Lay the page along the beam with its "
+                                             "left end at 0"),
+                 in.vSpreadMm > 0 ? LengthsText::tr(", and a for the left string of "
+                                                    "its V, b for the right")
+                                  : QString()),
+        small);
     // The beam, from end to end where it is on this page.
     const double left = std::max(0.0, x(0));
     const double right = std::min(area.width(), x(beamMm));
@@ -414,7 +416,7 @@ bool Template(PageFlow& flow, Page& page, const LengthsRequest& request,
       page.painter().drawLine(page.at(x(end), beamTop), page.at(x(end), beamTop + kTemplateBeamMm));
       constexpr double kLabelMm = 30;
       page.line(QRectF(end == 0 ? x(end) : x(end) - kLabelMm, beamTop - 6, kLabelMm, 5),
-                QStringLiteral("beam end"), small,
+                LengthsText::tr("beam end"), small,
                 (end == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignBottom);
     }
     // The scale along the beam's lower edge.
@@ -481,10 +483,11 @@ bool Template(PageFlow& flow, Page& page, const LengthsRequest& request,
       RegistrationMark(page, {x(at), beamTop - 16});
       RegistrationMark(page, {x(at), beamTop + kTemplateBeamMm + 16});
       if (join == p) {
-        page.line(QRectF(x(at) + 1, top, 60, 5), QStringLiteral("trim here to join page %1").arg(p),
-                  small, Qt::AlignLeft | Qt::AlignTop);
+        page.line(QRectF(x(at) + 1, top, 60, 5),
+                  LengthsText::tr("trim here to join page %1").arg(p), small,
+                  Qt::AlignLeft | Qt::AlignTop);
       } else {
-        page.line(QRectF(x(at) - 61, top, 60, 5), QStringLiteral("page %1 joins here").arg(p + 2),
+        page.line(QRectF(x(at) - 61, top, 60, 5), LengthsText::tr("page %1 joins here").arg(p + 2),
                   small, Qt::AlignRight | Qt::AlignTop);
       }
     }
@@ -501,7 +504,7 @@ QByteArray SheetPdf(const LengthsRequest& request, const std::vector<model::Shee
   pdf.open(QIODevice::WriteOnly);
   QPdfWriter writer(&pdf);
   writer.setResolution(kDotsPerInch);
-  writer.setTitle(QStringLiteral("Pendulum wave build sheet"));
+  writer.setTitle(LengthsText::tr("Pendulum wave build sheet"));
   writer.setCreator(QCoreApplication::applicationName());
   writer.setPageLayout(
       QPageLayout(QPageSize(request.paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4),
@@ -509,13 +512,13 @@ QByteArray SheetPdf(const LengthsRequest& request, const std::vector<model::Shee
                   QPageLayout::Millimeter));
   QPainter painter;
   if (!painter.begin(&writer)) {
-    error = QStringLiteral("could not start the PDF");
+    error = LengthsText::tr("could not start the PDF");
     return {};
   }
   Page page(painter);
   // Without a font the page would print as empty boxes.
   if (!QFontMetricsF(page.font(kBodyPt)).inFont(QChar('0'))) {
-    error = QStringLiteral("no font to print with: install fonts-dejavu-core");
+    error = LengthsText::tr("no font to print with: install fonts-dejavu-core");
     return {};
   }
   PageFlow flow(writer);
@@ -524,8 +527,9 @@ QByteArray SheetPdf(const LengthsRequest& request, const std::vector<model::Shee
 
   // The title, the inputs and what the columns are, beside the drawing.
   const double textWidth = width - kDrawingWidthMm - kGapMm;
-  double y = page.paragraph(QRectF(0, 0, textWidth, kDrawingHeightMm),
-                            QStringLiteral("Pendulum wave build sheet"), page.font(kTitlePt, true));
+  double y =
+      page.paragraph(QRectF(0, 0, textWidth, kDrawingHeightMm),
+                     LengthsText::tr("Pendulum wave build sheet"), page.font(kTitlePt, true));
   y += 2;
   y += page.paragraph(QRectF(0, y, textWidth, kDrawingHeightMm - y), sheet.inputs,
                       page.font(kBodyPt));
@@ -539,18 +543,18 @@ QByteArray SheetPdf(const LengthsRequest& request, const std::vector<model::Shee
   // can be typed as it stands.
   QStringList closing = {sheet.beam, sheet.shopping};
   closing += sheet.warnings;
-  closing << QStringLiteral(
+  closing << LengthsText::tr(
                  "To tune: let each pendulum go from %1. Film the row from below for a minute and "
                  "measure it with veltaro-measure and the options below; or, with a stopwatch "
                  "whose timing may be off by %2 s, time %3, write index,swings,seconds a line "
                  "into FILE, and the change to make is then given by:")
                  .arg(request.inputs.releaseDeg > 0
-                          ? QStringLiteral("%1 deg, the angle the sheet is made for")
+                          ? LengthsText::tr("%1 deg, the angle the sheet is made for")
                                 .arg(Plain(request.inputs.releaseDeg))
-                          : QStringLiteral("a small angle"),
+                          : LengthsText::tr("a small angle"),
                       Plain(request.timingErrorS), SwingsToTimeText(request));
   const QString command =
-      QStringLiteral("veltaro-lengths %1 --tune FILE").arg(SheetOptionsText(request)).simplified();
+      LengthsText::tr("veltaro-lengths %1 --tune FILE").arg(SheetOptionsText(request)).simplified();
   QFont commandFont = page.font(kBodyPt, false, kCommandFamily);
   if (const double wide = page.width(command, commandFont); wide > width) {
     commandFont.setPointSizeF(kBodyPt * width / wide);
@@ -591,7 +595,7 @@ QByteArray SheetPdf(const LengthsRequest& request, const std::vector<model::Shee
 
   const bool templated = Template(flow, page, request, rows);
   if (!painter.end() || !templated) {
-    error = QStringLiteral("could not finish the PDF");
+    error = LengthsText::tr("could not finish the PDF");
     return {};
   }
   return pdf.data();

@@ -4,6 +4,7 @@
 
 #include "file_names.h"
 #include "sheet_format.h"
+#include "texts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -30,13 +31,12 @@ QString WithDeviation(double value, double deviation, const ShownUnit& unit) {
            unit.name);
 }
 
-// A change of `mm` +/- `deviation` in words: `longer` what it is above 0, `shorter` below, `none`
-// where the pendulum is to be left as it is.
+// A change of `mm` +/- `deviation` in words: `longer` (a text with the amount for %1) what it is
+// above 0, `shorter` below, `none` where the pendulum is to be left as it is.
 QString Change(const model::MeasuredTuning& t, double mm, double deviation, const ShownUnit& unit,
-               const char* longer, const char* shorter, const char* none) {
-  if (t.leave) return QLatin1String(none);
-  return QStringLiteral("%1 %2").arg(QLatin1String(mm > 0 ? longer : shorter),
-                                     WithDeviation(std::abs(mm), deviation, unit));
+               const QString& longer, const QString& shorter, const QString& none) {
+  if (t.leave) return none;
+  return (mm > 0 ? longer : shorter).arg(WithDeviation(std::abs(mm), deviation, unit));
 }
 
 QString Csv(const model::RowMeasure& row, const ShownUnit& unit) {
@@ -112,7 +112,7 @@ QString Json(const MeasureRequest& request, const model::RowMeasure& row, const 
   };
   const QJsonObject whole{
       {QStringLiteral("inputs"), InputsJson(request.build, unit)},
-      {QStringLiteral("model"), ModelName(request.build.inputs)},
+      {QStringLiteral("model"), QLatin1String(ModelKey(request.build.inputs))},
       {QStringLiteral("clip"), clipObject},
       {QStringLiteral("pendulums"), pendulums},
   };
@@ -121,15 +121,15 @@ QString Json(const MeasureRequest& request, const model::RowMeasure& row, const 
 
 QString Text(const MeasureRequest& request, const model::RowMeasure& row, const ClipFacts& clip,
              const ShownUnit& unit) {
-  QString out = QStringLiteral("%1: %2 frames in %3 s, the longest at %4 of the picture\n")
+  QString out = MeasureText::tr("%1: %2 frames in %3 s, the longest at %4 of the picture\n")
                     .arg(ShownName(request.video))
                     .arg(clip.frames)
                     .arg(Fixed(clip.durationS, 1), clip.longestAt);
   out += InputsLine(request.build) + '\n';
   std::vector<QStringList> cells = {{QStringLiteral("index"), QStringLiteral("period (s)"),
-                                     QStringLiteral("swing (deg)"), QStringLiteral("change"),
-                                     QStringLiteral("each string"),
-                                     QStringLiteral("drift a cycle (deg)")}};
+                                     MeasureText::tr("swing (deg)"), QStringLiteral("change"),
+                                     MeasureText::tr("each string"),
+                                     MeasureText::tr("drift a cycle (deg)")}};
   for (const model::PendulumMeasure& p : row.pendulums) {
     const model::MeasuredTuning& t = p.tuning;
     cells.push_back(
@@ -138,15 +138,17 @@ QString Text(const MeasureRequest& request, const model::RowMeasure& row, const 
              .arg(Fixed(p.fit.periodS, kPeriodDecimals),
                   Fixed(p.fit.periodUncertaintyS, kPeriodDecimals)),
          QStringLiteral("%1 to %2").arg(Fixed(p.startAmplitudeDeg, 1), Fixed(p.endAmplitudeDeg, 1)),
-         Change(t, t.tuning.lengthChangeMm, t.lengthChangeUncertaintyMm, unit, "lower the bob",
-                "raise the bob", "leave it"),
-         Change(t, t.tuning.stringChangeMm, t.stringChangeUncertaintyMm, unit, "longer by",
-                "shorter by", "as it is"),
+         Change(t, t.tuning.lengthChangeMm, t.lengthChangeUncertaintyMm, unit,
+                MeasureText::tr("lower the bob %1"), MeasureText::tr("raise the bob %1"),
+                MeasureText::tr("leave it")),
+         Change(t, t.tuning.stringChangeMm, t.stringChangeUncertaintyMm, unit,
+                MeasureText::tr("longer by %1"), MeasureText::tr("shorter by %1"),
+                MeasureText::tr("as it is")),
          QString::asprintf("%+.1f \u00b1 %.1f", t.tuning.driftNowDeg, t.driftUncertaintyDeg)});
   }
   // Numbers to the right, words (the changes) to the left.
   out += AlignedTable(cells, [](qsizetype column) { return column == 3 || column == 4; });
-  out += QStringLiteral(
+  out += MeasureText::tr(
              "change: to the length, pivot line to ball centre, for the period brought to a "
              "release of %1 deg; leave it: within the tolerance, the change that moves a "
              "pendulum by %2 deg a cycle; drift: + ahead (too fast), - behind; \u00b1 one "

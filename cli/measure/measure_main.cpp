@@ -9,12 +9,14 @@
 #include "pending_file.h"
 #include "row_measure.h"
 #include "sheet_format.h"
+#include "texts.h"
 #include "track_overlay.h"
 #include "video_decoder.h"
 #include "video_encoder.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <cmath>
 #include <csignal>
@@ -53,15 +55,15 @@ QString WriteOverlay(const QString& name, const video::LumaFrame& frame,
   QBuffer buffer(&png);
   if (!buffer.open(QIODevice::WriteOnly) ||
       !TrackOverlay(frame, tracking, row).save(&buffer, "PNG")) {
-    return QStringLiteral("could not draw the overlay");
+    return MeasureText::tr("could not draw the overlay");
   }
   return WriteWhole(name, png);
 }
 
 // Where in the picture the lanes' end `first` (the first lane, or the last) is.
 QString EndOfPicture(bool rowAcross, bool first) {
-  if (rowAcross) return first ? QStringLiteral("the left") : QStringLiteral("the right");
-  return first ? QStringLiteral("the top") : QStringLiteral("the bottom");
+  if (rowAcross) return first ? MeasureText::tr("the left") : MeasureText::tr("the right");
+  return first ? MeasureText::tr("the top") : MeasureText::tr("the bottom");
 }
 
 int Measure(int argc, char* argv[]) {
@@ -73,6 +75,7 @@ int Measure(int argc, char* argv[]) {
                                 : std::make_unique<QCoreApplication>(argc, argv);
   QCoreApplication::setApplicationName(QString::fromLatin1(kProgram));
   QCoreApplication::setApplicationVersion(QStringLiteral(VELTARO_VERSION));
+  SpeakLanguage(kProgram, argc, argv);
 
   QCommandLineParser parser;
   AddMeasureOptions(parser);
@@ -99,17 +102,17 @@ int Measure(int argc, char* argv[]) {
     tracker.add(frame);
   }
   if (!decoder.ok()) return Fail(clipName + ' ' + QString::fromStdString(decoder.error()));
-  if (frameTimesS.empty()) return Fail(clipName + QStringLiteral(" holds no frames"));
+  if (frameTimesS.empty()) return Fail(clipName + MeasureText::tr(" holds no frames"));
   const video::Tracking tracking = tracker.finish();
 
   if (!tracking.error.empty()) {
     const QString why = QString::fromStdString(tracking.error);
-    if (request.overlay.isEmpty()) return Fail(why + QStringLiteral(": see --overlay"));
+    if (request.overlay.isEmpty()) return Fail(why + MeasureText::tr(": see --overlay"));
     if (const QString failed = WriteOverlay(request.overlay, first, tracking, nullptr);
         !failed.isEmpty()) {
       return Fail(failed);
     }
-    return Fail(why + QStringLiteral(": see ") + ShownName(request.overlay));
+    return Fail(MeasureText::tr("%1: see %2").arg(why, ShownName(request.overlay)));
   }
 
   std::vector<model::LaneTrack> lanes;
@@ -135,17 +138,19 @@ int Measure(int argc, char* argv[]) {
 
   // What the result rests on that the maker should know.
   if (inputs.count == 1) {
-    std::fprintf(stderr,
-                 "%s: one pendulum has no spacing to scale the picture by: its swing is taken "
-                 "as small\n",
-                 kProgram);
+    Complain(kProgram,
+             MeasureText::tr("one pendulum has no spacing to scale the picture by: its swing is "
+                             "taken as small"),
+             0);
   }
   for (const model::PendulumMeasure& p : row.pendulums) {
     if (p.hiddenS > kHiddenToSayS) {
-      std::fprintf(stderr,
-                   "%s: pendulum %d was hidden for %.1f s of the clip; it is measured from the "
-                   "rest\n",
-                   kProgram, p.index, p.hiddenS);
+      Complain(kProgram,
+               MeasureText::tr("pendulum %1 was hidden for %2 s of the clip; it is measured from "
+                               "the rest")
+                   .arg(p.index)
+                   .arg(QLocale().toString(p.hiddenS, 'f', 1)),
+               0);
     }
   }
 
@@ -169,6 +174,6 @@ int main(int argc, char* argv[]) {
   try {
     return Measure(argc, argv);
   } catch (const std::bad_alloc&) {
-    return Fail(QStringLiteral("out of memory"));
+    return Fail(MeasureText::tr("out of memory"));
   }
 }

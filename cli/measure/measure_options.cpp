@@ -5,6 +5,7 @@
 #include "command_line.h"
 #include "file_names.h"
 #include "sheet_options.h"
+#include "texts.h"
 
 #include <QFileInfo>
 
@@ -21,7 +22,7 @@ bool SameFile(const QString& a, const QString& b) {
 }  // namespace
 
 void AddMeasureOptions(QCommandLineParser& parser) {
-  parser.setApplicationDescription(QStringLiteral(
+  parser.setApplicationDescription(MeasureText::tr(
       "Measures a real pendulum wave from a clip of it, filmed from below (the phone on the\n"
       "floor under the row, looking up) or from above, the whole row in the picture, for a\n"
       "minute: each pendulum's period and swing, and the change to its length that brings it\n"
@@ -38,20 +39,21 @@ void AddMeasureOptions(QCommandLineParser& parser) {
   AddSheetOptions(parser);
   parser.addOptions({
       {QStringLiteral("format"),
-       QStringLiteral("text (an aligned table), csv or json (default text)."), QStringLiteral("F")},
+       MeasureText::tr("text (an aligned table), csv or json (default text)."),
+       QStringLiteral("F")},
       {{QStringLiteral("o"), QStringLiteral("output")},
-       QStringLiteral("Write to FILE (- for standard output, the default); it is replaced only "
-                      "once the whole result is made."),
+       MeasureText::tr("Write to FILE (- for standard output, the default); it is replaced only "
+                       "once the whole result is made."),
        QStringLiteral("FILE")},
       {QStringLiteral("overlay"),
-       QStringLiteral("Draw what was tracked over the clip's first frame into FILE.png: each "
-                      "bob's swing and its number, to check that the right bobs were found in "
-                      "the right order. Written also when fewer bobs are found than --count."),
+       MeasureText::tr("Draw what was tracked over the clip's first frame into FILE.png: each "
+                       "bob's swing and its number, to check that the right bobs were found in "
+                       "the right order. Written also when fewer bobs are found than --count."),
        QStringLiteral("FILE")},
   });
   parser.addPositionalArgument(
       QStringLiteral("VIDEO"),
-      QStringLiteral("The clip: MP4, MOV, MKV or WebM, as a phone films."));
+      MeasureText::tr("The clip: MP4, MOV, MKV or WebM, as a phone films."));
 }
 
 MeasureReading ReadMeasureOptions(const QCommandLineParser& parser) {
@@ -66,27 +68,27 @@ MeasureReading ReadMeasureOptions(const QCommandLineParser& parser) {
                              request.format);
   if (read.isSet("output")) {
     request.output = read.value("output");
-    if (request.output.isEmpty()) read.fail(QStringLiteral("-o needs a file name"));
+    if (request.output.isEmpty()) read.fail(MeasureText::tr("-o needs a file name"));
   }
   if (read.isSet("overlay")) {
     request.overlay = read.value("overlay");
-    if (request.overlay.isEmpty()) read.fail(QStringLiteral("--overlay needs a file name"));
+    if (request.overlay.isEmpty()) read.fail(MeasureText::tr("--overlay needs a file name"));
   }
   const QStringList clips = parser.positionalArguments();
   if (clips.isEmpty()) {
-    read.fail(QStringLiteral("no clip given: veltaro-measure [options] VIDEO"));
+    read.fail(MeasureText::tr("no clip given: veltaro-measure [options] VIDEO"));
   } else if (clips.size() > 1) {
-    read.fail(QStringLiteral("one clip at a time, not '%1' as well").arg(ShownName(clips[1])));
+    read.fail(MeasureText::tr("one clip at a time, not '%1' as well").arg(ShownName(clips[1])));
   } else {
     request.video = clips.front();
-    if (request.video.isEmpty()) read.fail(QStringLiteral("the clip's name is empty"));
+    if (request.video.isEmpty()) read.fail(MeasureText::tr("the clip's name is empty"));
   }
   if (!read.error().isEmpty()) return {std::nullopt, read.error()};
 
   // A slip of the keyboard must not replace the clip, nor one result with the other.
   const auto replaces = [&](const QString& written, const char* option) {
     return !written.isEmpty() && written != QLatin1String("-") && SameFile(written, request.video)
-               ? QStringLiteral("%1 %2 would replace the clip").arg(option, ShownName(written))
+               ? MeasureText::tr("%1 %2 would replace the clip").arg(option, ShownName(written))
                : QString();
   };
   if (QString why = replaces(request.output, "-o"); !why.isEmpty()) return {std::nullopt, why};
@@ -94,7 +96,7 @@ MeasureReading ReadMeasureOptions(const QCommandLineParser& parser) {
     return {std::nullopt, why};
   }
   if (!request.output.isEmpty() && request.output == request.overlay) {
-    return {std::nullopt, QStringLiteral("-o and --overlay name the same file")};
+    return {std::nullopt, MeasureText::tr("-o and --overlay name the same file")};
   }
   if (const QString why = CheckSheet(parser, request.build); !why.isEmpty()) {
     return {std::nullopt, why};

@@ -6,6 +6,7 @@
 #include "encoder_settings.h"
 #include "file_names.h"
 #include "run_frames.h"
+#include "texts.h"
 
 #include <QFile>
 
@@ -24,7 +25,7 @@ namespace {
 
 constexpr std::chrono::milliseconds kPollPeriod{50};
 // How a failure to start a thread begins, here and in the encoder's words.
-const QString kCannotStartThread = QStringLiteral("cannot start a thread: ");
+const QString kCannotStartThread = RenderText::tr("cannot start a thread: ");
 
 struct Part {
   int64_t first;
@@ -40,7 +41,7 @@ void EncodePart(const RenderRequest& request, Part& part, int threads, std::atom
                 const std::atomic<bool>& stop, std::atomic<bool>& failed) try {
   RunFrames frames(request);
   if (!frames.ok()) {
-    part.error = QStringLiteral("out of memory");
+    part.error = RenderText::tr("out of memory");
     failed = true;
     return;
   }
@@ -58,7 +59,7 @@ void EncodePart(const RenderRequest& request, Part& part, int threads, std::atom
     failed = true;
   }
 } catch (const std::bad_alloc&) {
-  part.error = QStringLiteral("out of memory");
+  part.error = RenderText::tr("out of memory");
   failed = true;
 }
 
@@ -101,7 +102,7 @@ QString EncodeInParts(const RenderRequest& request, const PendingFile& file, int
     } catch (const std::bad_alloc&) {
       // Regression: a thread's state that could not be allocated ended the program with the
       // parts begun still running.
-      notStarted = QStringLiteral("out of memory");
+      notStarted = RenderText::tr("out of memory");
       failed = true;
       break;
     }
@@ -118,7 +119,7 @@ QString EncodeInParts(const RenderRequest& request, const PendingFile& file, int
   for (const Part& part : parts) {
     if (!part.error.isEmpty()) {
       threadsShort = part.error.startsWith(kCannotStartThread);
-      return QStringLiteral("cannot write %1: %2").arg(ShownName(request.output), part.error);
+      return RenderText::tr("cannot write %1: %2").arg(ShownName(request.output), part.error);
     }
   }
   progress(total, total);
@@ -132,7 +133,7 @@ QString EncodeInParts(const RenderRequest& request, const PendingFile& file, int
                            FormatOf(request.kind), stop, sound, FileInfoOf(request));
     if (stop) return QStringLiteral("interrupted");
     if (!error.empty()) {
-      return QStringLiteral("cannot write %1: %2")
+      return RenderText::tr("cannot write %1: %2")
           .arg(ShownName(request.output), QString::fromStdString(error));
     }
   }

@@ -5,6 +5,7 @@
 #include "file_names.h"
 #include "pending_file.h"
 #include "run_frames.h"
+#include "texts.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -28,13 +29,13 @@ RenderOutcome RenderToStandardOutput(const RenderRequest& request, RunFrames& fr
   RenderOutcome outcome;
   const QByteArray png = PngOf(frames.draw(request.firstFrame));
   if (png.isEmpty()) {
-    return outcome.error = QStringLiteral("cannot write the picture: it could not be encoded"),
+    return outcome.error = RenderText::tr("cannot write the picture: it could not be encoded"),
            outcome;
   }
   if (std::fwrite(png.constData(), 1, static_cast<size_t>(png.size()), stdout) !=
           static_cast<size_t>(png.size()) ||
       std::fflush(stdout) != 0) {
-    return outcome.error = QStringLiteral("cannot write to standard output"), outcome;
+    return outcome.error = RenderText::tr("cannot write to standard output"), outcome;
   }
   outcome.bytes = png.size();
   outcome.frames = 1;
@@ -50,7 +51,7 @@ RenderOutcome RenderImages(const RenderRequest& request,
   RenderOutcome outcome;
   const int64_t total = request.lastFrame - request.firstFrame + 1;
   RunFrames frames(request);
-  if (!frames.ok()) return outcome.error = QStringLiteral("out of memory"), outcome;
+  if (!frames.ok()) return outcome.error = RenderText::tr("out of memory"), outcome;
   if (request.toStandardOutput) return RenderToStandardOutput(request, frames);
   for (int64_t k = request.firstFrame; k <= request.lastFrame; ++k) {
     if (stop) return outcome.error = QStringLiteral("interrupted"), outcome;
@@ -62,7 +63,7 @@ RenderOutcome RenderImages(const RenderRequest& request,
     const QByteArray png = PngOf(frames.draw(k));
     if (png.isEmpty()) {
       outcome.error =
-          QStringLiteral("cannot write %1: the picture could not be encoded").arg(ShownName(name));
+          RenderText::tr("cannot write %1: the picture could not be encoded").arg(ShownName(name));
       return outcome;
     }
     if (QString error = file.write(png); !error.isEmpty()) return outcome.error = error, outcome;

@@ -6,7 +6,10 @@
 #include "headless_app.h"
 #include "render_options.h"
 #include "renderer.h"
+#include "texts.h"
 #include "video_encoder.h"
+
+#include <QLocale>
 
 #include <unistd.h>
 
@@ -59,6 +62,7 @@ int main(int argc, char* argv[]) {
   const std::unique_ptr<QCoreApplication> app = HeadlessGuiApplication(argv[0]);
   QCoreApplication::setApplicationName(QString::fromLatin1(kProgram));
   QCoreApplication::setApplicationVersion(QStringLiteral(VELTARO_VERSION));
+  SpeakLanguage(kProgram, argc, argv);
 
   QCommandLineParser parser;
   AddRenderOptions(parser);
@@ -68,7 +72,7 @@ int main(int argc, char* argv[]) {
   if (!reading.request) return Refuse(kProgram, reading.error, arguments, parser);
   const RenderRequest& request = *reading.request;
   if (request.toStandardOutput && ::isatty(STDOUT_FILENO) == 1) {
-    return Refuse(kProgram, QStringLiteral("-o - writes a PNG: give -o FILE, or send it to a pipe"),
+    return Refuse(kProgram, RenderText::tr("-o - writes a PNG: give -o FILE, or send it to a pipe"),
                   arguments, parser);
   }
 
@@ -92,14 +96,23 @@ int main(int argc, char* argv[]) {
     if (done < total && now - shown < kProgressPeriod) return;
     shown = now;
     const double elapsed = SecondsSince(start);
-    std::fprintf(stderr, "\r%s: %lld of %lld frames, %3.0f%%, %.1f s", kProgram,
-                 static_cast<long long>(done), static_cast<long long>(total),
-                 100.0 * static_cast<double>(done) / static_cast<double>(total), elapsed);
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString line =
+        RenderText::tr("%1 of %2 frames, %3%, %4 s")
+            .arg(locale.toString(static_cast<qlonglong>(done)),
+                 locale.toString(static_cast<qlonglong>(total)),
+                 locale
+                     .toString(100.0 * static_cast<double>(done) / static_cast<double>(total), 'f',
+                               0)
+                     .rightJustified(3),
+                 locale.toString(elapsed, 'f', 1));
     // How long is left only once there is a pace to go by.
     if (done > 0 && done < total) {
       const double left = elapsed / static_cast<double>(done) * static_cast<double>(total - done);
-      std::fprintf(stderr, ", %.1f s left", left);
+      line += RenderText::tr(", %1 s left").arg(locale.toString(left, 'f', 1));
     }
+    std::fprintf(stderr, "\r%s: %s", kProgram, qUtf8Printable(line));
     std::fputs("   ", stderr);
     lineOpen = done < total;
     if (!lineOpen) std::fputc('\n', stderr);
@@ -109,7 +122,7 @@ int main(int argc, char* argv[]) {
   try {
     outcome = Render(request, progress, stopRequested);
   } catch (const std::bad_alloc&) {
-    outcome.error = QStringLiteral("out of memory");
+    outcome.error = RenderText::tr("out of memory");
   }
   if (lineOpen) std::fputc('\n', stderr);
   if (!outcome.ok) {
@@ -120,7 +133,7 @@ int main(int argc, char* argv[]) {
   // Below real time, a tenth tells 0.4x from nothing.
   const double speed = videoS / elapsed;
   std::fprintf(stderr, "%s: wrote %s: %lld %s, %s, %.1f s, %.*fx real time\n", kProgram,
-               qUtf8Printable(request.toStandardOutput ? QStringLiteral("standard output")
+               qUtf8Printable(request.toStandardOutput ? RenderText::tr("standard output")
                                                        : ShownName(request.output)),
                static_cast<long long>(outcome.frames), outcome.frames == 1 ? "frame" : "frames",
                qUtf8Printable(Size(outcome.bytes)), elapsed, speed < 1 ? 1 : 0, speed);

@@ -8,6 +8,7 @@
 #include "memory_budget.h"
 #include "moments.h"
 #include "pendulum_model.h"
+#include "texts.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -31,7 +32,7 @@ QString ReadLengthErrors(const QCommandLineParser& parser, int32_t count,
     const int32_t index = match.hasMatch() ? match.captured(1).toInt() : 0;
     const double mm = match.hasMatch() ? match.captured(2).toDouble() : 0;
     if (!match.hasMatch() || index < 1 || index > count || std::abs(mm) > kMaxErrorMm) {
-      return QStringLiteral(
+      return RenderText::tr(
                  "--error must be I:MM, a pendulum from 1 to %1 and millimetres from "
                  "-50 to 50, such as 3:-1.5, not '%2'")
           .arg(count)
@@ -39,7 +40,7 @@ QString ReadLengthErrors(const QCommandLineParser& parser, int32_t count,
     }
     for (const LengthError& earlier : out) {
       if (earlier.index == index) {
-        return QStringLiteral("--error gives pendulum %1 more than once").arg(index);
+        return RenderText::tr("--error gives pendulum %1 more than once").arg(index);
       }
     }
     out.push_back({index, mm});
@@ -57,7 +58,7 @@ QString ReadSwing(const QCommandLineParser& parser, double& amplitude) {
   const QString text = parser.value(QStringLiteral("swing"));
   const double deg = kDegrees.match(text).hasMatch() ? text.toDouble() : 0;
   if (deg < kMinDeg || deg > kMaxDeg) {
-    return QStringLiteral("--swing must be degrees from 1 to 60, such as 12, not '%1'")
+    return RenderText::tr("--swing must be degrees from 1 to 60, such as 12, not '%1'")
         .arg(ShownName(text));
   }
   // To the left, as the window's row starts.
@@ -102,7 +103,7 @@ const QRegularExpression& NumberField() {
 }  // namespace
 
 void AddRenderOptions(QCommandLineParser& parser) {
-  parser.setApplicationDescription(QStringLiteral(
+  parser.setApplicationDescription(RenderText::tr(
       "Renders a run of the pendulum wave, frame for frame as the window draws it, into a\n"
       "video or image files at 50 frames per second (see --fps). The extension of -o picks\n"
       "the format:\n"
@@ -115,79 +116,79 @@ void AddRenderOptions(QCommandLineParser& parser) {
       "       image per frame, numbered by its index"));
   AddCommonOptions(parser);
   parser.addOptions({
-      {QStringLiteral("count"), QStringLiteral("Pendulums, 1 to 20 (default 15)."),
+      {QStringLiteral("count"), RenderText::tr("Pendulums, 1 to 20 (default 15)."),
        QStringLiteral("N")},
       {QStringLiteral("longest"),
-       QStringLiteral("Swings per minute of the longest, 1 to 60 (default 51)."),
+       RenderText::tr("Swings per minute of the longest, 1 to 60 (default 51)."),
        QStringLiteral("F")},
       {QStringLiteral("half-speed"),
-       QStringLiteral("0.01 s of model time a frame, as the window's half speed (24 000 frames); "
+       RenderText::tr("0.01 s of model time a frame, as the window's half speed (24 000 frames); "
                       "otherwise 0.02 s (12 000 frames).")},
       {QStringLiteral("from"),
-       QStringLiteral("First frame's model time in seconds, on the frame grid (default 0), or a "
+       RenderText::tr("First frame's model time in seconds, on the frame grid (default 0), or a "
                       "moment of interest: \"in line\", \"two rows\", \"three groups\" or "
                       "\"four groups\", the first of them."),
        QStringLiteral("S")},
       {QStringLiteral("to"),
-       QStringLiteral("Last frame's model time in seconds, included (default the run's last "
+       RenderText::tr("Last frame's model time in seconds, included (default the run's last "
                       "frame, 239.98; 239.99 at half speed), or a moment's name: the first such "
                       "moment after --from."),
        QStringLiteral("S")},
       {QStringLiteral("scale"),
-       QStringLiteral("Device pixels per pixel, 1 to 4, as on a high-density screen "
+       RenderText::tr("Device pixels per pixel, 1 to 4, as on a high-density screen "
                       "(473K x 315K; default 1)."),
        QStringLiteral("K")},
       {{QStringLiteral("o"), QStringLiteral("output")},
-       QStringLiteral("The file to write; its extension picks the format."),
+       RenderText::tr("The file to write; its extension picks the format."),
        QStringLiteral("FILE")},
       {QStringLiteral("fps"),
-       QStringLiteral(
+       RenderText::tr(
            "Frames per second of video, 1 to 60 (default 50; 25 for a GIF, at most 50). Each frame "
            "is the speed over N of model time, and --from and --to lie on that grid."),
        QStringLiteral("N")},
       {QStringLiteral("view"),
-       QStringLiteral("end (end on, as the window shows it), top (from above the beam, where "
+       RenderText::tr("end (end on, as the window shows it), top (from above the beam, where "
                       "the waves read at a glance) or both side by side (default end)."),
        QStringLiteral("VIEW")},
       {QStringLiteral("label"),
-       QStringLiteral("time (the window's label), seconds (the label with its unit, \"30.7 "
+       RenderText::tr("time (the window's label), seconds (the label with its unit, \"30.7 "
                       "s\") or none (default time)."),
        QStringLiteral("LABEL")},
       {QStringLiteral("size"),
-       QStringLiteral("The frame's size in pixels, WIDTHxHEIGHT from 16x16 to 3840x2160 (even for "
+       RenderText::tr("The frame's size in pixels, WIDTHxHEIGHT from 16x16 to 3840x2160 (even for "
                       ".mp4 and .webm), such as 1920x1080: the drawing at that size, crisp, as "
                       "large as its aspect allows and centred. Not with --scale."),
        QStringLiteral("WxH")},
       {QStringLiteral("title"),
-       QStringLiteral("A line of text across the top of every frame, in the label's colour."),
+       RenderText::tr("A line of text across the top of every frame, in the label's colour."),
        QStringLiteral("TEXT")},
       {QStringLiteral("quality"),
-       QStringLiteral("draft (fast), good or best (smaller files for the same quality, slower) "
+       RenderText::tr("draft (fast), good or best (smaller files for the same quality, slower) "
                       "for .mp4 and .webm (default good)."),
        QStringLiteral("Q")},
       {QStringLiteral("steady"),
-       QStringLiteral("The swing keeps its starting amplitude instead of dying away, so that one "
+       RenderText::tr("The swing keeps its starting amplitude instead of dying away, so that one "
                       "whole cycle (--to 59.98) loops seamlessly.")},
       {QStringLiteral("swing"),
-       QStringLiteral("The angle the bobs start from, either side of the vertical, 1 to 60 "
+       RenderText::tr("The angle the bobs start from, either side of the vertical, 1 to 60 "
                       "degrees (default 30, as in the window)."),
        QStringLiteral("DEG")},
       {QStringLiteral("sound"),
-       QStringLiteral("A sound track: each pendulum chimes as its bob passes the middle, pitched "
+       RenderText::tr("A sound track: each pendulum chimes as its bob passes the middle, pitched "
                       "by its place in the row and as loud as its swing (AAC in .mp4, Opus in "
                       ".webm, FLAC in .mkv).")},
       {QStringLiteral("error"),
-       QStringLiteral("Draws the row as a build whose pendulum I (1 the longest) is MM millimetres "
+       RenderText::tr("Draws the row as a build whose pendulum I (1 the longest) is MM millimetres "
                       "longer than designed (negative: shorter), -50 to 50; once for each such "
                       "pendulum. To test a measurement, or to show a class what a millimetre "
                       "does."),
        QStringLiteral("I:MM")},
       {QStringLiteral("memory"),
-       QStringLiteral("The most memory the render may take, such as 800M or 4G (powers of 1024); "
+       RenderText::tr("The most memory the render may take, such as 800M or 4G (powers of 1024); "
                       "by default half of what the machine, or the control group it runs in, has "
                       "free when it starts. More lets more parts be encoded side by side."),
        QStringLiteral("SIZE")},
-      {QStringLiteral("quiet"), QStringLiteral("No progress line.")},
+      {QStringLiteral("quiet"), RenderText::tr("No progress line.")},
   });
 }
 
@@ -214,7 +215,7 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
     const QString text = parser.value(QStringLiteral("memory"));
     request.memoryBytes = ParseMemorySize(text.toStdString());
     if (!request.memoryBytes) {
-      return refuse(QStringLiteral("--memory must be a size such as 800M or 4G, not '%1'")
+      return refuse(RenderText::tr("--memory must be a size such as 800M or 4G, not '%1'")
                         .arg(ShownName(text)));
     }
   }
@@ -253,10 +254,10 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
         match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
     if (size.width() < kMinSizePx.width() || size.height() < kMinSizePx.height() ||
         size.width() > kMaxSizePx.width() || size.height() > kMaxSizePx.height()) {
-      return refuse(QStringLiteral("--size must be WIDTHxHEIGHT, from 16x16 to 3840x2160"));
+      return refuse(RenderText::tr("--size must be WIDTHxHEIGHT, from 16x16 to 3840x2160"));
     }
     if (parser.isSet(QStringLiteral("scale"))) {
-      return refuse(QStringLiteral("--size and --scale cannot both be given"));
+      return refuse(RenderText::tr("--size and --scale cannot both be given"));
     }
     request.sizePx = size;
   }
@@ -267,7 +268,7 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
       if (c.category() == QChar::Other_Control) c = ' ';
     }
     request.title = title.trimmed();
-    if (request.title.isEmpty()) return refuse(QStringLiteral("--title must not be empty"));
+    if (request.title.isEmpty()) return refuse(RenderText::tr("--title must not be empty"));
   }
 
   const bool gif =
@@ -283,11 +284,11 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
   QString grid;
   if (kHundredthsPerSecond % perModelSecond == 0) {
     const int64_t stepHundredths = kHundredthsPerSecond / perModelSecond;
-    grid = QStringLiteral("a multiple of %1 s from 0 to %2")
+    grid = RenderText::tr("a multiple of %1 s from 0 to %2")
                .arg(QString::number(static_cast<double>(stepHundredths) / 100, 'f', 2),
                     QString::number(static_cast<double>(lastOfRun * stepHundredths) / 100, 'f', 2));
   } else {
-    grid = QStringLiteral("a multiple of 1/%1 s from 0 to below 240").arg(perModelSecond);
+    grid = RenderText::tr("a multiple of 1/%1 s from 0 to below 240").arg(perModelSecond);
   }
   // A moment's name stands for the first such moment after `after` (a frame), if any.
   const auto momentFrame = [&](const QString& text, int64_t after) -> std::optional<int64_t> {
@@ -316,27 +317,27 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
     if (frame > lastOfRun) return std::nullopt;
     return frame;
   };
-  const QString moments = QStringLiteral(
+  const QString moments = RenderText::tr(
       ", or a moment: in line, two rows, three groups or four groups (--to: the first after "
       "--from)");
   const std::optional<int64_t> first = frameAt("from", 0, -1);
   if (!first) {
-    return refuse(QStringLiteral("--from must be a model time on the frame grid: ") + grid +
+    return refuse(RenderText::tr("--from must be a model time on the frame grid: ") + grid +
                   moments);
   }
   const std::optional<int64_t> last = frameAt("to", lastOfRun, *first);
   if (!last) {
-    return refuse(QStringLiteral("--to must be a model time on the frame grid: ") + grid + moments);
+    return refuse(RenderText::tr("--to must be a model time on the frame grid: ") + grid + moments);
   }
   if (*first > *last) {
     return refuse(
-        QStringLiteral("--from %1 is after --to %2")
+        RenderText::tr("--from %1 is after --to %2")
             .arg(parser.value(QStringLiteral("from")), parser.value(QStringLiteral("to"))));
   }
   request.firstFrame = *first;
   request.lastFrame = *last;
 
-  if (!parser.isSet(QStringLiteral("output"))) return refuse(QStringLiteral("-o FILE is required"));
+  if (!parser.isSet(QStringLiteral("output"))) return refuse(RenderText::tr("-o FILE is required"));
   request.output = parser.value(QStringLiteral("output"));
   const QString shown = ShownName(request.output);
   request.toStandardOutput =
@@ -346,7 +347,7 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
   if (request.toStandardOutput && request.lastFrame != request.firstFrame &&
       parser.isSet(QStringLiteral("to"))) {
     return refuse(
-        QStringLiteral("standard output takes one .png frame, the one at --from; a video or a "
+        RenderText::tr("standard output takes one .png frame, the one at --from; a video or a "
                        "sequence needs -o FILE"));
   }
   if (suffix == QLatin1String("mkv")) {
@@ -361,7 +362,7 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
     request.kind = RenderOutput::Png;
   } else {
     return refuse(
-        QStringLiteral("-o %1: the name must end in .mkv, .mp4, .webm, .gif or .png").arg(shown));
+        RenderText::tr("-o %1: the name must end in .mkv, .mp4, .webm, .gif or .png").arg(shown));
   }
   const QString name = request.toStandardOutput ? QString() : QFileInfo(request.output).fileName();
   const qsizetype fields = name.count(NumberField());
@@ -369,14 +370,14 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
   if (request.kind == RenderOutput::Png && fields == 1 && percents == 1) {
     request.kind = RenderOutput::PngSequence;
   } else if (percents > 0) {
-    return refuse(QStringLiteral("-o %1: a name may hold one number field, %d or %05d, and only "
+    return refuse(RenderText::tr("-o %1: a name may hold one number field, %d or %05d, and only "
                                  "in a .png name")
                       .arg(shown));
   }
   if (request.kind == RenderOutput::Png && parser.isSet(QStringLiteral("to")) &&
       request.lastFrame != request.firstFrame) {
     return refuse(
-        QStringLiteral("a single .png holds the frame at --from; put a number field in "
+        RenderText::tr("a single .png holds the frame at --from; put a number field in "
                        "its name (frame-%05d.png) for a range"));
   }
   if (request.kind == RenderOutput::Png) request.lastFrame = request.firstFrame;
@@ -384,24 +385,24 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
   if (request.sound && (request.kind == RenderOutput::Gif || request.kind == RenderOutput::Png ||
                         request.kind == RenderOutput::PngSequence)) {
     return refuse(
-        QStringLiteral("--sound is for .mp4, .webm and .mkv: a .%1 has no sound").arg(suffix));
+        RenderText::tr("--sound is for .mp4, .webm and .mkv: a .%1 has no sound").arg(suffix));
   }
   if (parser.isSet(QStringLiteral("quality")) && request.kind != RenderOutput::Mp4 &&
       request.kind != RenderOutput::WebM) {
     return refuse(
-        QStringLiteral("--quality is for .mp4 and .webm: a .%1 is made one way only").arg(suffix));
+        RenderText::tr("--quality is for .mp4 and .webm: a .%1 is made one way only").arg(suffix));
   }
   // A GIF's delays are whole hundredths of a second, and browsers stretch one of a hundredth to
   // a tenth.
   if (request.kind == RenderOutput::Gif && request.fps > kGifMaxFramesPerSecond) {
-    return refuse(QStringLiteral("--fps %1: a .gif shows at most %2 frames a second")
+    return refuse(RenderText::tr("--fps %1: a .gif shows at most %2 frames a second")
                       .arg(request.fps)
                       .arg(kGifMaxFramesPerSecond));
   }
   const bool subsampled = request.kind == RenderOutput::Mp4 || request.kind == RenderOutput::WebM;
   if (subsampled && !request.sizePx.isEmpty() &&
       (request.sizePx.width() % 2 != 0 || request.sizePx.height() % 2 != 0)) {
-    return refuse(QStringLiteral("--size %1: .mp4 and .webm need an even width and height")
+    return refuse(RenderText::tr("--size %1: .mp4 and .webm need an even width and height")
                       .arg(parser.value(QStringLiteral("size"))));
   }
   return {request, QString()};

@@ -11,6 +11,7 @@
 #include "pending_file.h"
 #include "render_sound.h"
 #include "run_frames.h"
+#include "texts.h"
 
 #include <QFileInfo>
 
@@ -41,10 +42,10 @@ QString TooLittleMemory(const RenderRequest& request, QSize frameSize, double bu
                            .arg(frameSize.height())
                            .arg(QFileInfo(request.output).suffix().toLower());
   if (request.memoryBytes) {
-    return QStringLiteral("--memory %1 is too little for %2, which needs at least %3")
+    return RenderText::tr("--memory %1 is too little for %2, which needs at least %3")
         .arg(AsMemoryOption(budget), what, AsMemoryOption(needed));
   }
-  return QStringLiteral(
+  return RenderText::tr(
              "%1 of memory (half of what is free now, or a quarter of ulimit -v) is too little "
              "for %2, which needs at least %3: free some, or give --memory %3")
       .arg(AsMemoryOption(budget), what, AsMemoryOption(needed));
@@ -67,7 +68,7 @@ RenderOutcome Render(const RenderRequest& request,
     // Found out before the frames are encoded, not after.
     if (const std::string missing = video::SoundEncoderMissing(FormatOf(request.kind));
         !missing.empty()) {
-      outcome.error = QStringLiteral("cannot write %1: %2")
+      outcome.error = RenderText::tr("cannot write %1: %2")
                           .arg(ShownName(request.output), QString::fromStdString(missing));
       return outcome;
     }
