@@ -18,7 +18,10 @@ foreach(file IN ITEMS
     bin/veltaro-measure
     share/applications/${APP_ID}.desktop
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
-    share/metainfo/${APP_ID}.metainfo.xml)
+    share/metainfo/${APP_ID}.metainfo.xml
+    share/man/man1/veltaro.1.gz
+    share/man/de/man1/veltaro.1.gz
+    share/man/ar/man1/veltaro-measure.1.gz)
   if(NOT EXISTS "${prefix}/${file}")
     message(FATAL_ERROR "not installed: ${file}")
   endif()
