@@ -393,7 +393,7 @@ correction at release: leave --release at 0 for lengths exact for small swings.<
     </message>
     <message>
         <source>%1 %2 %3 strings (E %4 to %5 GPa) under a %6 g ball</source>
-        <translation>%1 خيوط من %3 بقطر %2 (E من %4 إلى %5 GPa) تحت كرة من %6 غ</translation>
+        <translation>خيوط من %3 بقطر %1 %2 (E من %4 إلى %5 GPa) تحت كرة من %6 غ</translation>
     </message>
     <message>
         <source>stretch, estimated for %1: each string stretches by up to %2 (stiff) to %3 (stretchy); with the lengths set before the balls hang, the pendulums run %4 to %5 deg a cycle slow. What is common to all only lengthens the cycle, by %6 to %7 s; what differs between them, up to %8 to %9 deg, is %10</source>
@@ -822,6 +822,10 @@ correction at release: leave --release at 0 for lengths exact for small swings.<
             <numerusform>البندول %1 (%n تأرجحة في %2 ث) سيكون طوله %3؛ ويجب أن يكون طول كل بندول من 10 مم إلى 100 م</numerusform>
         </translation>
     </message>
+    <message>
+        <source>within %1</source>
+        <translation>ضمن %1</translation>
+    </message>
 </context>
 <context>
     <name>MeasureText</name>
@@ -985,6 +989,22 @@ The picture&apos;s scale comes from the bobs&apos; spacing (--spacing, or the sh
     <message>
         <source>pendulum %1 was hidden for %2 s of the clip; it is measured from the rest</source>
         <translation>كان البندول %1 محجوبًا %2 ث من المقطع؛ ويُقاس من الباقي</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 إلى %2</translation>
+    </message>
+    <message>
+        <source>index</source>
+        <translation>الرقم</translation>
+    </message>
+    <message>
+        <source>period (s)</source>
+        <translation>الدور (ث)</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>التغيير</translation>
     </message>
 </context>
 <context>

@@ -387,7 +387,7 @@ exakt sind.</translation>
     </message>
     <message>
         <source>%1 %2 %3 strings (E %4 to %5 GPa) under a %6 g ball</source>
-        <translation>%1 Fäden aus %3, %2 (E %4 bis %5 GPa), unter einer Kugel von %6 g</translation>
+        <translation>Fäden aus %3 von %1 %2 (E %4 bis %5 GPa) unter einer Kugel von %6 g</translation>
     </message>
     <message>
         <source>stretch, estimated for %1: each string stretches by up to %2 (stiff) to %3 (stretchy); with the lengths set before the balls hang, the pendulums run %4 to %5 deg a cycle slow. What is common to all only lengthens the cycle, by %6 to %7 s; what differs between them, up to %8 to %9 deg, is %10</source>
@@ -788,6 +788,10 @@ exakt sind.</translation>
             <numerusform>Pendel %1 (%n Schwingungen in %2 s) wäre %3 lang; jedes Pendel muss zwischen 10 mm und 100 m lang sein</numerusform>
         </translation>
     </message>
+    <message>
+        <source>within %1</source>
+        <translation>innerhalb %1</translation>
+    </message>
 </context>
 <context>
     <name>MeasureText</name>
@@ -954,6 +958,22 @@ Bogens).</translation>
     <message>
         <source>pendulum %1 was hidden for %2 s of the clip; it is measured from the rest</source>
         <translation>Pendel %1 war %2 s des Clips verdeckt; es wird aus dem Rest vermessen</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>index</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>period (s)</source>
+        <translation>Periode (s)</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>Änderung</translation>
     </message>
 </context>
 <context>

@@ -387,7 +387,7 @@ pour les petites oscillations.</translation>
     </message>
     <message>
         <source>%1 %2 %3 strings (E %4 to %5 GPa) under a %6 g ball</source>
-        <translation>%1 fils en %3 de %2 (E %4 à %5 GPa) sous une boule de %6 g</translation>
+        <translation>des fils en %3 de %1 %2 (E %4 à %5 GPa) sous une boule de %6 g</translation>
     </message>
     <message>
         <source>stretch, estimated for %1: each string stretches by up to %2 (stiff) to %3 (stretchy); with the lengths set before the balls hang, the pendulums run %4 to %5 deg a cycle slow. What is common to all only lengthens the cycle, by %6 to %7 s; what differs between them, up to %8 to %9 deg, is %10</source>
@@ -788,6 +788,10 @@ pour les petites oscillations.</translation>
             <numerusform>le pendule %1 (%n oscillations en %2&#xa0;s) mesurerait %3&#xa0;; chaque pendule doit mesurer de 10 mm à 100 m</numerusform>
         </translation>
     </message>
+    <message>
+        <source>within %1</source>
+        <translation>dans %1</translation>
+    </message>
 </context>
 <context>
     <name>MeasureText</name>
@@ -954,6 +958,22 @@ L’échelle de l’image vient de l’espacement des masses (--spacing, ou celu
     <message>
         <source>pendulum %1 was hidden for %2 s of the clip; it is measured from the rest</source>
         <translation>le pendule %1 était caché pendant %2&#xa0;s de la vidéo&#xa0;; il est mesuré sur le reste</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>index</source>
+        <translation>n°</translation>
+    </message>
+    <message>
+        <source>period (s)</source>
+        <translation>période (s)</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>changement</translation>
     </message>
 </context>
 <context>

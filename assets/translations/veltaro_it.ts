@@ -386,7 +386,7 @@ correzione al rilascio: lascia --release a 0 per lunghezze esatte per piccole os
     </message>
     <message>
         <source>%1 %2 %3 strings (E %4 to %5 GPa) under a %6 g ball</source>
-        <translation>%1 fili di %3 da %2 (E da %4 a %5 GPa) sotto una sfera di %6 g</translation>
+        <translation>fili di %3 da %1 %2 (E da %4 a %5 GPa) sotto una sfera di %6 g</translation>
     </message>
     <message>
         <source>stretch, estimated for %1: each string stretches by up to %2 (stiff) to %3 (stretchy); with the lengths set before the balls hang, the pendulums run %4 to %5 deg a cycle slow. What is common to all only lengthens the cycle, by %6 to %7 s; what differs between them, up to %8 to %9 deg, is %10</source>
@@ -787,6 +787,10 @@ correzione al rilascio: lascia --release a 0 per lunghezze esatte per piccole os
             <numerusform>il pendolo %1 (%n oscillazioni in %2 s) sarebbe lungo %3; ogni pendolo deve essere da 10 mm a 100 m</numerusform>
         </translation>
     </message>
+    <message>
+        <source>within %1</source>
+        <translation>entro %1</translation>
+    </message>
 </context>
 <context>
     <name>MeasureText</name>
@@ -953,6 +957,22 @@ La scala dell’immagine viene dal passo delle masse (--spacing, o quello della 
     <message>
         <source>pendulum %1 was hidden for %2 s of the clip; it is measured from the rest</source>
         <translation>il pendolo %1 è rimasto nascosto per %2 s del video; si misura dal resto</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>da %1 a %2</translation>
+    </message>
+    <message>
+        <source>index</source>
+        <translation>n.</translation>
+    </message>
+    <message>
+        <source>period (s)</source>
+        <translation>periodo (s)</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>modifica</translation>
     </message>
 </context>
 <context>

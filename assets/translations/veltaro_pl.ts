@@ -388,7 +388,7 @@ zostaw --release na 0, by długości były dokładne dla małych wahnięć.</tra
     </message>
     <message>
         <source>%1 %2 %3 strings (E %4 to %5 GPa) under a %6 g ball</source>
-        <translation>%1 nici z %3 o średnicy %2 (E %4 do %5 GPa) pod kulką %6 g</translation>
+        <translation>nici z %3 o średnicy %1 %2 (E %4 do %5 GPa) pod kulką %6 g</translation>
     </message>
     <message>
         <source>stretch, estimated for %1: each string stretches by up to %2 (stiff) to %3 (stretchy); with the lengths set before the balls hang, the pendulums run %4 to %5 deg a cycle slow. What is common to all only lengthens the cycle, by %6 to %7 s; what differs between them, up to %8 to %9 deg, is %10</source>
@@ -796,6 +796,10 @@ zostaw --release na 0, by długości były dokładne dla małych wahnięć.</tra
             <numerusform>wahadło %1 (%n wahnięć w %2 s) miałoby %3; każde wahadło musi mieć od 10 mm do 100 m</numerusform>
         </translation>
     </message>
+    <message>
+        <source>within %1</source>
+        <translation>w granicach %1</translation>
+    </message>
 </context>
 <context>
     <name>MeasureText</name>
@@ -960,6 +964,22 @@ Skala obrazu wynika z odstępu ciężarków (--spacing lub z karty).</translatio
     <message>
         <source>pendulum %1 was hidden for %2 s of the clip; it is measured from the rest</source>
         <translation>wahadło %1 było zasłonięte przez %2 s nagrania; mierzy się je z reszty</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 do %2</translation>
+    </message>
+    <message>
+        <source>index</source>
+        <translation>nr</translation>
+    </message>
+    <message>
+        <source>period (s)</source>
+        <translation>okres (s)</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>zmiana</translation>
     </message>
 </context>
 <context>

@@ -387,7 +387,7 @@ oscilações pequenas.</translation>
     </message>
     <message>
         <source>%1 %2 %3 strings (E %4 to %5 GPa) under a %6 g ball</source>
-        <translation>%1 fios de %3 de %2 (E %4 a %5 GPa) sob uma bola de %6 g</translation>
+        <translation>fios de %3 de %1 %2 (E %4 a %5 GPa) sob uma bola de %6 g</translation>
     </message>
     <message>
         <source>stretch, estimated for %1: each string stretches by up to %2 (stiff) to %3 (stretchy); with the lengths set before the balls hang, the pendulums run %4 to %5 deg a cycle slow. What is common to all only lengthens the cycle, by %6 to %7 s; what differs between them, up to %8 to %9 deg, is %10</source>
@@ -788,6 +788,10 @@ oscilações pequenas.</translation>
             <numerusform>o pêndulo %1 (%n oscilações em %2 s) teria %3; cada pêndulo deve ter de 10 mm a 100 m</numerusform>
         </translation>
     </message>
+    <message>
+        <source>within %1</source>
+        <translation>dentro de %1</translation>
+    </message>
 </context>
 <context>
     <name>MeasureText</name>
@@ -953,6 +957,22 @@ A escala da imagem vem do espaçamento das massas (--spacing, ou o da folha).</t
     <message>
         <source>pendulum %1 was hidden for %2 s of the clip; it is measured from the rest</source>
         <translation>o pêndulo %1 ficou oculto por %2 s do vídeo; ele é medido pelo restante</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>index</source>
+        <translation>n.º</translation>
+    </message>
+    <message>
+        <source>period (s)</source>
+        <translation>período (s)</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>mudança</translation>
     </message>
 </context>
 <context>

@@ -384,7 +384,7 @@ anındaki düzeltmedir: küçük salınımlar için kesin uzunluklar için --rel
     </message>
     <message>
         <source>%1 %2 %3 strings (E %4 to %5 GPa) under a %6 g ball</source>
-        <translation>%6 g’lık bir topun altında %1 adet %2 %3 ip (E %4 ile %5 GPa)</translation>
+        <translation>%6 g’lık bir topun altındaki %1 %2’lik %3 ipler (E %4 ile %5 GPa)</translation>
     </message>
     <message>
         <source>stretch, estimated for %1: each string stretches by up to %2 (stiff) to %3 (stretchy); with the lengths set before the balls hang, the pendulums run %4 to %5 deg a cycle slow. What is common to all only lengthens the cycle, by %6 to %7 s; what differs between them, up to %8 to %9 deg, is %10</source>
@@ -778,6 +778,10 @@ anındaki düzeltmedir: küçük salınımlar için kesin uzunluklar için --rel
             <numerusform>%1. sarkaç (%2 sn’de %n salınım) %3 uzunluğunda olurdu; her sarkaç 10 mm ile 100 m arasında olmalıdır</numerusform>
         </translation>
     </message>
+    <message>
+        <source>within %1</source>
+        <translation>%1 içinde</translation>
+    </message>
 </context>
 <context>
     <name>MeasureText</name>
@@ -942,6 +946,22 @@ Resmin ölçeği topların aralığından gelir (--spacing ya da föyünki).</tr
     <message>
         <source>pendulum %1 was hidden for %2 s of the clip; it is measured from the rest</source>
         <translation>%1. sarkaç klibin %2 sn’sinde gizliydi; geri kalanından ölçülür</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 ile %2</translation>
+    </message>
+    <message>
+        <source>index</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>period (s)</source>
+        <translation>periyot (sn)</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>değişiklik</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -24,8 +25,25 @@ constexpr double kSmallSwingDeg = 10;  // the swing assumed for small swings: a 
 constexpr int kInchParts = 32;
 constexpr double kFirstOrderShare = 0.1;  // strings this much of the ball: the estimate fails
 
-QString Fixed(double value, int decimals) {
+// Numbers in CSV, in the C locale whatever the language.
+QString CsvFixed(double value, int decimals) {
   return QString::number(value, 'f', decimals);
+}
+
+// Numbers a person reads, in the language's conventions (its decimal sign, its digits), with no
+// grouping of thousands, so that columns of them line up.
+QLocale ShownLocale() {
+  QLocale locale;
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return locale;
+}
+
+QString Fixed(double value, int decimals) {
+  return ShownLocale().toString(value, 'f', decimals);
+}
+
+QString Whole(long long value) {
+  return ShownLocale().toString(value);
 }
 
 // A length that may be finer than a tape's step: in fractions, one that rounds to nothing and is
@@ -51,7 +69,8 @@ double SwingDeg(const model::SheetInputs& in) {
 QString GravitySource(const LengthsRequest& request) {
   if (!request.fromLatitude) return LengthsText::tr("given");
   return LengthsText::tr("WGS-84 at latitude %1 deg, altitude %2 m")
-      .arg(Plain(request.fromLatitude->latitudeDeg), Plain(request.fromLatitude->altitudeM));
+      .arg(ShownPlain(request.fromLatitude->latitudeDeg),
+           ShownPlain(request.fromLatitude->altitudeM));
 }
 
 QString Text(const LengthsRequest& request, const std::vector<model::SheetRow>& rows) {
@@ -72,7 +91,7 @@ QString Csv(const LengthsRequest& request, const std::vector<model::SheetRow>& r
                   QStringLiteral("hole_2") + u}
           .join(',') +
       '\n';
-  const auto full = [&](double mm) { return Fixed(mm / unit.mmPer, kFullDecimals); };
+  const auto full = [&](double mm) { return CsvFixed(mm / unit.mmPer, kFullDecimals); };
   const model::SheetInputs& in = request.inputs;
   for (const model::SheetRow& row : rows) {
     QStringList holes;
@@ -81,10 +100,10 @@ QString Csv(const LengthsRequest& request, const std::vector<model::SheetRow>& r
     }
     if (holes.size() == 1) holes << QString();
     out += (QStringList{QString::number(row.index), QString::number(row.swings),
-                        Fixed(row.periodS, kFullDecimals), Fixed(row.tenSwingsS, kFullDecimals),
-                        full(row.lengthMm), full(row.toleranceMm), full(row.stringMm),
-                        full(row.stringToleranceMm), full(row.placeMm),
-                        full(model::ToBallBottomMm(in, row)),
+                        CsvFixed(row.periodS, kFullDecimals),
+                        CsvFixed(row.tenSwingsS, kFullDecimals), full(row.lengthMm),
+                        full(row.toleranceMm), full(row.stringMm), full(row.stringToleranceMm),
+                        full(row.placeMm), full(model::ToBallBottomMm(in, row)),
                         full(row.stringMm + request.workshop.knotAllowanceMm)} +
             holes)
                .join(',') +
@@ -187,7 +206,9 @@ QString StringChange(double mm, const ShownUnit& unit) {
 
 QString Degrees(double deg) {
   constexpr double kShown = 0.05;  // what rounds to 0.0
-  return std::abs(deg) < kShown ? QStringLiteral("0.0 deg") : QString::asprintf("%+.1f deg", deg);
+  if (std::abs(deg) < kShown) return Fixed(0, 1) + QStringLiteral(" deg");
+  const QLocale locale = ShownLocale();
+  return (deg > 0 ? locale.positiveSign() : QString()) + Fixed(deg, 1) + QStringLiteral(" deg");
 }
 
 }  // namespace
@@ -241,11 +262,11 @@ QString InputsLine(const LengthsRequest& request) {
              "%1, longest %2 per %3 s cycle, g %4 m/s^2 (%5), release %6 deg, bob diameter "
              "%7 %8, eye %9 %8, V spread %10 %8, spacing %11 %8, drift %12 deg, %13")
       .arg(LengthsText::tr("%n pendulum(s)", nullptr, in.count),
-           LengthsText::tr("%n swing(s)", nullptr, in.longest), Plain(in.cycleS),
-           Plain(in.gravityMPerS2), GravitySource(request), Plain(in.releaseDeg),
-           Plain(in.bobDiameterMm / unit.mmPer), unit.name, Plain(in.eyeMm / unit.mmPer))
-      .arg(Plain(in.vSpreadMm / unit.mmPer), Plain(model::SpacingMm(in) / unit.mmPer),
-           Plain(in.driftDeg), ModelName(in));
+           LengthsText::tr("%n swing(s)", nullptr, in.longest), ShownPlain(in.cycleS),
+           ShownPlain(in.gravityMPerS2), GravitySource(request), ShownPlain(in.releaseDeg),
+           ShownPlain(in.bobDiameterMm / unit.mmPer), unit.name, ShownPlain(in.eyeMm / unit.mmPer))
+      .arg(ShownPlain(in.vSpreadMm / unit.mmPer), ShownPlain(model::SpacingMm(in) / unit.mmPer),
+           ShownPlain(in.driftDeg), ModelName(in));
 }
 
 QJsonObject InputsJson(const LengthsRequest& request, const ShownUnit& unit) {
@@ -282,6 +303,10 @@ QJsonObject InputsJson(const LengthsRequest& request, const ShownUnit& unit) {
 
 QString Plain(double value) {
   return QString::number(value, 'g', 10);
+}
+
+QString ShownPlain(double value) {
+  return ShownLocale().toString(value, 'g', 10);
 }
 
 QString SwingsToTimeText(const LengthsRequest& request) {
@@ -345,7 +370,7 @@ QStringList CrossingWarning(const LengthsRequest& request, const std::vector<mod
     rails = LengthsText::tr(
                 "; or odd and even pendulums from two rails at least %1 apart, for swings of up "
                 "to %2 deg (closer, strings of neighbours still meet as they swing apart)")
-                .arg(with(r.railGapMm), Plain(r.swingDeg));
+                .arg(with(r.railGapMm), ShownPlain(r.swingDeg));
   } else {
     rails =
         LengthsText::tr("; two rails would not do: a rail's own pendulums, %1 apart, still cross")
@@ -369,10 +394,10 @@ QStringList EffectWarnings(const LengthsRequest& request, const std::vector<mode
   const auto with = [&](double mm) {
     return Fixed(mm / unit.mmPer, unit.decimals) + ' ' + unit.name;
   };
-  const QString allowed = LengthsText::tr("the %1 deg allowed").arg(Plain(in.driftDeg));
+  const QString allowed = LengthsText::tr("the %1 deg allowed").arg(ShownPlain(in.driftDeg));
   const auto verdict = [&](double differingDeg, const QString& remedy) {
     return differingDeg > in.driftDeg ? LengthsText::tr("more than %1: %2").arg(allowed, remedy)
-                                      : QStringLiteral("within %1").arg(allowed);
+                                      : LengthsText::tr("within %1").arg(allowed);
   };
   // The least and largest of each, and what differs between pendulums once the cycle has changed.
   double stiffMm = 0, stretchyMm = 0, slowLeastDeg = HUGE_VAL, slowMostDeg = 0, massDeg = 0;
@@ -396,9 +421,9 @@ QStringList EffectWarnings(const LengthsRequest& request, const std::vector<mode
   const model::DriftSplit massSplit = model::SplitDrifts(in, mass);
   const QString string =
       LengthsText::tr("%1 %2 %3 strings (E %4 to %5 GPa) under a %6 g ball")
-          .arg(Plain(shop.stringDiameterMm / unit.mmPer), unit.name,
-               QString::fromLatin1(shop.string.name), Plain(shop.string.stretchyGPa),
-               Plain(shop.string.stiffGPa), QString::number(shop.ballMassG.value_or(0), 'f', 1));
+          .arg(ShownPlain(shop.stringDiameterMm / unit.mmPer), unit.name,
+               QString::fromLatin1(shop.string.name), ShownPlain(shop.string.stretchyGPa),
+               ShownPlain(shop.string.stiffGPa), Fixed(shop.ballMassG.value_or(0), 1));
   return {
       LengthsText::tr("stretch, estimated for %1: each string stretches by up to %2 (stiff) to %3 "
                       "(stretchy); with the lengths set before the balls hang, the pendulums run "
@@ -414,8 +439,8 @@ QStringList EffectWarnings(const LengthsRequest& request, const std::vector<mode
       LengthsText::tr("the strings' own mass, up to %1 g a pendulum, which the lengths leave out, "
                       "makes the pendulums up to %2 deg a cycle fast; common to all, that shortens "
                       "the cycle by %3 s, and what differs between them, up to %4 deg, is %5")
-              .arg(QString::number(stringG, 'f', 2), Fixed(massDeg, 1),
-                   Fixed(-massSplit.cycleChangeS, 3), Fixed(massSplit.differingDeg, 1),
+              .arg(Fixed(stringG, 2), Fixed(massDeg, 1), Fixed(-massSplit.cycleChangeS, 3),
+                   Fixed(massSplit.differingDeg, 1),
                    verdict(
                        massSplit.differingDeg,
                        LengthsText::tr("a heavier ball or a finer string would shrink it, or tune "
@@ -424,7 +449,7 @@ QStringList EffectWarnings(const LengthsRequest& request, const std::vector<mode
           + (stringShare > kFirstOrderShare
                  ? LengthsText::tr("; but the strings weigh %1 % of the ball, too much for this "
                                    "estimate, which takes them as light: a sign, not a figure")
-                       .arg(QString::number(stringShare * 100, 'f', 0))
+                       .arg(Fixed(stringShare * 100, 0))
                  : QString()),
   };
 }
@@ -504,12 +529,12 @@ ReadableSheet Readable(const LengthsRequest& request, const std::vector<model::S
     for (const double mm : model::HolesMm(in, row, shop.beamMarginMm)) {
       holes << (unit.fractions ? length(mm) : Fixed(mm / unit.mmPer, unit.decimals - 1));
     }
-    sheet.cells.push_back(
-        {QString::number(row.index), QString::number(row.swings),
-         Fixed(row.periodS, kPeriodDecimals), Fixed(row.tenSwingsS, kStopwatchDecimals),
-         length(row.lengthMm), tolerance(row.toleranceMm), length(row.stringMm),
-         tolerance(row.stringToleranceMm), length(row.placeMm),
-         length(model::ToBallBottomMm(in, row)), holes.join(QStringLiteral(" & "))});
+    sheet.cells.push_back({Whole(row.index), Whole(row.swings), Fixed(row.periodS, kPeriodDecimals),
+                           Fixed(row.tenSwingsS, kStopwatchDecimals), length(row.lengthMm),
+                           tolerance(row.toleranceMm), length(row.stringMm),
+                           tolerance(row.stringToleranceMm), length(row.placeMm),
+                           length(model::ToBallBottomMm(in, row)),
+                           holes.join(QStringLiteral(" & "))});
   }
   const double heightMm = model::ToBallBottomMm(in, rows.front());
   sheet.columns = LengthsText::tr(
@@ -518,7 +543,7 @@ ReadableSheet Readable(const LengthsRequest& request, const std::vector<model::S
                       "that moves a pendulum by %1 deg in one cycle; place: along the beam from "
                       "pendulum 1's pivot; to bottom: from the pivot line to the bottom of the "
                       "ball; holes: to drill, from the beam's left end")
-                      .arg(Plain(in.driftDeg));
+                      .arg(ShownPlain(in.driftDeg));
   sheet.beam = LengthsText::tr(
                    "beam: %1 between the end pivots; cut it %2 long, holes %3 from each end "
                    "(--beam-margin); height: %4 from the beam to the bottom of the longest ball; "
@@ -530,8 +555,8 @@ ReadableSheet Readable(const LengthsRequest& request, const std::vector<model::S
   // A reel is sold by the metre, or by the foot.
   const auto reel = [&](double mm) {
     constexpr double kMmPerFoot = 304.8;
-    return unit.fractions ? QString::number(mm / kMmPerFoot, 'f', 1) + QStringLiteral(" ft")
-                          : QString::number(mm / 1000, 'f', 2) + QStringLiteral(" m");
+    return unit.fractions ? Fixed(mm / kMmPerFoot, 1) + QStringLiteral(" ft")
+                          : Fixed(mm / 1000, 2) + QStringLiteral(" m");
   };
   QStringList buy = {
       LengthsText::tr("%1, %2 in all (%3 hanging and %4 a string for knots, --knot-allowance), "
@@ -559,13 +584,13 @@ ReadableSheet Readable(const LengthsRequest& request, const std::vector<model::S
                "lengths in fractions are to the nearest 1/32 in, up to 1/64 in off, and pendulums "
                "with a tolerance of \u00b1<1/64 drift more than %1 deg a cycle if set by them: set "
                "those from the decimals of --format csv, or close, and tune them by their timings")
-               .arg(Plain(in.driftDeg));
+               .arg(ShownPlain(in.driftDeg));
   }
   sheet.timing = LengthsText::tr(
                      "to tune with a stopwatch whose timing may be off by %1 s (--timing-error): "
                      "time %2 for the tolerance, or film the row for a minute and measure it "
                      "with veltaro-measure")
-                     .arg(Plain(request.timingErrorS), SwingsToTimeText(request));
+                     .arg(ShownPlain(request.timingErrorS), SwingsToTimeText(request));
   return sheet;
 }
 
@@ -642,14 +667,14 @@ QString FormatTuning(const LengthsRequest& request) {
       const model::Tuning& t = r.t.tuning;
       out += QStringList{QString::number(t.index),
                          QString::number(t.swings),
-                         Fixed(t.measuredS, kFullDecimals),
-                         Fixed(t.targetS, kFullDecimals),
-                         Fixed(t.lengthChangeMm / unit.mmPer, kFullDecimals),
-                         Fixed(t.stringChangeMm / unit.mmPer, kFullDecimals),
-                         Fixed(t.driftNowDeg, kFullDecimals),
-                         Fixed(t.driftAfterDeg, kFullDecimals),
-                         Fixed(r.t.lengthChangeUncertaintyMm / unit.mmPer, kFullDecimals),
-                         Fixed(r.t.driftUncertaintyDeg, kFullDecimals),
+                         CsvFixed(t.measuredS, kFullDecimals),
+                         CsvFixed(t.targetS, kFullDecimals),
+                         CsvFixed(t.lengthChangeMm / unit.mmPer, kFullDecimals),
+                         CsvFixed(t.stringChangeMm / unit.mmPer, kFullDecimals),
+                         CsvFixed(t.driftNowDeg, kFullDecimals),
+                         CsvFixed(t.driftAfterDeg, kFullDecimals),
+                         CsvFixed(r.t.lengthChangeUncertaintyMm / unit.mmPer, kFullDecimals),
+                         CsvFixed(r.t.driftUncertaintyDeg, kFullDecimals),
                          verdict(r),
                          QString::number(r.swingsNeed)}
                  .join(',') +
@@ -687,9 +712,8 @@ QString FormatTuning(const LengthsRequest& request) {
       change = lengthChange();
       string = StringChange(t.stringChangeMm, unit);
     }
-    cells.push_back({QString::number(t.index), QString::number(t.swings),
-                     Fixed(t.measuredS, kPeriodDecimals), Fixed(t.targetS, kPeriodDecimals), change,
-                     string,
+    cells.push_back({Whole(t.index), Whole(t.swings), Fixed(t.measuredS, kPeriodDecimals),
+                     Fixed(t.targetS, kPeriodDecimals), change, string,
                      Degrees(t.driftNowDeg).chopped(4) + QStringLiteral(" \u00b1 ") +
                          Fixed(r.t.driftUncertaintyDeg, 1) + QStringLiteral(" deg"),
                      r.decided ? Degrees(t.driftAfterDeg) : QString()});
@@ -707,7 +731,7 @@ QString FormatTuning(const LengthsRequest& request) {
              "timings off by %1 s (--timing-error); leave it: within the tolerance; time N "
              "swings: too few timed to tell; drift: degrees of its swing a cycle against the row, "
              "+ ahead (too fast), - behind; after: once the change is made as printed\n")
-             .arg(Plain(request.timingErrorS));
+             .arg(ShownPlain(request.timingErrorS));
   return out;
 }
 

@@ -15,6 +15,9 @@ namespace veltaro::cli {
 
 // An input as the user would write it back: no trailing zeros.
 QString Plain(double value);
+// The same number as a person reads it: in the language's conventions, its decimal sign and its
+// digits, with no grouping of thousands.
+QString ShownPlain(double value);
 
 // The unit lengths are printed in: its name, millimetres in one, the decimals that show 0.01 mm
 // or better, and whether a person reads it in fractions (inches, to 1/32).

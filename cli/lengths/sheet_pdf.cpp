@@ -427,7 +427,7 @@ bool Template(PageFlow& flow, Page& page, const LengthsRequest& request,
       const bool major = k % 10 == 0;
       const double bottom = beamTop + kTemplateBeamMm;
       page.painter().drawLine(page.at(x(at), bottom), page.at(x(at), bottom - (major ? 4 : 2)));
-      if (major) CentredLabel(page, x(at), bottom + 0.5, Plain(at / unit.mmPer), small);
+      if (major) CentredLabel(page, x(at), bottom + 0.5, ShownPlain(at / unit.mmPer), small);
     }
     // The holes: a cross on the beam's centre line, a circle round it, the name above and the
     // place below, each in the lowest tier of labels it does not overlap.
@@ -550,9 +550,9 @@ QByteArray SheetPdf(const LengthsRequest& request, const std::vector<model::Shee
                  "into FILE, and the change to make is then given by:")
                  .arg(request.inputs.releaseDeg > 0
                           ? LengthsText::tr("%1 deg, the angle the sheet is made for")
-                                .arg(Plain(request.inputs.releaseDeg))
+                                .arg(ShownPlain(request.inputs.releaseDeg))
                           : LengthsText::tr("a small angle"),
-                      Plain(request.timingErrorS), SwingsToTimeText(request));
+                      ShownPlain(request.timingErrorS), SwingsToTimeText(request));
   const QString command =
       LengthsText::tr("veltaro-lengths %1 --tune FILE").arg(SheetOptionsText(request)).simplified();
   QFont commandFont = page.font(kBodyPt, false, kCommandFamily);

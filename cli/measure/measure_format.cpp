@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QStringList>
 
 #include <cmath>
@@ -20,8 +21,16 @@ namespace {
 constexpr int kPeriodDecimals = 6;
 constexpr int kFullDecimals = 9;  // for machines: far below any length's tolerance
 
-QString Fixed(double value, int decimals) {
+// Numbers in CSV, in the C locale whatever the language.
+QString CsvFixed(double value, int decimals) {
   return QString::number(value, 'f', decimals);
+}
+
+// Numbers a person reads, in the language's conventions, with no grouping of thousands.
+QString Fixed(double value, int decimals) {
+  QLocale locale;
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return locale.toString(value, 'f', decimals);
 }
 
 // "0.84 ± 0.05 mm"
@@ -57,23 +66,23 @@ QString Csv(const model::RowMeasure& row, const ShownUnit& unit) {
                             QStringLiteral("hidden_s")}
                     .join(',') +
                 '\n';
-  const auto full = [&](double mm) { return Fixed(mm / unit.mmPer, kFullDecimals); };
+  const auto full = [&](double mm) { return CsvFixed(mm / unit.mmPer, kFullDecimals); };
   for (const model::PendulumMeasure& p : row.pendulums) {
     const model::MeasuredTuning& t = p.tuning;
     out += QStringList{QString::number(p.index),
-                       Fixed(p.fit.periodS, kFullDecimals),
-                       Fixed(p.fit.periodUncertaintyS, kFullDecimals),
-                       Fixed(p.startAmplitudeDeg, kFullDecimals),
+                       CsvFixed(p.fit.periodS, kFullDecimals),
+                       CsvFixed(p.fit.periodUncertaintyS, kFullDecimals),
+                       CsvFixed(p.startAmplitudeDeg, kFullDecimals),
                        full(t.tuning.lengthChangeMm),
                        full(t.lengthChangeUncertaintyMm),
                        full(t.tuning.stringChangeMm),
-                       Fixed(t.tuning.driftNowDeg, kFullDecimals),
+                       CsvFixed(t.tuning.driftNowDeg, kFullDecimals),
                        Verdict(t),
-                       Fixed(p.endAmplitudeDeg, kFullDecimals),
-                       Fixed(t.releasePeriodS, kFullDecimals),
+                       CsvFixed(p.endAmplitudeDeg, kFullDecimals),
+                       CsvFixed(t.releasePeriodS, kFullDecimals),
                        full(t.stringChangeUncertaintyMm),
-                       Fixed(t.driftUncertaintyDeg, kFullDecimals),
-                       Fixed(p.hiddenS, kFullDecimals)}
+                       CsvFixed(t.driftUncertaintyDeg, kFullDecimals),
+                       CsvFixed(p.hiddenS, kFullDecimals)}
                .join(',') +
            '\n';
   }
@@ -123,28 +132,29 @@ QString Text(const MeasureRequest& request, const model::RowMeasure& row, const 
              const ShownUnit& unit) {
   QString out = MeasureText::tr("%1: %2 frames in %3 s, the longest at %4 of the picture\n")
                     .arg(ShownName(request.video))
-                    .arg(clip.frames)
-                    .arg(Fixed(clip.durationS, 1), clip.longestAt);
+                    .arg(QLocale().toString(clip.frames), Fixed(clip.durationS, 1), clip.longestAt);
   out += InputsLine(request.build) + '\n';
-  std::vector<QStringList> cells = {{QStringLiteral("index"), QStringLiteral("period (s)"),
-                                     MeasureText::tr("swing (deg)"), QStringLiteral("change"),
+  std::vector<QStringList> cells = {{MeasureText::tr("index"), MeasureText::tr("period (s)"),
+                                     MeasureText::tr("swing (deg)"), MeasureText::tr("change"),
                                      MeasureText::tr("each string"),
                                      MeasureText::tr("drift a cycle (deg)")}};
   for (const model::PendulumMeasure& p : row.pendulums) {
     const model::MeasuredTuning& t = p.tuning;
-    cells.push_back(
-        {QString::number(p.index),
-         QStringLiteral("%1 \u00b1 %2")
-             .arg(Fixed(p.fit.periodS, kPeriodDecimals),
-                  Fixed(p.fit.periodUncertaintyS, kPeriodDecimals)),
-         QStringLiteral("%1 to %2").arg(Fixed(p.startAmplitudeDeg, 1), Fixed(p.endAmplitudeDeg, 1)),
-         Change(t, t.tuning.lengthChangeMm, t.lengthChangeUncertaintyMm, unit,
-                MeasureText::tr("lower the bob %1"), MeasureText::tr("raise the bob %1"),
-                MeasureText::tr("leave it")),
-         Change(t, t.tuning.stringChangeMm, t.stringChangeUncertaintyMm, unit,
-                MeasureText::tr("longer by %1"), MeasureText::tr("shorter by %1"),
-                MeasureText::tr("as it is")),
-         QString::asprintf("%+.1f \u00b1 %.1f", t.tuning.driftNowDeg, t.driftUncertaintyDeg)});
+    cells.push_back({QLocale().toString(p.index),
+                     QStringLiteral("%1 \u00b1 %2")
+                         .arg(Fixed(p.fit.periodS, kPeriodDecimals),
+                              Fixed(p.fit.periodUncertaintyS, kPeriodDecimals)),
+                     MeasureText::tr("%1 to %2")
+                         .arg(Fixed(p.startAmplitudeDeg, 1), Fixed(p.endAmplitudeDeg, 1)),
+                     Change(t, t.tuning.lengthChangeMm, t.lengthChangeUncertaintyMm, unit,
+                            MeasureText::tr("lower the bob %1"),
+                            MeasureText::tr("raise the bob %1"), MeasureText::tr("leave it")),
+                     Change(t, t.tuning.stringChangeMm, t.stringChangeUncertaintyMm, unit,
+                            MeasureText::tr("longer by %1"), MeasureText::tr("shorter by %1"),
+                            MeasureText::tr("as it is")),
+                     QStringLiteral("%1%2 \u00b1 %3")
+                         .arg(t.tuning.driftNowDeg >= 0 ? QLocale().positiveSign() : QString(),
+                              Fixed(t.tuning.driftNowDeg, 1), Fixed(t.driftUncertaintyDeg, 1))});
   }
   // Numbers to the right, words (the changes) to the left.
   out += AlignedTable(cells, [](qsizetype column) { return column == 3 || column == 4; });
@@ -153,7 +163,8 @@ QString Text(const MeasureRequest& request, const model::RowMeasure& row, const 
              "release of %1 deg; leave it: within the tolerance, the change that moves a "
              "pendulum by %2 deg a cycle; drift: + ahead (too fast), - behind; \u00b1 one "
              "standard deviation\n")
-             .arg(Plain(request.build.inputs.releaseDeg), Plain(request.build.inputs.driftDeg));
+             .arg(ShownPlain(request.build.inputs.releaseDeg),
+                  ShownPlain(request.build.inputs.driftDeg));
   return out;
 }
 

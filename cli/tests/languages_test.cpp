@@ -130,6 +130,25 @@ class LanguagesTest : public QObject {
     QVERIFY2(run.err.contains(said), qPrintable(run.err));
   }
 
+  // Numbers a person reads take the language's decimal sign; CSV and JSON keep the C locale's,
+  // for the programs that read them.
+  void numbersFollowTheLanguageButDataDoNot() {
+    const QStringList german = {QStringLiteral("--language"), QStringLiteral("de"),
+                                QStringLiteral("--count"), QStringLiteral("1")};
+    const Run text = RunProgram(kLengths, german, 30000, Desktop({}));
+    QCOMPARE(text.status, 0);
+    QVERIFY2(text.out.contains(QStringLiteral("  1,176471  ")), qPrintable(text.out));
+    QVERIFY2(!text.out.contains(QStringLiteral("1.176471")), qPrintable(text.out));
+    for (const char* format : {"csv", "json"}) {
+      const Run data = RunProgram(
+          kLengths, german + QStringList{QStringLiteral("--format"), QString::fromLatin1(format)},
+          30000, Desktop({}));
+      QCOMPARE(data.status, 0);
+      QVERIFY2(data.out.contains(QStringLiteral("1.17647058")), qPrintable(data.out));
+      QVERIFY2(!data.out.contains(QStringLiteral("1,17647")), qPrintable(data.out));
+    }
+  }
+
   // A language with no translation is said so, once, and the program goes on in English.
   void aMissingLanguageFallsBackToEnglish() {
     const Run run = RunProgram(kLengths,
