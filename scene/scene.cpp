@@ -271,9 +271,6 @@ QString LabelText(double tS, const FrameStyle& style, const QLocale& locale) {
     text = locale.toString(
         static_cast<double>(std::llround(static_cast<long double>(tS) * 100.0L)) / 100, 'f', 2);
   }
-  const auto said = [](const char* text) {
-    return QCoreApplication::translate("veltaro::scene", text);
-  };
   if (style.label == TimeLabel::WithUnit) text = TimeLabelText::tr("%1 s").arg(text.trimmed());
   if (style.hold == Hold::Paused) text = TimeLabelText::tr("%1 – paused").arg(text);
   if (style.hold == Hold::Stopped) text = TimeLabelText::tr("%1 – stopped").arg(text);
