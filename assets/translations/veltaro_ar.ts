@@ -89,7 +89,7 @@ match the real-world version in the video. </source>
     </message>
     <message>
         <source>Veltaro — pendulum wave model — %1</source>
-        <translation>Veltaro — نموذج موجة البندولات — %1</translation>
+        <translation>‏Veltaro — نموذج موجة البندولات — %1</translation>
     </message>
 </context>
 <context>
@@ -210,7 +210,7 @@ correction at release: leave --release at 0 for lengths exact for small swings.<
            بمقدار --drift درجة من تأرجحه في دورة واحدة
 الموضع     موضع نقطة التعليق على طول العارضة، بدءًا من موضع البندول 1
 
-الكرة المعلّقة بخيوط لينة تنثني عند موضع ربطها: فتتأرجح الكرة والخيوط كجسمين
+الكرة المعلّقة بخيوط لينة تتمفصل عند موضع ربطها: فتتأرجح الكرة والخيوط كجسمين
 مترابطين، بزمن الأبطأ من نمطي تأرجحهما (--rigid لكرة مثبتة بخيوط صلبة).
 
 التأرجح من --release درجة أطول زمنًا من التأرجح الصغير؛ والأطوال تعوّض ذلك عند زاوية
@@ -243,7 +243,7 @@ correction at release: leave --release at 0 for lengths exact for small swings.<
     </message>
     <message>
         <source>Timings of the build as CSV lines index,swings,seconds (a header line allowed; - for standard input): prints, for each pendulum timed, the change to make and its drift now and after.</source>
-        <translation>توقيتات البناء في أسطر CSV بصيغة index,swings,seconds (يُسمح بسطر عناوين؛ و- للدخل القياسي): يطبع لكل بندول مؤقَّت التغيير اللازم وانحرافه الآن وبعده.</translation>
+        <translation>توقيتات البناء في أسطر CSV بصيغة index,swings,seconds (يُسمح بسطر عناوين؛ و- للدخل القياسي): يطبع لكل بندول مؤقَّت التغيير اللازم وانزياحه الآن وبعده.</translation>
     </message>
     <message>
         <source>Seconds a stopwatch&apos;s timing may be off (one standard deviation), 0.01 to 5 (default 0.2: a hand on the button): how sure each change of --tune is, and how many swings the sheet says to time.</source>
@@ -319,11 +319,11 @@ correction at release: leave --release at 0 for lengths exact for small swings.<
     </message>
     <message>
         <source>ball hinged at its tie point</source>
-        <translation>كرة منثنية عند نقطة ربطها</translation>
+        <translation>كرة متمفصلة عند نقطة ربطها</translation>
     </message>
     <message>
         <source>%1, longest %2 per %3 s cycle, g %4 m/s^2 (%5), release %6 deg, bob diameter %7 %8, eye %9 %8, V spread %10 %8, spacing %11 %8, drift %12 deg, %13</source>
-        <translation>%1، أطولها %2 في دورة من %3 ث، g %4 m/s^2 (%5)، الإفلات %6 deg، قطر الثقل %7 %8، العروة %9 %8، انفراج V %10 %8، التباعد %11 %8، الانحراف %12 deg، %13</translation>
+        <translation>%1، أطولها %2 في دورة من %3 ث، g %4 m/s^2 (%5)، الإفلات %6 deg، قطر الثقل %7 %8، العروة %9 %8، انفراج V %10 %8، التباعد %11 %8، الانزياح %12 deg، %13</translation>
     </message>
     <message numerus="yes">
         <source>%n pendulum(s)</source>
@@ -567,7 +567,7 @@ correction at release: leave --release at 0 for lengths exact for small swings.<
     </message>
     <message>
         <source>drift now</source>
-        <translation>الانحراف الآن</translation>
+        <translation>الانزياح الآن</translation>
     </message>
     <message>
         <source>after</source>
@@ -596,7 +596,7 @@ correction at release: leave --release at 0 for lengths exact for small swings.<
     <message>
         <source>change: to the length, pivot line to ball centre, ± one standard deviation for timings off by %1 s (--timing-error); leave it: within the tolerance; time N swings: too few timed to tell; drift: degrees of its swing a cycle against the row, + ahead (too fast), - behind; after: once the change is made as printed
 </source>
-        <translation>التغيير: في الطول، من خط التعليق إلى مركز الكرة، ± انحراف معياري واحد لتوقيتات تخطئ %1 ث (--timing-error)؛ اتركه: ضمن التفاوت؛ وقّت N تأرجحة: المؤقَّت أقل من أن يُحكم به؛ الانحراف: درجات تأرجحه في الدورة مقارنةً بالصف، + متقدم (أسرع مما ينبغي)، - متأخر؛ بعده: بعد إجراء التغيير كما طُبع
+        <translation>التغيير: في الطول، من خط التعليق إلى مركز الكرة، ± انحراف معياري واحد لتوقيتات تخطئ %1 ث (--timing-error)؛ اتركه: ضمن التفاوت؛ وقّت N تأرجحة: المؤقَّت أقل من أن يُحكم به؛ الانزياح: درجات تأرجحه في الدورة مقارنةً بالصف، + متقدم (أسرع مما ينبغي)، - متأخر؛ بعده: بعد إجراء التغيير كما طُبع
 </translation>
     </message>
     <message>
@@ -641,7 +641,7 @@ correction at release: leave --release at 0 for lengths exact for small swings.<
     </message>
     <message>
         <source>The ball is fixed to stiff strings or a rod and swings as one body, not hinged at its tie point.</source>
-        <translation>الكرة مثبتة بخيوط صلبة أو بقضيب وتتأرجح جسمًا واحدًا، غير منثنية عند نقطة ربطها.</translation>
+        <translation>الكرة مثبتة بخيوط صلبة أو بقضيب وتتأرجح جسمًا واحدًا، غير متمفصلة عند نقطة ربطها.</translation>
     </message>
     <message>
         <source>Between neighbouring pivots along the beam, more than the bob&apos;s diameter (default the diameter and 10 mm; 25 mm for a point).</source>
@@ -815,10 +815,10 @@ correction at release: leave --release at 0 for lengths exact for small swings.<
         <source>pendulum %1 (%n swing(s) in %2 s) would be %3 long; every pendulum must be from 10 mm to 100 m</source>
         <translation>
             <numerusform>البندول %1 (%n تأرجحة في %2 ث) سيكون طوله %3؛ ويجب أن يكون طول كل بندول من 10 مم إلى 100 م</numerusform>
-            <numerusform>البندول %1 (%n تأرجحة في %2 ث) سيكون طوله %3؛ ويجب أن يكون طول كل بندول من 10 مم إلى 100 م</numerusform>
-            <numerusform>البندول %1 (%n تأرجحة في %2 ث) سيكون طوله %3؛ ويجب أن يكون طول كل بندول من 10 مم إلى 100 م</numerusform>
-            <numerusform>البندول %1 (%n تأرجحة في %2 ث) سيكون طوله %3؛ ويجب أن يكون طول كل بندول من 10 مم إلى 100 م</numerusform>
-            <numerusform>البندول %1 (%n تأرجحة في %2 ث) سيكون طوله %3؛ ويجب أن يكون طول كل بندول من 10 مم إلى 100 م</numerusform>
+            <numerusform>البندول %1 (تأرجحة واحدة في %2 ث) سيكون طوله %3؛ ويجب أن يكون طول كل بندول من 10 مم إلى 100 م</numerusform>
+            <numerusform>البندول %1 (%n تأرجحتان في %2 ث) سيكون طوله %3؛ ويجب أن يكون طول كل بندول من 10 مم إلى 100 م</numerusform>
+            <numerusform>البندول %1 (%n تأرجحات في %2 ث) سيكون طوله %3؛ ويجب أن يكون طول كل بندول من 10 مم إلى 100 م</numerusform>
+            <numerusform>البندول %1 (%n تأرجحةً في %2 ث) سيكون طوله %3؛ ويجب أن يكون طول كل بندول من 10 مم إلى 100 م</numerusform>
             <numerusform>البندول %1 (%n تأرجحة في %2 ث) سيكون طوله %3؛ ويجب أن يكون طول كل بندول من 10 مم إلى 100 م</numerusform>
         </translation>
     </message>
@@ -845,12 +845,12 @@ correction at release: leave --release at 0 for lengths exact for small swings.<
     </message>
     <message>
         <source>drift a cycle (deg)</source>
-        <translation>الانحراف في الدورة (deg)</translation>
+        <translation>الانزياح في الدورة (deg)</translation>
     </message>
     <message>
         <source>change: to the length, pivot line to ball centre, for the period brought to a release of %1 deg; leave it: within the tolerance, the change that moves a pendulum by %2 deg a cycle; drift: + ahead (too fast), - behind; ± one standard deviation
 </source>
-        <translation>التغيير: في الطول، من خط التعليق إلى مركز الكرة، للدور مُعادًا إلى إفلات من %1 deg؛ اتركه: ضمن التفاوت، أي التغيير الذي يزيح البندول %2 deg في الدورة؛ الانحراف: + متقدم (أسرع مما ينبغي)، - متأخر؛ ± انحراف معياري واحد
+        <translation>التغيير: في الطول، من خط التعليق إلى مركز الكرة، للدور مُعادًا إلى إفلات من %1 deg؛ اتركه: ضمن التفاوت، أي التغيير الذي يزيح البندول %2 deg في الدورة؛ الانزياح: + متقدم (أسرع مما ينبغي)، - متأخر؛ ± انحراف معياري واحد
 </translation>
     </message>
     <message>
@@ -906,7 +906,7 @@ The picture&apos;s scale comes from the bobs&apos; spacing (--spacing, or the sh
 التأرجح    زاوية التأرجح على كل جانب، في بداية المقطع ونهايته
 التغيير    في الطول، من خط التعليق إلى مركز الكرة، للدور مُعادًا إلى --release الورقة
            بقانون التأرجحات الواسعة؛ «اتركه» ضمن التفاوت
-الانحراف   درجات تأرجحه في الدورة مقارنةً بالصف الآن، + متقدم، - متأخر
+الانزياح   درجات تأرجحه في الدورة مقارنةً بالصف الآن، + متقدم، - متأخر
 
 مقياس الصورة مأخوذ من تباعد الأثقال (--spacing، أو تباعد الورقة).</translation>
     </message>
@@ -1154,7 +1154,7 @@ the format:
     </message>
     <message>
         <source>Draws the row as a build whose pendulum I (1 the longest) is MM millimetres longer than designed (negative: shorter), -50 to 50; once for each such pendulum. To test a measurement, or to show a class what a millimetre does.</source>
-        <translation>يرسم الصف كبناء بندولُه I (1 أطولها) أطول مما صُمّم بـ MM ملّيمترًا (السالب: أقصر)، من -50 إلى 50؛ مرة لكل بندول كهذا. لاختبار قياس، أو لتُري صفًّا ما يفعله ملّيمتر واحد.</translation>
+        <translation>يرسم الصف كبناء بندولُه I (1 أطولها) أطول مما صُمّم بـ MM ملّيمترًا (السالب: أقصر)، من -50 إلى 50؛ مرة لكل بندول كهذا. لاختبار قياس، أو لتُري الطلاب ما يفعله ملّيمتر واحد.</translation>
     </message>
     <message>
         <source>The most memory the render may take, such as 800M or 4G (powers of 1024); by default half of what the machine, or the control group it runs in, has free when it starts. More lets more parts be encoded side by side.</source>
@@ -1451,7 +1451,7 @@ veltaro-render (تشغيل إلى فيديو أو صور).
     <name>veltaro::app::CycleBar</name>
     <message>
         <source>in line</source>
-        <translation>على خط</translation>
+        <translation>على خط واحد</translation>
     </message>
     <message>
         <source>2 rows</source>

@@ -790,7 +790,7 @@ exakt sind.</translation>
     </message>
     <message>
         <source>within %1</source>
-        <translation>innerhalb %1</translation>
+        <translation>nicht mehr als %1</translation>
     </message>
 </context>
 <context>
@@ -1128,7 +1128,7 @@ wählt das Format:
     </message>
     <message>
         <source>The most memory the render may take, such as 800M or 4G (powers of 1024); by default half of what the machine, or the control group it runs in, has free when it starts. More lets more parts be encoded side by side.</source>
-        <translation>Der meiste Speicher, den das Rendern nehmen darf, etwa 800M oder 4G (Potenzen von 1024); ohne Angabe die Hälfte dessen, was die Maschine oder ihre Kontrollgruppe beim Start frei hat. Mehr lässt mehr Teile nebeneinander kodieren.</translation>
+        <translation>Der Speicher, den das Rendern höchstens belegen darf, etwa 800M oder 4G (Potenzen von 1024); ohne Angabe die Hälfte dessen, was die Maschine oder ihre Kontrollgruppe beim Start frei hat. Mehr lässt mehr Teile nebeneinander kodieren.</translation>
     </message>
     <message>
         <source>No progress line.</source>
@@ -1144,7 +1144,7 @@ wählt das Format:
     </message>
     <message>
         <source>--size and --scale cannot both be given</source>
-        <translation>--size und --scale gehen nicht beide</translation>
+        <translation>--size und --scale schließen einander aus</translation>
     </message>
     <message>
         <source>--title must not be empty</source>
@@ -1389,7 +1389,7 @@ Jedes andere Argument geht an Qt (zum Beispiel -platform) oder wird übergangen.
 Tasten im Fenster:
   Tab          wandert durch Beschreibung, Start, die beiden Zahlenfelder, die
                Geschwindigkeit und Ton
-  Leertaste    auf der Schaltfläche startet einen Lauf und hält ihn, erneut gedrückt, an
+  Leertaste    auf der Schaltfläche startet einen Lauf und beendet ihn, erneut gedrückt
   Hoch, Runter wählen die Geschwindigkeit
   Pause        hält einen Lauf an und setzt ihn fort, aus jedem Bedienelement (ebenso eine
                Medientaste Wiedergabe/Pause); das Kontextmenü der Zeichnung geht schrittweise,
@@ -1546,7 +1546,7 @@ und veltaro-render (ein Lauf als Video oder Bilder).
     </message>
     <message>
         <source>View: end on</source>
-        <translation>Ansicht: längs</translation>
+        <translation>Ansicht: in Reihenrichtung</translation>
     </message>
     <message>
         <source>View: from above</source>
@@ -1594,7 +1594,7 @@ und veltaro-render (ein Lauf als Video oder Bilder).
     </message>
     <message>
         <source>End on, from above, or both (V)</source>
-        <translation>Längs, von oben oder beides (V)</translation>
+        <translation>In Reihenrichtung, von oben oder beides (V)</translation>
     </message>
     <message>
         <source>Sound: off</source>
@@ -1626,7 +1626,7 @@ und veltaro-render (ein Lauf als Video oder Bilder).
     </message>
     <message>
         <source>end on</source>
-        <translation>längs</translation>
+        <translation>in Reihenrichtung</translation>
     </message>
     <message>
         <source>from above</source>

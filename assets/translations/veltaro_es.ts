@@ -62,7 +62,7 @@ the viewer.  It is based on a physical model posted
 at a Harvard website.  A video of the real model is 
 available at %1 by 
 clicking the picture lower right..</source>
-        <translation>Este es el modelo de una fila de péndulos simples de distintas longitudes, vistos «de frente»: la fila de puntos de suspensión es perpendicular al observador y los péndulos oscilan paralelos a él. Se basa en un modelo real publicado en un sitio web de la Universidad de Harvard. Hay un vídeo del modelo real en %1: haga clic en la imagen de abajo a la derecha.</translation>
+        <translation>Este es el modelo de una fila de péndulos simples de distintas longitudes, vistos «a lo largo de la fila»: la fila de puntos de suspensión es perpendicular al observador y los péndulos oscilan paralelos a él. Se basa en un modelo real publicado en un sitio web de la Universidad de Harvard. Hay un vídeo del modelo real en %1: haga clic en la imagen de abajo a la derecha.</translation>
     </message>
     <message>
         <source>The lengths of the pendulums are such that each one 
@@ -383,7 +383,7 @@ pequeñas.</translation>
     </message>
     <message>
         <source>more than %1: %2</source>
-        <translation>más que %1: %2</translation>
+        <translation>más de %1: %2</translation>
     </message>
     <message>
         <source>%1 %2 %3 strings (E %4 to %5 GPa) under a %6 g ball</source>
@@ -459,7 +459,7 @@ pequeñas.</translation>
     </message>
     <message>
         <source>beam: %1 between the end pivots; cut it %2 long, holes %3 from each end (--beam-margin); height: %4 from the beam to the bottom of the longest ball; frame: the pivot line %5 above the base, for %6 under the longest ball</source>
-        <translation>viga: %1 entre los puntos de suspensión extremos; córtela a %2, con agujeros a %3 de cada punta (--beam-margin); altura: %4 de la viga a la parte inferior de la bola más larga; marco: la línea de suspensión a %5 sobre la base, para %6 bajo la bola más larga</translation>
+        <translation>viga: %1 entre los puntos de suspensión extremos; córtela a %2, con agujeros a %3 de cada punta (--beam-margin); altura: %4 de la viga a la parte inferior de la del péndulo más largo; marco: la línea de suspensión a %5 sobre la base, para %6 bajo la del péndulo más largo</translation>
     </message>
     <message>
         <source>%1, %2 in all (%3 hanging and %4 a string for knots, --knot-allowance), each cut to its string and %4</source>
@@ -1091,7 +1091,7 @@ La extensión de -o elige el formato:
     </message>
     <message>
         <source>end (end on, as the window shows it), top (from above the beam, where the waves read at a glance) or both side by side (default end).</source>
-        <translation>end (de frente, como lo muestra la ventana), top (desde encima de la viga, donde las ondas se leen de un vistazo) o both, una junto a otra (por omisión end).</translation>
+        <translation>end (a lo largo de la fila, como lo muestra la ventana), top (desde encima de la viga, donde las ondas se leen de un vistazo) o both, una junto a otra (por omisión end).</translation>
     </message>
     <message>
         <source>time (the window&apos;s label), seconds (the label with its unit, &quot;30.7 s&quot;) or none (default time).</source>
@@ -1246,7 +1246,7 @@ La extensión de -o elige el formato:
     </message>
     <message>
         <source>The pendulums seen end on, all hanging from one pivot at the top; during a run the model time in seconds is shown at the bottom</source>
-        <translation>Los péndulos vistos de frente, todos colgados de un punto arriba; durante una simulación, abajo se muestra el tiempo del modelo en segundos</translation>
+        <translation>Los péndulos vistos a lo largo de la fila, todos colgados de un punto arriba; durante una simulación, abajo se muestra el tiempo del modelo en segundos</translation>
     </message>
     <message>
         <source>Start</source>
@@ -1409,7 +1409,7 @@ Teclas en pantalla completa:
   K            colores claros para una sala luminosa, o los oscuros
   B            la barra y su ciclo siempre, o al mover el ratón
   C            un color para cada masa, la onda desde arriba, flechas en los momentos
-  V            de frente, desde arriba, o ambas
+  V            a lo largo de la fila, desde arriba, o ambas
   M            sonido sí o no
   F1, ?        estas teclas;  F11, Esc  volver a la ventana
 
@@ -1521,7 +1521,7 @@ real) y veltaro-render (una simulación en vídeo o en imágenes).
     </message>
     <message>
         <source>end on, from above, or both</source>
-        <translation>de frente, desde arriba, o ambas</translation>
+        <translation>a lo largo de la fila, desde arriba, o ambas</translation>
     </message>
     <message>
         <source>sound on or off: each bob chimes as it passes the middle</source>
@@ -1545,7 +1545,7 @@ real) y veltaro-render (una simulación en vídeo o en imágenes).
     </message>
     <message>
         <source>View: end on</source>
-        <translation>Vista: de frente</translation>
+        <translation>Vista: a lo largo</translation>
     </message>
     <message>
         <source>View: from above</source>
@@ -1593,7 +1593,7 @@ real) y veltaro-render (una simulación en vídeo o en imágenes).
     </message>
     <message>
         <source>End on, from above, or both (V)</source>
-        <translation>De frente, desde arriba, o ambas (V)</translation>
+        <translation>A lo largo, desde arriba, o ambas (V)</translation>
     </message>
     <message>
         <source>Sound: off</source>
@@ -1625,7 +1625,7 @@ real) y veltaro-render (una simulación en vídeo o en imágenes).
     </message>
     <message>
         <source>end on</source>
-        <translation>de frente</translation>
+        <translation>a lo largo</translation>
     </message>
     <message>
         <source>from above</source>

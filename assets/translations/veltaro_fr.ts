@@ -379,11 +379,11 @@ pour les petites oscillations.</translation>
     </message>
     <message>
         <source>the %1 deg allowed</source>
-        <translation>les %1 deg permis</translation>
+        <translation>la limite de %1 deg</translation>
     </message>
     <message>
         <source>more than %1: %2</source>
-        <translation>plus que %1&#xa0;: %2</translation>
+        <translation>au-delà de %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 %2 %3 strings (E %4 to %5 GPa) under a %6 g ball</source>
@@ -695,7 +695,7 @@ pour les petites oscillations.</translation>
     </message>
     <message>
         <source>--bob-diameter %1 does not fit %2; every pendulum takes a bob below %3 %4</source>
-        <translation>--bob-diameter %1 ne convient pas à %2&#xa0;; chaque pendule admet une masse de moins de %3 %4</translation>
+        <translation>--bob-diameter %1 est trop grand pour %2&#xa0;; chaque pendule admet une masse de moins de %3 %4</translation>
     </message>
     <message>
         <source>beam (pivot line)</source>
@@ -798,7 +798,7 @@ pour les petites oscillations.</translation>
     <message>
         <source>%1: %2 frames in %3 s, the longest at %4 of the picture
 </source>
-        <translation>%1&#xa0;: %2 images en %3&#xa0;s, le plus long du côté de %4 de l’image
+        <translation>%1&#xa0;: %2 images en %3&#xa0;s, le plus long %4 de l’image
 </translation>
     </message>
     <message>
@@ -825,19 +825,19 @@ pour les petites oscillations.</translation>
     </message>
     <message>
         <source>the left</source>
-        <translation>la gauche</translation>
+        <translation>à gauche</translation>
     </message>
     <message>
         <source>the right</source>
-        <translation>la droite</translation>
+        <translation>à droite</translation>
     </message>
     <message>
         <source>the top</source>
-        <translation>du haut</translation>
+        <translation>en haut</translation>
     </message>
     <message>
         <source>the bottom</source>
-        <translation>du bas</translation>
+        <translation>en bas</translation>
     </message>
     <message>
         <source> holds no frames</source>
@@ -1092,7 +1092,7 @@ choisit le format&#xa0;:
     </message>
     <message>
         <source>end (end on, as the window shows it), top (from above the beam, where the waves read at a glance) or both side by side (default end).</source>
-        <translation>end (dans l’axe, comme la fenêtre le montre), top (de dessus la poutre, où les ondes se lisent d’un coup d’œil) ou both côte à côte (end par défaut).</translation>
+        <translation>end (dans l’axe, comme la fenêtre le montre), top (au-dessus de la poutre, où les ondes se lisent d’un coup d’œil) ou both côte à côte (end par défaut).</translation>
     </message>
     <message>
         <source>time (the window&apos;s label), seconds (the label with its unit, &quot;30.7 s&quot;) or none (default time).</source>

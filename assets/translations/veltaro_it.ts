@@ -62,7 +62,7 @@ the viewer.  It is based on a physical model posted
 at a Harvard website.  A video of the real model is 
 available at %1 by 
 clicking the picture lower right..</source>
-        <translation>Ecco il modello di una fila di pendoli semplici di lunghezze diverse, visti «di fronte»: la fila dei punti di sospensione è perpendicolare all’osservatore e i pendoli oscillano parallelamente a lui. Si basa su un modello reale pubblicato su un sito dell’Università di Harvard. Un video del modello reale è disponibile su %1: basta fare clic sull’immagine in basso a destra.</translation>
+        <translation>Ecco il modello di una fila di pendoli semplici di lunghezze diverse, visti «d’infilata»: la fila dei punti di sospensione è perpendicolare all’osservatore e i pendoli oscillano parallelamente a lui. Si basa su un modello reale pubblicato su un sito dell’Università di Harvard. Un video del modello reale è disponibile su %1: basta fare clic sull’immagine in basso a destra.</translation>
     </message>
     <message>
         <source>The lengths of the pendulums are such that each one 
@@ -72,7 +72,7 @@ minute slower than the shorter one behind it).  The
 result is some surprising optical effects as the 
 penduliums move in and out of phase with each 
 other.</source>
-        <translation>Le lunghezze dei pendoli sono tali che ciascuno compie un’oscillazione al minuto in più del pendolo più lungo che ha davanti (e una in meno di quello più corto che ha dietro). Ne nascono sorprendenti effetti ottici, man mano che i pendoli entrano e escono di fase tra loro.</translation>
+        <translation>Le lunghezze dei pendoli sono tali che ciascuno compie un’oscillazione al minuto in più del pendolo più lungo che ha davanti (e una in meno di quello più corto che ha dietro). Ne nascono sorprendenti effetti ottici, man mano che i pendoli entrano ed escono di fase tra loro.</translation>
     </message>
     <message>
         <source>The effect is more dramatic when viewing the video 
@@ -378,11 +378,11 @@ correzione al rilascio: lascia --release a 0 per lunghezze esatte per piccole os
     </message>
     <message>
         <source>the %1 deg allowed</source>
-        <translation>i %1 deg ammessi</translation>
+        <translation>il limite di %1 deg</translation>
     </message>
     <message>
         <source>more than %1: %2</source>
-        <translation>più di %1: %2</translation>
+        <translation>oltre %1: %2</translation>
     </message>
     <message>
         <source>%1 %2 %3 strings (E %4 to %5 GPa) under a %6 g ball</source>
@@ -446,7 +446,7 @@ correzione al rilascio: lascia --release a 0 per lunghezze esatte per piccole os
     </message>
     <message>
         <source>to bottom</source>
-        <translation>fino in fondo</translation>
+        <translation>fino al fondo</translation>
     </message>
     <message>
         <source>holes</source>
@@ -454,7 +454,7 @@ correzione al rilascio: lascia --release a 0 per lunghezze esatte per piccole os
     </message>
     <message>
         <source>length: vertical, from the pivot line to the ball&apos;s centre; string: each string of the V, from the beam to where it is tied; tolerance: the error that moves a pendulum by %1 deg in one cycle; place: along the beam from pendulum 1&apos;s pivot; to bottom: from the pivot line to the bottom of the ball; holes: to drill, from the beam&apos;s left end</source>
-        <translation>lunghezza: verticale, dalla linea di sospensione al centro della sfera; filo: ciascun filo della V, dalla trave a dove è legato; tolleranza: l’errore che sposta un pendolo di %1 deg in un ciclo; posto: lungo la trave dal punto di sospensione del pendolo 1; fino in fondo: dalla linea di sospensione al fondo della sfera; fori: da forare, dal capo sinistro della trave</translation>
+        <translation>lunghezza: verticale, dalla linea di sospensione al centro della sfera; filo: ciascun filo della V, dalla trave a dove è legato; tolleranza: l’errore che sposta un pendolo di %1 deg in un ciclo; posto: lungo la trave dal punto di sospensione del pendolo 1; fino al fondo: dalla linea di sospensione al fondo della sfera; fori: da forare, dal capo sinistro della trave</translation>
     </message>
     <message>
         <source>beam: %1 between the end pivots; cut it %2 long, holes %3 from each end (--beam-margin); height: %4 from the beam to the bottom of the longest ball; frame: the pivot line %5 above the base, for %6 under the longest ball</source>
@@ -797,7 +797,7 @@ correzione al rilascio: lascia --release a 0 per lunghezze esatte per piccole os
     <message>
         <source>%1: %2 frames in %3 s, the longest at %4 of the picture
 </source>
-        <translation>%1: %2 fotogrammi in %3 s, il più lungo verso %4 dell’immagine
+        <translation>%1: %2 fotogrammi in %3 s, il più lungo %4 nell’immagine
 </translation>
     </message>
     <message>
@@ -824,19 +824,19 @@ correzione al rilascio: lascia --release a 0 per lunghezze esatte per piccole os
     </message>
     <message>
         <source>the left</source>
-        <translation>sinistra</translation>
+        <translation>a sinistra</translation>
     </message>
     <message>
         <source>the right</source>
-        <translation>destra</translation>
+        <translation>a destra</translation>
     </message>
     <message>
         <source>the top</source>
-        <translation>l’alto</translation>
+        <translation>in alto</translation>
     </message>
     <message>
         <source>the bottom</source>
-        <translation>il basso</translation>
+        <translation>in basso</translation>
     </message>
     <message>
         <source> holds no frames</source>
@@ -1091,7 +1091,7 @@ come la disegna la finestra, in un video o in file immagine a 50 fotogrammi al s
     </message>
     <message>
         <source>end (end on, as the window shows it), top (from above the beam, where the waves read at a glance) or both side by side (default end).</source>
-        <translation>end (di fronte, come la mostra la finestra), top (dall’alto sopra la trave, dove le onde si leggono a colpo d’occhio) o both affiancate (predefinito end).</translation>
+        <translation>end (d’infilata, come la mostra la finestra), top (dall’alto sopra la trave, dove le onde si leggono a colpo d’occhio) o both affiancate (predefinito end).</translation>
     </message>
     <message>
         <source>time (the window&apos;s label), seconds (the label with its unit, &quot;30.7 s&quot;) or none (default time).</source>
@@ -1246,7 +1246,7 @@ come la disegna la finestra, in un video o in file immagine a 50 fotogrammi al s
     </message>
     <message>
         <source>The pendulums seen end on, all hanging from one pivot at the top; during a run the model time in seconds is shown at the bottom</source>
-        <translation>I pendoli visti di fronte, tutti appesi a un punto in alto; durante una simulazione, in basso compare il tempo del modello in secondi</translation>
+        <translation>I pendoli visti d’infilata, tutti appesi a un punto in alto; durante una simulazione, in basso compare il tempo del modello in secondi</translation>
     </message>
     <message>
         <source>Start</source>
@@ -1408,7 +1408,7 @@ Tasti a schermo intero:
   K            colori chiari per una stanza luminosa, o quelli scuri
   B            la barra e il suo ciclo sempre, o quando si muove il mouse
   C            un colore per ogni massa, l’onda dall’alto, frecce nei momenti
-  V            di fronte, dall’alto, o entrambe
+  V            d’infilata, dall’alto, o entrambe
   M            suono sì o no
   F1, ?        questi tasti;  F11, Esc  torna alla finestra
 
@@ -1520,7 +1520,7 @@ reale) e veltaro-render (una simulazione in video o in immagini).
     </message>
     <message>
         <source>end on, from above, or both</source>
-        <translation>di fronte, dall’alto, o entrambe</translation>
+        <translation>d’infilata, dall’alto, o entrambe</translation>
     </message>
     <message>
         <source>sound on or off: each bob chimes as it passes the middle</source>
@@ -1544,7 +1544,7 @@ reale) e veltaro-render (una simulazione in video o in immagini).
     </message>
     <message>
         <source>View: end on</source>
-        <translation>Vista: di fronte</translation>
+        <translation>Vista: d’infilata</translation>
     </message>
     <message>
         <source>View: from above</source>
@@ -1592,7 +1592,7 @@ reale) e veltaro-render (una simulazione in video o in immagini).
     </message>
     <message>
         <source>End on, from above, or both (V)</source>
-        <translation>Di fronte, dall’alto, o entrambe (V)</translation>
+        <translation>D’infilata, dall’alto, o entrambe (V)</translation>
     </message>
     <message>
         <source>Sound: off</source>
@@ -1624,7 +1624,7 @@ reale) e veltaro-render (una simulazione in video o in immagini).
     </message>
     <message>
         <source>end on</source>
-        <translation>di fronte</translation>
+        <translation>d’infilata</translation>
     </message>
     <message>
         <source>from above</source>

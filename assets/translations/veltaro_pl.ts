@@ -72,7 +72,7 @@ minute slower than the shorter one behind it).  The
 result is some surprising optical effects as the 
 penduliums move in and out of phase with each 
 other.</source>
-        <translation>Długości wahadeł dobrano tak, że każde wykonuje na minutę jedno wahnięcie więcej niż dłuższe wahadło przed nim (i jedno mniej niż krótsze za nim). W efekcie powstają zaskakujące złudzenia optyczne, gdy wahadła na przemian rozchodzą się w fazie i znów się w niej zgrywają.</translation>
+        <translation>Długości wahadeł dobrano tak, że każde wykonuje na minutę jedno wahnięcie więcej niż dłuższe wahadło przed nim (i jedno mniej niż krótsze za nim). W efekcie powstają zaskakujące złudzenia optyczne, gdy wahadła na przemian wychodzą z fazy i znów w nią wchodzą.</translation>
     </message>
     <message>
         <source>The effect is more dramatic when viewing the video 
@@ -380,11 +380,11 @@ zostaw --release na 0, by długości były dokładne dla małych wahnięć.</tra
     </message>
     <message>
         <source>the %1 deg allowed</source>
-        <translation>dozwolonych %1 deg</translation>
+        <translation>limitu %1 deg</translation>
     </message>
     <message>
         <source>more than %1: %2</source>
-        <translation>więcej niż %1: %2</translation>
+        <translation>powyżej %1: %2</translation>
     </message>
     <message>
         <source>%1 %2 %3 strings (E %4 to %5 GPa) under a %6 g ball</source>

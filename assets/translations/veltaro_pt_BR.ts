@@ -62,7 +62,7 @@ the viewer.  It is based on a physical model posted
 at a Harvard website.  A video of the real model is 
 available at %1 by 
 clicking the picture lower right..</source>
-        <translation>Este é o modelo de uma fileira de pêndulos simples de comprimentos diferentes, vistos “de frente”: a fileira de pontos de suspensão fica perpendicular ao observador, e os pêndulos oscilam paralelamente a ele. Ele se baseia em um modelo real publicado num site da Universidade Harvard. Há um vídeo do modelo real em %1: clique na imagem no canto inferior direito.</translation>
+        <translation>Este é o modelo de uma fileira de pêndulos simples de comprimentos diferentes, vistos “pela ponta”: a fileira de pontos de suspensão fica perpendicular ao observador, e os pêndulos oscilam paralelamente a ele. Ele se baseia em um modelo real publicado num site da Universidade Harvard. Há um vídeo do modelo real em %1: clique na imagem no canto inferior direito.</translation>
     </message>
     <message>
         <source>The lengths of the pendulums are such that each one 
@@ -325,7 +325,7 @@ oscilações pequenas.</translation>
     </message>
     <message>
         <source>%1, longest %2 per %3 s cycle, g %4 m/s^2 (%5), release %6 deg, bob diameter %7 %8, eye %9 %8, V spread %10 %8, spacing %11 %8, drift %12 deg, %13</source>
-        <translation>%1, o mais longo %2 por ciclo de %3 s, g %4 m/s^2 (%5), soltura %6 deg, diâmetro da massa %7 %8, olhal %9 %8, abertura do V %10 %8, espaçamento %11 %8, desvio %12 deg, %13</translation>
+        <translation>%1, o mais longo %2 por ciclo de %3 s, g %4 m/s^2 (%5), soltura %6 deg, diâmetro da massa %7 %8, olhal %9 %8, abertura do V %10 %8, espaçamento %11 %8, defasagem %12 deg, %13</translation>
     </message>
     <message numerus="yes">
         <source>%n pendulum(s)</source>
@@ -379,7 +379,7 @@ oscilações pequenas.</translation>
     </message>
     <message>
         <source>the %1 deg allowed</source>
-        <translation>os %1 deg permitidos</translation>
+        <translation>%1 deg permitidos</translation>
     </message>
     <message>
         <source>more than %1: %2</source>
@@ -537,7 +537,7 @@ oscilações pequenas.</translation>
     </message>
     <message>
         <source>drift now</source>
-        <translation>desvio agora</translation>
+        <translation>defasagem agora</translation>
     </message>
     <message>
         <source>after</source>
@@ -566,7 +566,7 @@ oscilações pequenas.</translation>
     <message>
         <source>change: to the length, pivot line to ball centre, ± one standard deviation for timings off by %1 s (--timing-error); leave it: within the tolerance; time N swings: too few timed to tell; drift: degrees of its swing a cycle against the row, + ahead (too fast), - behind; after: once the change is made as printed
 </source>
-        <translation>mudança: no comprimento, da linha de suspensão ao centro da bola, ± um desvio padrão para tempos com erro de %1 s (--timing-error); deixar como está: dentro da tolerância; cronometre N oscilações: poucas demais para dizer; desvio: graus de sua oscilação por ciclo em relação à fileira, + adiantado (rápido demais), - atrasado; depois: feita a mudança como indicado
+        <translation>mudança: no comprimento, da linha de suspensão ao centro da bola, ± um desvio padrão para tempos com erro de %1 s (--timing-error); deixar como está: dentro da tolerância; cronometre N oscilações: poucas demais para dizer; defasagem: graus de sua oscilação por ciclo em relação à fileira, + adiantado (rápido demais), - atrasado; depois: feita a mudança como indicado
 </translation>
     </message>
     <message>
@@ -687,15 +687,15 @@ oscilações pequenas.</translation>
     </message>
     <message>
         <source>pendulum %1 (%2 swings)</source>
-        <translation>o pêndulo %1 (%2 oscilações)</translation>
+        <translation>pêndulo %1 (%2 oscilações)</translation>
     </message>
     <message>
         <source>--eye %1 is too long for %2: its tie point would be above the beam</source>
-        <translation>--eye %1 é longo demais para %2: seu ponto de amarração ficaria acima da viga</translation>
+        <translation>--eye %1 é longo demais para o %2: seu ponto de amarração ficaria acima da viga</translation>
     </message>
     <message>
         <source>--bob-diameter %1 does not fit %2; every pendulum takes a bob below %3 %4</source>
-        <translation>--bob-diameter %1 não cabe em %2; cada pêndulo aceita uma massa abaixo de %3 %4</translation>
+        <translation>--bob-diameter %1 não cabe no %2; cada pêndulo aceita uma massa abaixo de %3 %4</translation>
     </message>
     <message>
         <source>beam (pivot line)</source>
@@ -790,7 +790,7 @@ oscilações pequenas.</translation>
     </message>
     <message>
         <source>within %1</source>
-        <translation>dentro de %1</translation>
+        <translation>dentro do limite de %1</translation>
     </message>
 </context>
 <context>
@@ -811,7 +811,7 @@ oscilações pequenas.</translation>
     </message>
     <message>
         <source>drift a cycle (deg)</source>
-        <translation>desvio por ciclo (deg)</translation>
+        <translation>defasagem por ciclo (deg)</translation>
     </message>
     <message>
         <source>change: to the length, pivot line to ball centre, for the period brought to a release of %1 deg; leave it: within the tolerance, the change that moves a pendulum by %2 deg a cycle; drift: + ahead (too fast), - behind; ± one standard deviation
@@ -1091,7 +1091,7 @@ de -o escolhe o formato:
     </message>
     <message>
         <source>end (end on, as the window shows it), top (from above the beam, where the waves read at a glance) or both side by side (default end).</source>
-        <translation>end (de frente, como a janela mostra), top (de cima da viga, onde as ondas se leem num relance) ou both lado a lado (padrão end).</translation>
+        <translation>end (ao longo da fileira, como a janela mostra), top (de cima da viga, onde as ondas se leem num relance) ou both lado a lado (padrão end).</translation>
     </message>
     <message>
         <source>time (the window&apos;s label), seconds (the label with its unit, &quot;30.7 s&quot;) or none (default time).</source>
@@ -1246,7 +1246,7 @@ de -o escolhe o formato:
     </message>
     <message>
         <source>The pendulums seen end on, all hanging from one pivot at the top; during a run the model time in seconds is shown at the bottom</source>
-        <translation>Os pêndulos vistos de frente, todos pendurados num ponto no alto; durante uma simulação, o tempo do modelo em segundos aparece embaixo</translation>
+        <translation>Os pêndulos vistos ao longo da fileira, todos pendurados num ponto no alto; durante uma simulação, o tempo do modelo em segundos aparece embaixo</translation>
     </message>
     <message>
         <source>Start</source>
@@ -1408,7 +1408,7 @@ Teclas em tela cheia:
   K            cores claras para uma sala iluminada, ou as escuras
   B            a barra e seu ciclo sempre, ou quando o mouse se move
   C            uma cor para cada massa, a onda vista de cima, setas nos momentos
-  V            de frente, de cima, ou ambas
+  V            ao longo da fileira, de cima, ou ambas
   M            som ligado ou desligado
   F1, ?        estas teclas;  F11, Esc  voltar à janela
 
@@ -1520,7 +1520,7 @@ real) e veltaro-render (uma simulação em vídeo ou imagens).
     </message>
     <message>
         <source>end on, from above, or both</source>
-        <translation>de frente, de cima, ou ambas</translation>
+        <translation>ao longo da fileira, de cima, ou ambas</translation>
     </message>
     <message>
         <source>sound on or off: each bob chimes as it passes the middle</source>
@@ -1544,7 +1544,7 @@ real) e veltaro-render (uma simulação em vídeo ou imagens).
     </message>
     <message>
         <source>View: end on</source>
-        <translation>Vista: de frente</translation>
+        <translation>Vista: ao longo</translation>
     </message>
     <message>
         <source>View: from above</source>
@@ -1592,7 +1592,7 @@ real) e veltaro-render (uma simulação em vídeo ou imagens).
     </message>
     <message>
         <source>End on, from above, or both (V)</source>
-        <translation>De frente, de cima, ou ambas (V)</translation>
+        <translation>Ao longo, de cima, ou ambas (V)</translation>
     </message>
     <message>
         <source>Sound: off</source>
@@ -1624,7 +1624,7 @@ real) e veltaro-render (uma simulação em vídeo ou imagens).
     </message>
     <message>
         <source>end on</source>
-        <translation>de frente</translation>
+        <translation>ao longo</translation>
     </message>
     <message>
         <source>from above</source>

@@ -793,7 +793,7 @@ anındaki düzeltmedir: küçük salınımlar için kesin uzunluklar için --rel
     </message>
     <message>
         <source>swing (deg)</source>
-        <translation>salınım (deg)</translation>
+        <translation>genlik (deg)</translation>
     </message>
     <message>
         <source>each string</source>
