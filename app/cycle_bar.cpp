@@ -7,10 +7,10 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace veltaro::app {
 
@@ -68,10 +68,13 @@ void CycleBar::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-// The bar itself, left of the count of cycles, below the moments' names.
+// The bar itself, before the count of cycles (left of it, or right of it right to left), below
+// the moments' names.
 QRect CycleBar::track() const {
   const int line = fontMetrics().height();
-  return {line / 2, line + 4, std::max(1, width() - countWidthPx_ - line), std::max(4, line / 2)};
+  return QStyle::visualRect(
+      layoutDirection(), rect(),
+      {line / 2, line + 4, std::max(1, width() - countWidthPx_ - line), std::max(4, line / 2)});
 }
 
 // Which cycle, of how many, and the time in it.
@@ -95,9 +98,11 @@ int CycleBar::widestCount() const {
   return fontMetrics().horizontalAdvance(tr("cycle %1 of %2, %3 s").arg(cycles, cycles, seconds));
 }
 
+// The cycle runs the way the language reads: from the left, or from the right.
 int CycleBar::xOf(double inCycleS) const {
   const QRect bar = track();
-  return bar.left() + static_cast<int>(std::lround(inCycleS / model::kCycleS * bar.width()));
+  const int along = static_cast<int>(std::lround(inCycleS / model::kCycleS * bar.width()));
+  return isRightToLeft() ? bar.right() - along : bar.left() + along;
 }
 
 void CycleBar::paintEvent(QPaintEvent* /*event*/) {
@@ -108,30 +113,42 @@ void CycleBar::paintEvent(QPaintEvent* /*event*/) {
   painter.fillRect(bar, palette().color(QPalette::Button));
   // The moments of a cycle, each named above its mark where the name before leaves room.
   painter.setPen(ink);
-  int namedTo = std::numeric_limits<int>::min();
+  const int space = fontMetrics().horizontalAdvance(QLatin1Char(' '));
+  const int nameLeast = isRightToLeft() ? bar.left() : 0;
+  const int nameMost = isRightToLeft() ? width() : bar.right();
+  QList<QRect> named;
   for (const model::Moment& moment : model::MomentsOfInterest(kCycleEndS)) {
     const int x = xOf(moment.timeS);
     painter.drawLine(x, bar.top() - 2, x, bar.bottom() + 2);
     const QString name = ShortName(moment.groups);
-    const int width = fontMetrics().horizontalAdvance(name);
-    const int left = std::clamp(x - width / 2, 0, std::max(0, bar.right() - width));
-    if (left <= namedTo) continue;
+    const int nameWidth = fontMetrics().horizontalAdvance(name);
+    const int left =
+        std::clamp(x - nameWidth / 2, nameLeast, std::max(nameLeast, nameMost - nameWidth));
+    const QRect room(left - space, 0, nameWidth + 2 * space, 1);
+    if (std::any_of(named.begin(), named.end(),
+                    [&](const QRect& r) { return r.intersects(room); })) {
+      continue;
+    }
     painter.drawText(left, fontMetrics().ascent(), name);
-    namedTo = left + width + fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    named << QRect(left, 0, nameWidth, 1);
   }
   // Where the run stands in its cycle.
   const double inCycle = std::fmod(std::max(0.0, tS_), model::kCycleS);
   const int x = xOf(inCycle);
   painter.setBrush(ink);
   painter.drawEllipse(QPoint(x, bar.center().y()), bar.height(), bar.height());
-  painter.drawText(QRect(bar.right() + fontMetrics().height(), 0,
-                         width() - bar.right() - fontMetrics().height(), height()),
-                   Qt::AlignVCenter | Qt::AlignLeft, countText());
+  const QRect ltrBar = QStyle::visualRect(layoutDirection(), rect(), bar);
+  const int line = fontMetrics().height();
+  painter.drawText(
+      QStyle::visualRect(layoutDirection(), rect(),
+                         {ltrBar.right() + line, 0, width() - ltrBar.right() - line, height()}),
+      Qt::AlignVCenter | QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft), countText());
 }
 
 void CycleBar::askAt(int x) {
   const QRect bar = track();
-  const double share = std::clamp(static_cast<double>(x - bar.left()) / bar.width(), 0.0, 1.0);
+  const int along = isRightToLeft() ? bar.right() - x : x - bar.left();
+  const double share = std::clamp(static_cast<double>(along) / bar.width(), 0.0, 1.0);
   const double cycleStart = std::floor(std::max(0.0, tS_) / model::kCycleS) * model::kCycleS;
   emit timeAsked(cycleStart + std::min(share * model::kCycleS, kCycleEndS));
 }

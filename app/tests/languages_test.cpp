@@ -3,6 +3,7 @@
 // texts 40 % longer than English): every text whole, nothing overlapping, nothing outside, and
 // right to left mirrored but for the drawing.
 #include "languages.h"
+#include "cycle_bar.h"
 #include "model_texts.h"
 #include "moments.h"
 #include "presenter_view.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QStyle>
 
 namespace {
@@ -153,6 +155,24 @@ class LanguagesTest : public QObject {
     ClearScene(canvas);
     DrawStartPose(canvas, row, kPivotX, ScaleFor(315, row.front().Len));
     QTRY_COMPARE(Shown(window.form), canvas.image());
+  }
+
+  // The cycle bar runs the way the language reads, as Qt's sliders do: a click near the bar's
+  // right end asks for the cycle's end, or, right to left, for its start.
+  void theCycleRunsTheWayTheLanguageReads() {
+    CycleBar bar;
+    bar.resize(800, bar.sizeHint().height());
+    bar.setTime(0, 240);
+    QSignalSpy asked(&bar, &CycleBar::timeAsked);
+    const int trackY = bar.fontMetrics().height() + 6;
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() * 3 / 4, trackY));
+    QCOMPARE(asked.size(), 1);
+    const double tS = asked.front().front().toDouble();
+    if (Language() == QLatin1String("ar")) {
+      QVERIFY2(tS < 30, qPrintable(QString::number(tS)));
+    } else {
+      QVERIFY2(tS > 30, qPrintable(QString::number(tS)));
+    }
   }
 
   // Full screen on a projector's 1024 x 768: the bar, the key hint, the key list and a moment's
