@@ -139,10 +139,14 @@ void CycleBar::paintEvent(QPaintEvent* /*event*/) {
   painter.drawEllipse(QPoint(x, bar.center().y()), bar.height(), bar.height());
   const QRect ltrBar = QStyle::visualRect(layoutDirection(), rect(), bar);
   const int line = fontMetrics().height();
-  painter.drawText(
+  const QRect count =
       QStyle::visualRect(layoutDirection(), rect(),
-                         {ltrBar.right() + line, 0, width() - ltrBar.right() - line, height()}),
-      Qt::AlignVCenter | QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft), countText());
+                         {ltrBar.right() + line, 0, width() - ltrBar.right() - line, height()});
+  if (isRightToLeft()) {
+    painter.drawText(count, Qt::AlignVCenter | Qt::AlignRight, countText());
+  } else {
+    painter.drawText(count, Qt::AlignVCenter | Qt::AlignLeft, countText());
+  }
 }
 
 void CycleBar::askAt(int x) {
