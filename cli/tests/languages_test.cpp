@@ -12,12 +12,14 @@ const QString kLengths = QStringLiteral(VELTARO_LENGTHS);
 const QString kRender = QStringLiteral(VELTARO_RENDER);
 const QString kMeasure = QStringLiteral(VELTARO_MEASURE);
 
-// An environment with no language of its own but those given.
+// An environment with no language of its own but those given: a plain UTF-8 locale (with none
+// at all, Qt 6.8 says on standard error that it chose one).
 QProcessEnvironment Desktop(const QList<std::pair<QString, QString>>& variables) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
     environment.remove(QString::fromLatin1(name));
   }
+  environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
   for (const auto& [name, value] : variables) environment.insert(name, value);
   return environment;
 }
