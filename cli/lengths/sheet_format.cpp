@@ -16,27 +16,21 @@
 
 namespace veltaro::cli {
 
-namespace {
-
-constexpr int kPeriodDecimals = 6;
-constexpr int kStopwatchDecimals = 3;  // a stopwatch's milliseconds
-constexpr int kFullDecimals = 9;       // for machines: far below any length's tolerance
-constexpr double kSmallSwingDeg = 10;  // the swing assumed for small swings: a classroom's
-constexpr int kInchParts = 32;
-constexpr double kFirstOrderShare = 0.1;  // strings this much of the ball: the estimate fails
-
-// Numbers in CSV, in the C locale whatever the language.
 QString CsvFixed(double value, int decimals) {
   return QString::number(value, 'f', decimals);
 }
 
-// Numbers a person reads, in the language's conventions (its decimal sign, its digits), with no
+namespace {
+
+// Numbers a person reads: in the language's conventions (its decimal sign, its digits), with no
 // grouping of thousands, so that columns of them line up.
 QLocale ShownLocale() {
   QLocale locale;
   locale.setNumberOptions(QLocale::OmitGroupSeparator);
   return locale;
 }
+
+}  // namespace
 
 QString Fixed(double value, int decimals) {
   return ShownLocale().toString(value, 'f', decimals);
@@ -45,6 +39,15 @@ QString Fixed(double value, int decimals) {
 QString Whole(long long value) {
   return ShownLocale().toString(value);
 }
+
+namespace {
+
+constexpr int kPeriodDecimals = 6;
+constexpr int kStopwatchDecimals = 3;  // a stopwatch's milliseconds
+constexpr int kFullDecimals = 9;       // for machines: far below any length's tolerance
+constexpr double kSmallSwingDeg = 10;  // the swing assumed for small swings: a classroom's
+constexpr int kInchParts = 32;
+constexpr double kFirstOrderShare = 0.1;  // strings this much of the ball: the estimate fails
 
 // A length that may be finer than a tape's step: in fractions, one that rounds to nothing and is
 // not nothing reads "<1/64".

@@ -21,18 +21,6 @@ namespace {
 constexpr int kPeriodDecimals = 6;
 constexpr int kFullDecimals = 9;  // for machines: far below any length's tolerance
 
-// Numbers in CSV, in the C locale whatever the language.
-QString CsvFixed(double value, int decimals) {
-  return QString::number(value, 'f', decimals);
-}
-
-// Numbers a person reads, in the language's conventions, with no grouping of thousands.
-QString Fixed(double value, int decimals) {
-  QLocale locale;
-  locale.setNumberOptions(QLocale::OmitGroupSeparator);
-  return locale.toString(value, 'f', decimals);
-}
-
 // "0.84 ± 0.05 mm"
 QString WithDeviation(double value, double deviation, const ShownUnit& unit) {
   return QStringLiteral("%1 \u00b1 %2 %3")
@@ -132,7 +120,7 @@ QString Text(const MeasureRequest& request, const model::RowMeasure& row, const 
              const ShownUnit& unit) {
   QString out = MeasureText::tr("%1: %2 frames in %3 s, the longest at %4 of the picture\n")
                     .arg(ShownName(request.video))
-                    .arg(QLocale().toString(clip.frames), Fixed(clip.durationS, 1), clip.longestAt);
+                    .arg(Whole(clip.frames), Fixed(clip.durationS, 1), clip.longestAt);
   out += InputsLine(request.build) + '\n';
   std::vector<QStringList> cells = {{MeasureText::tr("index"), MeasureText::tr("period (s)"),
                                      MeasureText::tr("swing (deg)"), MeasureText::tr("change"),
@@ -140,7 +128,7 @@ QString Text(const MeasureRequest& request, const model::RowMeasure& row, const 
                                      MeasureText::tr("drift a cycle (deg)")}};
   for (const model::PendulumMeasure& p : row.pendulums) {
     const model::MeasuredTuning& t = p.tuning;
-    cells.push_back({QLocale().toString(p.index),
+    cells.push_back({Whole(p.index),
                      QStringLiteral("%1 \u00b1 %2")
                          .arg(Fixed(p.fit.periodS, kPeriodDecimals),
                               Fixed(p.fit.periodUncertaintyS, kPeriodDecimals)),
