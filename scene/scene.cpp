@@ -51,6 +51,18 @@ QRect WholePicture(const Canvas& canvas) {
   return QRect(QPoint(0, 0), canvas.size());
 }
 
+// The height of a line of `font`, in pixels. Measured once a font: measuring costs more than
+// the rest of a frame.
+int FontHeightPx(const QFont& font) {
+  struct Measured {
+    QFont font;
+    int heightPx;
+  };
+  thread_local std::optional<Measured> measured;
+  if (!measured || measured->font != font) measured = Measured{font, QFontMetrics(font).height()};
+  return measured->heightPx;
+}
+
 // The background, then the time label as asked, at its place under the pivot.
 void FillAndLabel(Canvas& canvas, double tS, const FrameStyle& style) {
   const Colours colours = ColoursOf(style.scheme);
@@ -61,10 +73,11 @@ void FillAndLabel(Canvas& canvas, double tS, const FrameStyle& style) {
   const QSize size = canvas.size();
   const QString text = LabelText(tS, style);
   if (style.label == TimeLabel::Plain) {
-    // The window's place; a held label is raised to show the descenders of "paused" whole (the
-    // time's digits have none). Measuring the font costs more than a frame: only when held.
-    const int raise =
-        style.hold != Hold::Running ? QFontMetrics(canvas.font).height() : kLabelRaisePx;
+    // The window's place. Digits and a decimal point have no descenders; the words of a held
+    // label and a decimal comma do, and raise it by the font's height to show them whole.
+    const bool descends =
+        style.hold != Hold::Running || QLocale().decimalPoint() != QStringLiteral(".");
+    const int raise = descends ? FontHeightPx(canvas.font) : kLabelRaisePx;
     canvas.textOut({size.width() / 2, size.height() - std::max(raise, kLabelRaisePx)}, text);
     return;
   }

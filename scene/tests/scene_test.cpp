@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cmath>
@@ -347,6 +348,57 @@ class SceneTest : public QObject {
     QCOMPARE(ink(frame({})).left() >= kDesignSize.width() / 2, true);
     const QRect none = ink(frame({.label = TimeLabel::None}));
     QVERIFY(!none.isValid() || none.bottom() < running.top());
+  }
+
+  // Regression: in a language with a decimal comma, the running plain label sat as low as the
+  // digits allow and the picture's edge cut the comma's tail off, so that "10,7" read as "10.7".
+  // Each label is drawn whole: its ink as tall as the same text's drawn with room to spare.
+  void aDecimalCommaIsDrawnWhole_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("German") << "de_DE";
+    QTest::newRow("French") << "fr_FR";
+    QTest::newRow("English keeps its place") << "en_US";
+  }
+
+  void aDecimalCommaIsDrawnWhole() {
+    QFETCH(QString, locale);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    std::vector<TPendulum> row = BuildRow(15, 51);
+    const double scale = ScaleFor(kDesignSize.height(), row.front().Len);
+    Canvas canvas(kDesignSize);
+    ClearScene(canvas);
+    DrawRunFrame(canvas, row, 15, kPivotX, scale, 10.7, {});
+    const QImage frame = canvas.image();
+
+    // Drawn alone, in the label's font and colours, with its whole line above the bottom.
+    QImage alone(kDesignSize, QImage::Format_RGB32);
+    alone.fill(kMaroon);
+    {
+      QPainter painter(&alone);
+      painter.setFont(canvas.font);
+      painter.setPen(kWhite);
+      painter.drawText(QPoint(kDesignSize.width() / 2, kDesignSize.height() / 2),
+                       LabelText(10.7, {}));
+    }
+    const auto ink = [](const QImage& image, int fromY) {
+      QRect found;
+      for (int y = fromY; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+          if (image.pixelColor(x, y) == kWhite) found |= QRect(x, y, 1, 1);
+        }
+      }
+      return found;
+    };
+    const QRect drawn = ink(frame, 270);
+    const QRect whole = ink(alone, 0);
+    QVERIFY(drawn.isValid());
+    QCOMPARE(drawn.size(), whole.size());
+    // English keeps the designed place, its digits' foot a few pixels above the edge.
+    if (QLocale().decimalPoint() == QStringLiteral(".")) {
+      QCOMPARE(frame.copy(kLabelArea), ExpectedLabel(QStringLiteral("10.7")).copy(kLabelArea));
+    }
   }
 
   // A steady run loops: every pendulum makes a whole number of swings a minute, so its frame at
