@@ -88,6 +88,27 @@ QSize NeededSize(QWidget* control, const QStringList& texts, int maxWidth) {
   return now;
 }
 
+// The rightmost column any of `parent`'s placed children reaches, in its coordinates.
+int RightmostChild(QWidget* parent) {
+  int right = 0;
+  for (const QWidget* child : PlacedChildren(parent))
+    right = std::max(right, child->geometry().right());
+  return right;
+}
+
+// Moves down by `grownPx` each of `siblings` below where `control` was, `before`, that shares
+// columns with it: what it gained in height pushes them down.
+void MoveBelowDown(const QList<QWidget*>& siblings, const QWidget* control, const QRect& before,
+                   int grownPx) {
+  if (grownPx <= 0) return;
+  for (QWidget* other : siblings) {
+    if (other != control && other->y() > before.bottom() &&
+        OverlapHorizontally(other->geometry(), control->geometry())) {
+      other->move(other->x(), other->y() + grownPx);
+    }
+  }
+}
+
 // Grows the children of `parent` in order from the top; returns how far the lowest now reaches
 // below `bottomLimit`.
 int FitChildren(QWidget* parent, int rightLimit, int bottomLimit,
@@ -98,30 +119,15 @@ int FitChildren(QWidget* parent, int rightLimit, int bottomLimit,
   for (QWidget* control : children) {
     if (auto* group = qobject_cast<QGroupBox*>(control)) {
       // A group's own controls first: it grows round them.
-      const int margin = group->width() - 1 - [&] {
-        int right = 0;
-        for (const QWidget* inner : PlacedChildren(group))
-          right = std::max(right, inner->geometry().right());
-        return right;
-      }();
+      const int margin = group->width() - 1 - RightmostChild(group);
       const int room = RightLimit(group, children, rightLimit) - group->x();
       const int over = FitChildren(group, room - margin, group->height() - 1 - kGapPx, texts);
-      int right = 0;
-      for (const QWidget* inner : PlacedChildren(group))
-        right = std::max(right, inner->geometry().right());
       const QRect before = group->geometry();
-      group->resize(std::max(group->width(), right + 1 + margin), group->height() + over);
+      group->resize(std::max(group->width(), RightmostChild(group) + 1 + margin),
+                    group->height() + over);
       const QSize titled = NeededSize(group, {}, room);
       group->resize(std::max(group->width(), titled.width()), group->height());
-      const int grown = group->height() - before.height();
-      if (grown > 0) {
-        for (QWidget* other : children) {
-          if (other != group && other->y() > before.bottom() &&
-              OverlapHorizontally(other->geometry(), group->geometry())) {
-            other->move(other->x(), other->y() + grown);
-          }
-        }
-      }
+      MoveBelowDown(children, group, before, group->height() - before.height());
       continue;
     }
     const QRect before = control->geometry();
@@ -129,14 +135,7 @@ int FitChildren(QWidget* parent, int rightLimit, int bottomLimit,
     const QSize needed = NeededSize(control, texts.value(control), maxWidth);
     if (needed == before.size()) continue;
     control->resize(needed);
-    const int grown = needed.height() - before.height();
-    if (grown <= 0) continue;
-    for (QWidget* other : children) {
-      if (other != control && other->y() > before.bottom() &&
-          OverlapHorizontally(other->geometry(), control->geometry())) {
-        other->move(other->x(), other->y() + grown);
-      }
-    }
+    MoveBelowDown(children, control, before, needed.height() - before.height());
   }
   int lowest = 0;
   for (const QWidget* control : children) lowest = std::max(lowest, control->geometry().bottom());
