@@ -76,6 +76,27 @@ QImage ExpectedLabel(const QString& text) {
 
 const QRect kLabelArea(kPivotX, 295, 473 - kPivotX, 20);
 
+// Frame tS of the 15-pendulum row at 51 swings a minute, drawn in `style` on the design's size.
+QImage StyledFrame(double tS, const FrameStyle& style) {
+  std::vector<TPendulum> row = BuildRow(15, 51);
+  Canvas canvas(kDesignSize);
+  ClearScene(canvas);
+  DrawRunFrame(canvas, row, 15, kPivotX, ScaleFor(kDesignSize.height(), row.front().Len), tS,
+               style);
+  return canvas.image();
+}
+
+// The box round the white pixels of `image` from row `fromY` down.
+QRect WhiteInk(const QImage& image, int fromY) {
+  QRect found;
+  for (int y = fromY; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixelColor(x, y) == kWhite) found |= QRect(x, y, 1, 1);
+    }
+  }
+  return found;
+}
+
 }  // namespace
 
 class SceneTest : public QObject {
@@ -315,24 +336,9 @@ class SceneTest : public QObject {
   // longest text is centred. The plain one keeps the window's place; with none, only the
   // background.
   void theTimeLabelWithItsUnitStandsStill() {
-    std::vector<TPendulum> row = BuildRow(15, 51);
-    const double scale = ScaleFor(kDesignSize.height(), row.front().Len);
-    const auto frame = [&](FrameStyle style) {
-      Canvas canvas(kDesignSize);
-      ClearScene(canvas);
-      DrawRunFrame(canvas, row, 15, kPivotX, scale, 30.74, style);
-      return canvas.image();
-    };
+    const auto frame = [](const FrameStyle& style) { return StyledFrame(30.74, style); };
     // The label's ink below the lowest bob.
-    const auto ink = [](const QImage& image) {
-      QRect found;
-      for (int y = 270; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-          if (image.pixelColor(x, y) == kWhite) found |= QRect(x, y, 1, 1);
-        }
-      }
-      return found;
-    };
+    const auto ink = [](const QImage& image) { return WhiteInk(image, 270); };
     const QRect running = ink(frame({.label = TimeLabel::WithUnit}));
     QVERIFY(running.isValid());
     QVERIFY(running.left() < kDesignSize.width() / 2 - 40);
@@ -365,14 +371,11 @@ class SceneTest : public QObject {
     const QLocale before;
     QLocale::setDefault(QLocale(locale));
     const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
-    std::vector<TPendulum> row = BuildRow(15, 51);
-    const double scale = ScaleFor(kDesignSize.height(), row.front().Len);
-    Canvas canvas(kDesignSize);
-    ClearScene(canvas);
-    DrawRunFrame(canvas, row, 15, kPivotX, scale, 10.7, {});
-    const QImage frame = canvas.image();
+    const QImage frame = StyledFrame(10.7, {});
 
     // Drawn alone, in the label's font and colours, with its whole line above the bottom.
+    Canvas canvas(kDesignSize);
+    ClearScene(canvas);
     QImage alone(kDesignSize, QImage::Format_RGB32);
     alone.fill(kMaroon);
     {
@@ -382,17 +385,8 @@ class SceneTest : public QObject {
       painter.drawText(QPoint(kDesignSize.width() / 2, kDesignSize.height() / 2),
                        LabelText(10.7, {}));
     }
-    const auto ink = [](const QImage& image, int fromY) {
-      QRect found;
-      for (int y = fromY; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-          if (image.pixelColor(x, y) == kWhite) found |= QRect(x, y, 1, 1);
-        }
-      }
-      return found;
-    };
-    const QRect drawn = ink(frame, 270);
-    const QRect whole = ink(alone, 0);
+    const QRect drawn = WhiteInk(frame, 270);
+    const QRect whole = WhiteInk(alone, 0);
     QVERIFY(drawn.isValid());
     QCOMPARE(drawn.size(), whole.size());
     // English keeps the designed place, its digits' foot a few pixels above the edge.
