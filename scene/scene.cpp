@@ -88,7 +88,6 @@ void FillAndLabel(Canvas& canvas, double tS, const FrameStyle& style) {
     QFont font;
     QStringList widest;
     int boxPx;
-    int heightPx;
   };
   // The longest a held label can be, in the language it is shown in.
   QStringList widest;
@@ -105,11 +104,11 @@ void FillAndLabel(Canvas& canvas, double tS, const FrameStyle& style) {
     const QFontMetrics metrics(canvas.font);
     int boxPx = 0;
     for (const QString& text : widest) boxPx = std::max(boxPx, metrics.horizontalAdvance(text));
-    measured = Measured{canvas.font, widest, boxPx, metrics.height()};
+    measured = Measured{canvas.font, widest, boxPx};
   }
   // Its foot a twentieth of the height above the bottom: full screen, that edge is the screen's,
   // which a projector's overscan may cut.
-  const int raise = std::max(measured->heightPx, kLabelRaisePx) + size.height() / kSafeShare;
+  const int raise = std::max(FontHeightPx(canvas.font), kLabelRaisePx) + size.height() / kSafeShare;
   canvas.textOut({(size.width() - measured->boxPx) / 2, size.height() - raise}, text);
 }
 
