@@ -137,16 +137,14 @@ void CycleBar::paintEvent(QPaintEvent* /*event*/) {
   const int x = xOf(inCycle);
   painter.setBrush(ink);
   painter.drawEllipse(QPoint(x, bar.center().y()), bar.height(), bar.height());
+  // The count beside the track, laid out left to right and mirrored as the bar is; the painter
+  // mirrors the alignment by itself, so that right to left the text ends beside the track.
   const QRect ltrBar = QStyle::visualRect(layoutDirection(), rect(), bar);
   const int line = fontMetrics().height();
   const QRect count =
       QStyle::visualRect(layoutDirection(), rect(),
                          {ltrBar.right() + line, 0, width() - ltrBar.right() - line, height()});
-  if (isRightToLeft()) {
-    painter.drawText(count, Qt::AlignVCenter | Qt::AlignRight, countText());
-  } else {
-    painter.drawText(count, Qt::AlignVCenter | Qt::AlignLeft, countText());
-  }
+  painter.drawText(count, Qt::AlignVCenter | Qt::AlignLeft, countText());
 }
 
 void CycleBar::askAt(int x) {

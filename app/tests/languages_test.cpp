@@ -173,6 +173,42 @@ class LanguagesTest : public QObject {
     } else {
       QVERIFY2(tS > 30, qPrintable(QString::number(tS)));
     }
+
+    // Regression: right to left, the count stood at the bar's far edge, away from the track,
+    // as a painter mirrors the alignment it is given once more. It stands beside the track,
+    // one line's height from it, whichever way the language reads.
+    const QColor track(Qt::green);  // the track's colour, apart from the ground's
+    QPalette palette = bar.palette();
+    palette.setColor(QPalette::Button, track);
+    bar.setPalette(palette);
+    bar.setTime(30, 240);  // the run's mark inside the track
+    const QImage drawn = bar.grab().toImage();
+    const QColor ground = drawn.pixelColor(drawn.width() / 2, drawn.height() - 1);
+    int trackLeft = drawn.width();
+    int trackRight = -1;
+    for (int x = 0; x < drawn.width(); ++x) {
+      if (drawn.pixelColor(x, trackY) == track) {
+        trackLeft = std::min(trackLeft, x);
+        trackRight = std::max(trackRight, x);
+      }
+    }
+    QVERIFY(trackRight > trackLeft);
+    // Ink below the names and beside the track.
+    const int line = bar.fontMetrics().height();
+    int inkLeft = drawn.width();
+    int inkRight = -1;
+    for (int y = line; y < drawn.height(); ++y) {
+      for (int x = 0; x < drawn.width(); ++x) {
+        if (x >= trackLeft - 2 && x <= trackRight + 2) continue;
+        if (drawn.pixelColor(x, y) == ground) continue;
+        inkLeft = std::min(inkLeft, x);
+        inkRight = std::max(inkRight, x);
+      }
+    }
+    QVERIFY(inkRight >= inkLeft);
+    const int gap = bar.isRightToLeft() ? trackLeft - inkRight : inkLeft - trackRight;
+    QCOMPARE(bar.isRightToLeft(), Language() == QLatin1String("ar"));
+    QVERIFY2(gap > 0 && gap <= 2 * line, qPrintable(QString::number(gap)));
   }
 
   // Full screen on a projector's 1024 x 768: the bar, the key hint, the key list and a moment's
