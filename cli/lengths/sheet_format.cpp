@@ -6,7 +6,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -15,30 +14,6 @@
 #include <numbers>
 
 namespace veltaro::cli {
-
-QString CsvFixed(double value, int decimals) {
-  return QString::number(value, 'f', decimals);
-}
-
-namespace {
-
-// Numbers a person reads: in the language's conventions (its decimal sign, its digits), with no
-// grouping of thousands, so that columns of them line up.
-QLocale ShownLocale() {
-  QLocale locale;
-  locale.setNumberOptions(QLocale::OmitGroupSeparator);
-  return locale;
-}
-
-}  // namespace
-
-QString Fixed(double value, int decimals) {
-  return ShownLocale().toString(value, 'f', decimals);
-}
-
-QString Whole(long long value) {
-  return ShownLocale().toString(value);
-}
 
 namespace {
 
@@ -208,10 +183,7 @@ QString StringChange(double mm, const ShownUnit& unit) {
 }
 
 QString Degrees(double deg) {
-  constexpr double kShown = 0.05;  // what rounds to 0.0
-  if (std::abs(deg) < kShown) return Fixed(0, 1) + QStringLiteral(" deg");
-  const QLocale locale = ShownLocale();
-  return (deg > 0 ? locale.positiveSign() : QString()) + Fixed(deg, 1) + QStringLiteral(" deg");
+  return Signed(deg, 1) + QStringLiteral(" deg");
 }
 
 }  // namespace
@@ -304,22 +276,14 @@ QJsonObject InputsJson(const LengthsRequest& request, const ShownUnit& unit) {
   return inputs;
 }
 
-QString Plain(double value) {
-  return QString::number(value, 'g', 10);
-}
-
-QString ShownPlain(double value) {
-  return ShownLocale().toString(value, 'g', 10);
-}
-
 QString SwingsToTimeText(const LengthsRequest& request) {
   const model::SheetInputs& in = request.inputs;
   QString first = LengthsText::tr("%1 swings of pendulum 1")
-                      .arg(model::SwingsToTime(in, 1, request.timingErrorS));
+                      .arg(Whole(model::SwingsToTime(in, 1, request.timingErrorS)));
   if (in.count == 1) return first;
-  return first + LengthsText::tr(" to %1 of pendulum %2")
-                     .arg(model::SwingsToTime(in, in.count, request.timingErrorS))
-                     .arg(in.count);
+  return first +
+         LengthsText::tr(" to %1 of pendulum %2")
+             .arg(Whole(model::SwingsToTime(in, in.count, request.timingErrorS)), Whole(in.count));
 }
 
 QStringList ReadableSheet::lines() const {
@@ -344,25 +308,21 @@ QStringList CrossingWarning(const LengthsRequest& request, const std::vector<mod
   QString where;
   if (neighbours.empty()) {
     where = LengthsText::tr("the strings of pendulums %1 and %2 cross %3 below the beam")
-                .arg(clashes.front().longer)
-                .arg(clashes.front().shorter)
-                .arg(with(clashes.front().depthMm));
+                .arg(Whole(clashes.front().longer), Whole(clashes.front().shorter),
+                     with(clashes.front().depthMm));
   } else {
     const model::StringClash& first = neighbours.front();
     const model::StringClash& last = neighbours.back();
     where =
         LengthsText::tr("neighbouring V strings cross, %1 below the beam for pendulums %2 and %3")
-            .arg(with(first.depthMm))
-            .arg(first.longer)
-            .arg(first.shorter);
+            .arg(with(first.depthMm), Whole(first.longer), Whole(first.shorter));
     if (neighbours.size() > 1) {
       where += LengthsText::tr(" to %1 for %2 and %3")
-                   .arg(with(last.depthMm))
-                   .arg(last.longer)
-                   .arg(last.shorter);
+                   .arg(with(last.depthMm), Whole(last.longer), Whole(last.shorter));
     }
     if (farthest > 1) {
-      where += LengthsText::tr(", and so do those of pendulums up to %1 apart").arg(farthest);
+      where +=
+          LengthsText::tr(", and so do those of pendulums up to %1 apart").arg(Whole(farthest));
     }
   }
   const model::ClashRemedies r = model::RemediesFor(in, rows, SwingDeg(in));

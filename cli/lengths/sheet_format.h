@@ -3,6 +3,7 @@
 #pragma once
 
 #include "lengths_request.h"
+#include "numbers.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -12,17 +13,6 @@
 #include <vector>
 
 namespace veltaro::cli {
-
-// An input as the user would write it back: no trailing zeros.
-QString Plain(double value);
-// The same number as a person reads it: in the language's conventions, its decimal sign and its
-// digits, with no grouping of thousands.
-QString ShownPlain(double value);
-// A number with `decimals` places as a person reads it, in the same conventions, and a whole one;
-// and a number with `decimals` places for CSV, in the C locale whatever the language.
-QString Fixed(double value, int decimals);
-QString Whole(long long value);
-QString CsvFixed(double value, int decimals);
 
 // The unit lengths are printed in: its name, millimetres in one, the decimals that show 0.01 mm
 // or better, and whether a person reads it in fractions (inches, to 1/32).

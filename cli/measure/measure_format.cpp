@@ -3,13 +3,13 @@
 #include "measure_format.h"
 
 #include "file_names.h"
+#include "numbers.h"
 #include "sheet_format.h"
 #include "texts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
 #include <QStringList>
 
 #include <cmath>
@@ -140,9 +140,8 @@ QString Text(const MeasureRequest& request, const model::RowMeasure& row, const 
                      Change(t, t.tuning.stringChangeMm, t.stringChangeUncertaintyMm, unit,
                             MeasureText::tr("longer by %1"), MeasureText::tr("shorter by %1"),
                             MeasureText::tr("as it is")),
-                     QStringLiteral("%1%2 \u00b1 %3")
-                         .arg(t.tuning.driftNowDeg >= 0 ? QLocale().positiveSign() : QString(),
-                              Fixed(t.tuning.driftNowDeg, 1), Fixed(t.driftUncertaintyDeg, 1))});
+                     QStringLiteral("%1 \u00b1 %2")
+                         .arg(Signed(t.tuning.driftNowDeg, 1), Fixed(t.driftUncertaintyDeg, 1))});
   }
   // Numbers to the right, words (the changes) to the left.
   out += AlignedTable(cells, [](qsizetype column) { return column == 3 || column == 4; });

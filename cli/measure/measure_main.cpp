@@ -6,6 +6,7 @@
 #include "headless_app.h"
 #include "measure_format.h"
 #include "measure_options.h"
+#include "numbers.h"
 #include "pending_file.h"
 #include "row_measure.h"
 #include "sheet_format.h"
@@ -16,7 +17,6 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QLocale>
 
 #include <cmath>
 #include <csignal>
@@ -148,8 +148,7 @@ int Measure(int argc, char* argv[]) {
       Complain(kProgram,
                MeasureText::tr("pendulum %1 was hidden for %2 s of the clip; it is measured from "
                                "the rest")
-                   .arg(p.index)
-                   .arg(QLocale().toString(p.hiddenS, 'f', 1)),
+                   .arg(Whole(p.index), Fixed(p.hiddenS, 1)),
                0);
     }
   }

@@ -4,12 +4,11 @@
 #include "file_names.h"
 #include "frame_grid.h"
 #include "headless_app.h"
+#include "numbers.h"
 #include "render_options.h"
 #include "renderer.h"
 #include "texts.h"
 #include "video_encoder.h"
-
-#include <QLocale>
 
 #include <unistd.h>
 
@@ -49,8 +48,8 @@ double SecondsSince(Clock::time_point start) {
 QString Size(qint64 bytes) {
   constexpr double kKilo = 1000;
   const auto size = static_cast<double>(bytes);
-  if (size < kKilo * kKilo) return QStringLiteral("%1 kB").arg(size / kKilo, 0, 'f', 1);
-  return QStringLiteral("%1 MB").arg(size / (kKilo * kKilo), 0, 'f', 1);
+  if (size < kKilo * kKilo) return Fixed(size / kKilo, 1) + QStringLiteral(" kB");
+  return Fixed(size / (kKilo * kKilo), 1) + QStringLiteral(" MB");
 }
 
 }  // namespace
@@ -96,21 +95,15 @@ int main(int argc, char* argv[]) {
     if (done < total && now - shown < kProgressPeriod) return;
     shown = now;
     const double elapsed = SecondsSince(start);
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    QString line =
-        RenderText::tr("%1 of %2 frames, %3%, %4 s")
-            .arg(locale.toString(static_cast<qlonglong>(done)),
-                 locale.toString(static_cast<qlonglong>(total)),
-                 locale
-                     .toString(100.0 * static_cast<double>(done) / static_cast<double>(total), 'f',
-                               0)
-                     .rightJustified(3),
-                 locale.toString(elapsed, 'f', 1));
+    QString line = RenderText::tr("%1 of %2 frames, %3%, %4 s")
+                       .arg(Whole(done), Whole(total),
+                            Fixed(100.0 * static_cast<double>(done) / static_cast<double>(total), 0)
+                                .rightJustified(3),
+                            Fixed(elapsed, 1));
     // How long is left only once there is a pace to go by.
     if (done > 0 && done < total) {
       const double left = elapsed / static_cast<double>(done) * static_cast<double>(total - done);
-      line += RenderText::tr(", %1 s left").arg(locale.toString(left, 'f', 1));
+      line += RenderText::tr(", %1 s left").arg(Fixed(left, 1));
     }
     std::fprintf(stderr, "\r%s: %s", kProgram, qUtf8Printable(line));
     std::fputs("   ", stderr);
