@@ -328,23 +328,23 @@ correction at release: leave --release at 0 for lengths exact for small swings.<
     <message numerus="yes">
         <source>%n pendulum(s)</source>
         <translation>
-            <numerusform>%n بندول</numerusform>
-            <numerusform>%n بندول</numerusform>
-            <numerusform>%n بندولان</numerusform>
-            <numerusform>%n بندولات</numerusform>
-            <numerusform>%n بندولًا</numerusform>
-            <numerusform>%n بندول</numerusform>
+            <numerusform>%Ln بندول</numerusform>
+            <numerusform>%Ln بندول</numerusform>
+            <numerusform>%Ln بندولان</numerusform>
+            <numerusform>%Ln بندولات</numerusform>
+            <numerusform>%Ln بندولًا</numerusform>
+            <numerusform>%Ln بندول</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n swing(s)</source>
         <translation>
-            <numerusform>%n تأرجحة</numerusform>
-            <numerusform>%n تأرجحة</numerusform>
-            <numerusform>%n تأرجحتان</numerusform>
-            <numerusform>%n تأرجحات</numerusform>
-            <numerusform>%n تأرجحةً</numerusform>
-            <numerusform>%n تأرجحة</numerusform>
+            <numerusform>%Ln تأرجحة</numerusform>
+            <numerusform>%Ln تأرجحة</numerusform>
+            <numerusform>%Ln تأرجحتان</numerusform>
+            <numerusform>%Ln تأرجحات</numerusform>
+            <numerusform>%Ln تأرجحةً</numerusform>
+            <numerusform>%Ln تأرجحة</numerusform>
         </translation>
     </message>
     <message>
@@ -474,67 +474,67 @@ correction at release: leave --release at 0 for lengths exact for small swings.<
     <message numerus="yes">
         <source>%n string(s)</source>
         <translation>
-            <numerusform>%n خيط</numerusform>
-            <numerusform>%n خيط</numerusform>
-            <numerusform>%n خيطان</numerusform>
-            <numerusform>%n خيوط</numerusform>
-            <numerusform>%n خيطًا</numerusform>
-            <numerusform>%n خيط</numerusform>
+            <numerusform>%Ln خيط</numerusform>
+            <numerusform>%Ln خيط</numerusform>
+            <numerusform>%Ln خيطان</numerusform>
+            <numerusform>%Ln خيوط</numerusform>
+            <numerusform>%Ln خيطًا</numerusform>
+            <numerusform>%Ln خيط</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n ball(s) of %1</source>
         <translation>
-            <numerusform>%n كرة بقطر %1</numerusform>
-            <numerusform>%n كرة بقطر %1</numerusform>
-            <numerusform>%n كرتان بقطر %1</numerusform>
-            <numerusform>%n كرات بقطر %1</numerusform>
-            <numerusform>%n كرةً بقطر %1</numerusform>
-            <numerusform>%n كرة بقطر %1</numerusform>
+            <numerusform>%Ln كرة بقطر %1</numerusform>
+            <numerusform>%Ln كرة بقطر %1</numerusform>
+            <numerusform>%Ln كرتان بقطر %1</numerusform>
+            <numerusform>%Ln كرات بقطر %1</numerusform>
+            <numerusform>%Ln كرةً بقطر %1</numerusform>
+            <numerusform>%Ln كرة بقطر %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n bob(s)</source>
         <translation>
-            <numerusform>%n ثقل</numerusform>
-            <numerusform>%n ثقل</numerusform>
-            <numerusform>%n ثقلان</numerusform>
-            <numerusform>%n أثقال</numerusform>
-            <numerusform>%n ثقلًا</numerusform>
-            <numerusform>%n ثقل</numerusform>
+            <numerusform>%Ln ثقل</numerusform>
+            <numerusform>%Ln ثقل</numerusform>
+            <numerusform>%Ln ثقلان</numerusform>
+            <numerusform>%Ln أثقال</numerusform>
+            <numerusform>%Ln ثقلًا</numerusform>
+            <numerusform>%Ln ثقل</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n eye(s) of %1</source>
         <translation>
-            <numerusform>%n عروة بطول %1</numerusform>
-            <numerusform>%n عروة بطول %1</numerusform>
-            <numerusform>%n عروتان بطول %1</numerusform>
-            <numerusform>%n عُرى بطول %1</numerusform>
-            <numerusform>%n عروةً بطول %1</numerusform>
-            <numerusform>%n عروة بطول %1</numerusform>
+            <numerusform>%Ln عروة بطول %1</numerusform>
+            <numerusform>%Ln عروة بطول %1</numerusform>
+            <numerusform>%Ln عروتان بطول %1</numerusform>
+            <numerusform>%Ln عُرى بطول %1</numerusform>
+            <numerusform>%Ln عروةً بطول %1</numerusform>
+            <numerusform>%Ln عروة بطول %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>a beam of %1 with %n hole(s), some shared by two strings</source>
         <translation>
-            <numerusform>عارضة بطول %1 فيها %n ثقب، بعضها مشترك بين خيطين</numerusform>
-            <numerusform>عارضة بطول %1 فيها %n ثقب، بعضها مشترك بين خيطين</numerusform>
-            <numerusform>عارضة بطول %1 فيها %n ثقبان، بعضها مشترك بين خيطين</numerusform>
-            <numerusform>عارضة بطول %1 فيها %n ثقوب، بعضها مشترك بين خيطين</numerusform>
-            <numerusform>عارضة بطول %1 فيها %n ثقبًا، بعضها مشترك بين خيطين</numerusform>
-            <numerusform>عارضة بطول %1 فيها %n ثقب، بعضها مشترك بين خيطين</numerusform>
+            <numerusform>عارضة بطول %1 فيها %Ln ثقب، بعضها مشترك بين خيطين</numerusform>
+            <numerusform>عارضة بطول %1 فيها %Ln ثقب، بعضها مشترك بين خيطين</numerusform>
+            <numerusform>عارضة بطول %1 فيها %Ln ثقبان، بعضها مشترك بين خيطين</numerusform>
+            <numerusform>عارضة بطول %1 فيها %Ln ثقوب، بعضها مشترك بين خيطين</numerusform>
+            <numerusform>عارضة بطول %1 فيها %Ln ثقبًا، بعضها مشترك بين خيطين</numerusform>
+            <numerusform>عارضة بطول %1 فيها %Ln ثقب، بعضها مشترك بين خيطين</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>a beam of %1 with %n hole(s)</source>
         <translation>
-            <numerusform>عارضة بطول %1 فيها %n ثقب</numerusform>
-            <numerusform>عارضة بطول %1 فيها %n ثقب</numerusform>
-            <numerusform>عارضة بطول %1 فيها %n ثقبان</numerusform>
-            <numerusform>عارضة بطول %1 فيها %n ثقوب</numerusform>
-            <numerusform>عارضة بطول %1 فيها %n ثقبًا</numerusform>
-            <numerusform>عارضة بطول %1 فيها %n ثقب</numerusform>
+            <numerusform>عارضة بطول %1 فيها %Ln ثقب</numerusform>
+            <numerusform>عارضة بطول %1 فيها %Ln ثقب</numerusform>
+            <numerusform>عارضة بطول %1 فيها %Ln ثقبان</numerusform>
+            <numerusform>عارضة بطول %1 فيها %Ln ثقوب</numerusform>
+            <numerusform>عارضة بطول %1 فيها %Ln ثقبًا</numerusform>
+            <numerusform>عارضة بطول %1 فيها %Ln ثقب</numerusform>
         </translation>
     </message>
     <message>
@@ -814,17 +814,29 @@ correction at release: leave --release at 0 for lengths exact for small swings.<
     <message numerus="yes">
         <source>pendulum %1 (%n swing(s) in %2 s) would be %3 long; every pendulum must be from 10 mm to 100 m</source>
         <translation>
-            <numerusform>البندول %1 (%n تأرجحة في %2 ث) سيكون طوله %3؛ ويجب أن يكون طول كل بندول من 10 مم إلى 100 م</numerusform>
+            <numerusform>البندول %1 (%Ln تأرجحة في %2 ث) سيكون طوله %3؛ ويجب أن يكون طول كل بندول من 10 مم إلى 100 م</numerusform>
             <numerusform>البندول %1 (تأرجحة واحدة في %2 ث) سيكون طوله %3؛ ويجب أن يكون طول كل بندول من 10 مم إلى 100 م</numerusform>
-            <numerusform>البندول %1 (%n تأرجحتان في %2 ث) سيكون طوله %3؛ ويجب أن يكون طول كل بندول من 10 مم إلى 100 م</numerusform>
-            <numerusform>البندول %1 (%n تأرجحات في %2 ث) سيكون طوله %3؛ ويجب أن يكون طول كل بندول من 10 مم إلى 100 م</numerusform>
-            <numerusform>البندول %1 (%n تأرجحةً في %2 ث) سيكون طوله %3؛ ويجب أن يكون طول كل بندول من 10 مم إلى 100 م</numerusform>
-            <numerusform>البندول %1 (%n تأرجحة في %2 ث) سيكون طوله %3؛ ويجب أن يكون طول كل بندول من 10 مم إلى 100 م</numerusform>
+            <numerusform>البندول %1 (%Ln تأرجحتان في %2 ث) سيكون طوله %3؛ ويجب أن يكون طول كل بندول من 10 مم إلى 100 م</numerusform>
+            <numerusform>البندول %1 (%Ln تأرجحات في %2 ث) سيكون طوله %3؛ ويجب أن يكون طول كل بندول من 10 مم إلى 100 م</numerusform>
+            <numerusform>البندول %1 (%Ln تأرجحةً في %2 ث) سيكون طوله %3؛ ويجب أن يكون طول كل بندول من 10 مم إلى 100 م</numerusform>
+            <numerusform>البندول %1 (%Ln تأرجحة في %2 ث) سيكون طوله %3؛ ويجب أن يكون طول كل بندول من 10 مم إلى 100 م</numerusform>
         </translation>
     </message>
     <message>
         <source>within %1</source>
         <translation>ضمن %1</translation>
+    </message>
+    <message>
+        <source>above %1</source>
+        <translation>فوق %1</translation>
+    </message>
+    <message>
+        <source>eye</source>
+        <translation>العروة</translation>
+    </message>
+    <message>
+        <source>bob</source>
+        <translation>الثقل</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1267,25 @@ the format:
     <message>
         <source>, %1 s left</source>
         <translation>، يتبقى %1 ث</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>أُوقف قبل اكتماله</translation>
+    </message>
+    <message>
+        <source>wrote %1: %2, %3, %4 s, %5x real time</source>
+        <translation>كُتب %1: %2، %3، %4 ث، %5 ضعف الزمن الحقيقي</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s)</source>
+        <translation>
+            <numerusform>%Ln إطار</numerusform>
+            <numerusform>%Ln إطار</numerusform>
+            <numerusform>%Ln إطاران</numerusform>
+            <numerusform>%Ln إطارات</numerusform>
+            <numerusform>%Ln إطارًا</numerusform>
+            <numerusform>%Ln إطار</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -792,6 +792,18 @@ exakt sind.</translation>
         <source>within %1</source>
         <translation>nicht mehr als %1</translation>
     </message>
+    <message>
+        <source>above %1</source>
+        <translation>über %1</translation>
+    </message>
+    <message>
+        <source>eye</source>
+        <translation>Öse</translation>
+    </message>
+    <message>
+        <source>bob</source>
+        <translation>Pendelkörper</translation>
+    </message>
 </context>
 <context>
     <name>MeasureText</name>
@@ -1225,6 +1237,21 @@ wählt das Format:
     <message>
         <source>, %1 s left</source>
         <translation>, noch %1 s</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>wrote %1: %2, %3, %4 s, %5x real time</source>
+        <translation>%1 geschrieben: %2, %3, %4 s, %5-fache Echtzeit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s)</source>
+        <translation>
+            <numerusform>%n Bild</numerusform>
+            <numerusform>%n Bilder</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -67,4 +67,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>RenderText</name>
+    <message numerus="yes">
+        <source>%n frame(s)</source>
+        <translation>
+            <numerusform>%n frame</numerusform>
+            <numerusform>%n frames</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

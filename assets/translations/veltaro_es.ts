@@ -792,6 +792,18 @@ pequeñas.</translation>
         <source>within %1</source>
         <translation>dentro de %1</translation>
     </message>
+    <message>
+        <source>above %1</source>
+        <translation>mayor que %1</translation>
+    </message>
+    <message>
+        <source>eye</source>
+        <translation>ojal</translation>
+    </message>
+    <message>
+        <source>bob</source>
+        <translation>masa</translation>
+    </message>
 </context>
 <context>
     <name>MeasureText</name>
@@ -1224,6 +1236,21 @@ La extensión de -o elige el formato:
     <message>
         <source>, %1 s left</source>
         <translation>, quedan %1 s</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>interrumpido</translation>
+    </message>
+    <message>
+        <source>wrote %1: %2, %3, %4 s, %5x real time</source>
+        <translation>escrito %1: %2, %3, %4 s, %5x el tiempo real</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s)</source>
+        <translation>
+            <numerusform>%n fotograma</numerusform>
+            <numerusform>%n fotogramas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -792,6 +792,18 @@ pour les petites oscillations.</translation>
         <source>within %1</source>
         <translation>dans %1</translation>
     </message>
+    <message>
+        <source>above %1</source>
+        <translation>au-dessus de %1</translation>
+    </message>
+    <message>
+        <source>eye</source>
+        <translation>œillet</translation>
+    </message>
+    <message>
+        <source>bob</source>
+        <translation>masse</translation>
+    </message>
 </context>
 <context>
     <name>MeasureText</name>
@@ -1225,6 +1237,21 @@ choisit le format&#xa0;:
     <message>
         <source>, %1 s left</source>
         <translation>, reste %1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>interrompu</translation>
+    </message>
+    <message>
+        <source>wrote %1: %2, %3, %4 s, %5x real time</source>
+        <translation>%1 écrit : %2, %3, %4 s, %5x le temps réel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s)</source>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
+        </translation>
     </message>
 </context>
 <context>

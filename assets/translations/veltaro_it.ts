@@ -791,6 +791,18 @@ correzione al rilascio: lascia --release a 0 per lunghezze esatte per piccole os
         <source>within %1</source>
         <translation>entro %1</translation>
     </message>
+    <message>
+        <source>above %1</source>
+        <translation>sopra %1</translation>
+    </message>
+    <message>
+        <source>eye</source>
+        <translation>occhiello</translation>
+    </message>
+    <message>
+        <source>bob</source>
+        <translation>massa</translation>
+    </message>
 </context>
 <context>
     <name>MeasureText</name>
@@ -1224,6 +1236,21 @@ come la disegna la finestra, in un video o in file immagine a 50 fotogrammi al s
     <message>
         <source>, %1 s left</source>
         <translation>, mancano %1 s</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>interrotto</translation>
+    </message>
+    <message>
+        <source>wrote %1: %2, %3, %4 s, %5x real time</source>
+        <translation>scritto %1: %2, %3, %4 s, %5x il tempo reale</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s)</source>
+        <translation>
+            <numerusform>%n fotogramma</numerusform>
+            <numerusform>%n fotogrammi</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -800,6 +800,18 @@ zostaw --release na 0, by długości były dokładne dla małych wahnięć.</tra
         <source>within %1</source>
         <translation>w granicach %1</translation>
     </message>
+    <message>
+        <source>above %1</source>
+        <translation>większą od %1</translation>
+    </message>
+    <message>
+        <source>eye</source>
+        <translation>ucho</translation>
+    </message>
+    <message>
+        <source>bob</source>
+        <translation>ciężarek</translation>
+    </message>
 </context>
 <context>
     <name>MeasureText</name>
@@ -1231,6 +1243,22 @@ format:
     <message>
         <source>, %1 s left</source>
         <translation>, zostało %1 s</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>przerwano</translation>
+    </message>
+    <message>
+        <source>wrote %1: %2, %3, %4 s, %5x real time</source>
+        <translation>zapisano %1: %2, %3, %4 s, %5x czas rzeczywisty</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s)</source>
+        <translation>
+            <numerusform>%n klatka</numerusform>
+            <numerusform>%n klatki</numerusform>
+            <numerusform>%n klatek</numerusform>
+        </translation>
     </message>
 </context>
 <context>

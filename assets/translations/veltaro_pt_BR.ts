@@ -792,6 +792,18 @@ oscilações pequenas.</translation>
         <source>within %1</source>
         <translation>dentro do limite de %1</translation>
     </message>
+    <message>
+        <source>above %1</source>
+        <translation>maior que %1</translation>
+    </message>
+    <message>
+        <source>eye</source>
+        <translation>olhal</translation>
+    </message>
+    <message>
+        <source>bob</source>
+        <translation>massa</translation>
+    </message>
 </context>
 <context>
     <name>MeasureText</name>
@@ -1224,6 +1236,21 @@ de -o escolhe o formato:
     <message>
         <source>, %1 s left</source>
         <translation>, faltam %1 s</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>interrompido</translation>
+    </message>
+    <message>
+        <source>wrote %1: %2, %3, %4 s, %5x real time</source>
+        <translation>gravado %1: %2, %3, %4 s, %5x o tempo real</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s)</source>
+        <translation>
+            <numerusform>%n quadro</numerusform>
+            <numerusform>%n quadros</numerusform>
+        </translation>
     </message>
 </context>
 <context>

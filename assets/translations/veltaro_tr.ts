@@ -782,6 +782,18 @@ anındaki düzeltmedir: küçük salınımlar için kesin uzunluklar için --rel
         <source>within %1</source>
         <translation>%1 içinde</translation>
     </message>
+    <message>
+        <source>above %1</source>
+        <translation>%1’den büyük</translation>
+    </message>
+    <message>
+        <source>eye</source>
+        <translation>halka</translation>
+    </message>
+    <message>
+        <source>bob</source>
+        <translation>top</translation>
+    </message>
 </context>
 <context>
     <name>MeasureText</name>
@@ -1213,6 +1225,20 @@ seçer:
     <message>
         <source>, %1 s left</source>
         <translation>, %1 sn kaldı</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>kesildi</translation>
+    </message>
+    <message>
+        <source>wrote %1: %2, %3, %4 s, %5x real time</source>
+        <translation>%1 yazıldı: %2, %3, %4 sn, gerçek zamanın %5 katı</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s)</source>
+        <translation>
+            <numerusform>%n kare</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -149,7 +149,7 @@ void OptionReader::length(const char* name, LengthUnit unit, double minMm, bool 
   QString accepts;
   if (maxMm == HUGE_VAL) {
     accepts = minIncluded ? LengthsText::tr("of %1 or more").arg(min)
-                          : QStringLiteral("above %1").arg(min);
+                          : LengthsText::tr("above %1").arg(min);
   } else {
     const QString max = LimitIn(maxMm, shown.mmPer, true);
     accepts = minIncluded ? LengthsText::tr("from %1 to %2").arg(min, max)

@@ -208,11 +208,11 @@ void Drawing(Page& page, const QRectF& box, const model::SheetInputs& in) {
               Qt::AlignRight | Qt::AlignVCenter);
   }
   if (eye) {
-    page.line(QRectF(labels, (tie + ballTop) / 2 - 3, labelWidth, 6), QStringLiteral("eye"), label,
+    page.line(QRectF(labels, (tie + ballTop) / 2 - 3, labelWidth, 6), LengthsText::tr("eye"), label,
               Qt::AlignRight | Qt::AlignVCenter);
   }
   page.line(QRectF(labels, centre - 3, labelWidth, 6),
-            ball ? LengthsText::tr("ball centre") : QStringLiteral("bob"), label,
+            ball ? LengthsText::tr("ball centre") : LengthsText::tr("bob"), label,
             Qt::AlignRight | Qt::AlignVCenter);
 }
 // The table's layout: its rows' height, its text's size and its columns' widths, in mm and pt.

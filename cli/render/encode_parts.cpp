@@ -113,7 +113,7 @@ QString EncodeInParts(const RenderRequest& request, const PendingFile& file, int
     std::this_thread::sleep_for(kPollPeriod);
   }
   for (std::thread& worker : workers) worker.join();
-  if (stop) return QStringLiteral("interrupted");
+  if (stop) return RenderText::tr("interrupted");
   threadsShort = !notStarted.isEmpty();
   if (threadsShort) return notStarted;
   for (const Part& part : parts) {
@@ -131,7 +131,7 @@ QString EncodeInParts(const RenderRequest& request, const PendingFile& file, int
     const std::string error =
         video::Concatenate(paths, QFile::encodeName(file.path()).toStdString(),
                            FormatOf(request.kind), stop, sound, FileInfoOf(request));
-    if (stop) return QStringLiteral("interrupted");
+    if (stop) return RenderText::tr("interrupted");
     if (!error.empty()) {
       return RenderText::tr("cannot write %1: %2")
           .arg(ShownName(request.output), QString::fromStdString(error));

@@ -54,7 +54,7 @@ RenderOutcome RenderImages(const RenderRequest& request,
   if (!frames.ok()) return outcome.error = RenderText::tr("out of memory"), outcome;
   if (request.toStandardOutput) return RenderToStandardOutput(request, frames);
   for (int64_t k = request.firstFrame; k <= request.lastFrame; ++k) {
-    if (stop) return outcome.error = QStringLiteral("interrupted"), outcome;
+    if (stop) return outcome.error = RenderText::tr("interrupted"), outcome;
     const QString name =
         request.kind == RenderOutput::Png ? request.output : SequenceFileName(request.output, k);
     PendingFile file(name);
@@ -67,7 +67,7 @@ RenderOutcome RenderImages(const RenderRequest& request,
       return outcome;
     }
     if (QString error = file.write(png); !error.isEmpty()) return outcome.error = error, outcome;
-    if (stop) return outcome.error = QStringLiteral("interrupted"), outcome;
+    if (stop) return outcome.error = RenderText::tr("interrupted"), outcome;
     if (QString error = file.commit(); !error.isEmpty()) return outcome.error = error, outcome;
     outcome.bytes += png.size();
     ++outcome.frames;

@@ -125,10 +125,12 @@ int main(int argc, char* argv[]) {
   const double videoS = static_cast<double>(outcome.frames) / request.fps;
   // Below real time, a tenth tells 0.4x from nothing.
   const double speed = videoS / elapsed;
-  std::fprintf(stderr, "%s: wrote %s: %lld %s, %s, %.1f s, %.*fx real time\n", kProgram,
-               qUtf8Printable(request.toStandardOutput ? RenderText::tr("standard output")
-                                                       : ShownName(request.output)),
-               static_cast<long long>(outcome.frames), outcome.frames == 1 ? "frame" : "frames",
-               qUtf8Printable(Size(outcome.bytes)), elapsed, speed < 1 ? 1 : 0, speed);
+  const QString summary =
+      RenderText::tr("wrote %1: %2, %3, %4 s, %5x real time")
+          .arg(request.toStandardOutput ? RenderText::tr("standard output")
+                                        : ShownName(request.output),
+               RenderText::tr("%n frame(s)", nullptr, static_cast<int>(outcome.frames)),
+               Size(outcome.bytes), Fixed(elapsed, 1), Fixed(speed, speed < 1 ? 1 : 0));
+  std::fprintf(stderr, "%s: %s\n", kProgram, qUtf8Printable(summary));
   return 0;
 }

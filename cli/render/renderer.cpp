@@ -102,7 +102,7 @@ RenderOutcome Render(const RenderRequest& request,
   }
   if (!error.isEmpty()) return outcome.error = error, outcome;
   // A stop is honoured up to the moment the file takes FILE's place.
-  if (stop) return outcome.error = QStringLiteral("interrupted"), outcome;
+  if (stop) return outcome.error = RenderText::tr("interrupted"), outcome;
   if (QString why = file.commit(); !why.isEmpty()) return outcome.error = why, outcome;
   outcome.frames = total;
   struct stat written = {};

@@ -4,6 +4,7 @@
 #include "run_program.h"
 
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -149,6 +150,36 @@ class LanguagesTest : public QObject {
       QVERIFY2(data.out.contains(QStringLiteral("1.17647058")), qPrintable(data.out));
       QVERIFY2(!data.out.contains(QStringLiteral("1,17647")), qPrintable(data.out));
     }
+  }
+
+  // Regression: the render's closing line was left in English, and counts in Arabic kept Western
+  // digits beside the Arabic-Indic ones of every other number. 0.1 s is six frames.
+  void theRendersSummaryIsInTheLanguage_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("wrote");
+    QTest::addColumn<QString>("frames");
+    QTest::newRow("en") << "en"
+                        << "wrote"
+                        << ": 6 frames, ";
+    QTest::newRow("de") << "de"
+                        << "geschrieben"
+                        << ": 6 Bilder, ";
+    QTest::newRow("ar") << "ar" << QString::fromUtf8("كُتب") << QString::fromUtf8(": ٦ إطارات، ");
+  }
+
+  void theRendersSummaryIsInTheLanguage() {
+    QFETCH(QString, code);
+    QFETCH(QString, wrote);
+    QFETCH(QString, frames);
+    const QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const Run run =
+        RunProgram(kRender,
+                   {QStringLiteral("--language"), code, QStringLiteral("--to"),
+                    QStringLiteral("0.1"), QStringLiteral("-o"), dir.filePath("run.mkv")},
+                   60000, Desktop({}));
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.err.contains(wrote) && run.err.contains(frames), qPrintable(run.err));
   }
 
   // A language with no translation is said so, once, and the program goes on in English.
