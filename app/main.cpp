@@ -13,6 +13,8 @@ namespace languages = veltaro::languages;
 
 namespace {
 
+constexpr char kProgram[] = "veltaro";
+
 // What --help prints: the window's whole command line and its keys.
 QString Usage() {
   return QCoreApplication::translate(
@@ -60,17 +62,9 @@ QString Usage() {
       "veltaro-render (a run into a video or images).\n");
 }
 
-// Installs the language asked for, or the desktop's; says so when there is no such translation.
-void SpeakLanguage(QCoreApplication& app, const QString& code) {
-  if (!languages::UseLanguage(app, code)) {
-    std::fprintf(stderr, "veltaro: %s\n", qPrintable(languages::NoTranslationNote(code)));
-  }
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const QString language = languages::LanguageArgument(argc, argv);
   // --help and --version answer before any display is needed.
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg(argv[i]);
@@ -80,13 +74,13 @@ int main(int argc, char* argv[]) {
     }
     if (arg == "--help" || arg == "-h") {
       QCoreApplication core(argc, argv);
-      SpeakLanguage(core, language);
+      languages::SpeakLanguage(kProgram, argc, argv);
       std::fputs(Usage().toLocal8Bit().constData(), stdout);
       return 0;
     }
   }
   QApplication app(argc, argv);
-  SpeakLanguage(app, language);
+  languages::SpeakLanguage(kProgram, argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral(VELTARO_APP_ID));
   TForm1 Form1;
   Form1.show();

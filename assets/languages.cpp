@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdio>
 #include <string_view>
 
 namespace veltaro::languages {
@@ -49,19 +50,8 @@ bool Install(QCoreApplication& app, const QString& file, const QString& director
   return false;
 }
 
-}  // namespace
-
-QStringList Translated() {
-  QStringList codes;
-  const QString prefix = QString::fromLatin1(kOwnPrefix);
-  for (const QString& file : QDir(QString::fromLatin1(kOwnDirectory))
-                                 .entryList({prefix + QStringLiteral("*.qm")}, QDir::Files)) {
-    const QString code = file.mid(prefix.size()).chopped(3);
-    if (code != QLatin1String(kEnglish)) codes << code;
-  }
-  return codes;
-}
-
+// The code given by the last "--language CODE" or "--language=CODE" in argv, or an empty
+// string when none is.
 QString LanguageArgument(int argc, const char* const* argv) {
   constexpr std::string_view kOption = "--language";
   QString code;
@@ -75,6 +65,26 @@ QString LanguageArgument(int argc, const char* const* argv) {
     }
   }
   return code;
+}
+
+// What a program says when there is no translation into `code`.
+QString NoTranslationNote(const QString& code) {
+  return QCoreApplication::translate("veltaro::languages",
+                                     "no translation into \"%1\"; the texts stay in English")
+      .arg(code);
+}
+
+}  // namespace
+
+QStringList Translated() {
+  QStringList codes;
+  const QString prefix = QString::fromLatin1(kOwnPrefix);
+  for (const QString& file : QDir(QString::fromLatin1(kOwnDirectory))
+                                 .entryList({prefix + QStringLiteral("*.qm")}, QDir::Files)) {
+    const QString code = file.mid(prefix.size()).chopped(3);
+    if (code != QLatin1String(kEnglish)) codes << code;
+  }
+  return codes;
 }
 
 bool UseLanguage(QCoreApplication& app, const QString& code) {
@@ -99,10 +109,11 @@ bool InTranslation() {
          QLatin1StringView(kDirection);
 }
 
-QString NoTranslationNote(const QString& code) {
-  return QCoreApplication::translate("veltaro::languages",
-                                     "no translation into \"%1\"; the texts stay in English")
-      .arg(code);
+void SpeakLanguage(const char* program, int argc, const char* const* argv) {
+  const QString code = LanguageArgument(argc, argv);
+  if (!UseLanguage(*QCoreApplication::instance(), code)) {
+    std::fprintf(stderr, "%s: %s\n", program, qPrintable(NoTranslationNote(code)));
+  }
 }
 
 }  // namespace veltaro::languages

@@ -11,11 +11,6 @@ namespace veltaro::languages {
 // The languages with a translation, as codes ("de", "pt_BR"...), English not among them.
 QStringList Translated();
 
-// The code given by the last "--language CODE" or "--language=CODE" in argv (argc entries, the
-// program's name first), or an empty string when none is. A "--language" with no value counts
-// as none: the program's own command line then says what is missing.
-QString LanguageArgument(int argc, const char* const* argv);
-
 // Installs into `app` the translation of `code` ("de", "pt_BR", "pt-BR"), or, when `code` is
 // empty, of the desktop's first language that has one (from LANGUAGE, LC_ALL, LC_MESSAGES and
 // LANG, as Qt reads them): this program's own and Qt's, for the texts of its dialogs and menus.
@@ -28,7 +23,12 @@ bool UseLanguage(QCoreApplication& app, const QString& code);
 // Qt's own question of the layout's direction has an answer.
 bool InTranslation();
 
-// What a program says on standard error when UseLanguage refused `code`.
-QString NoTranslationNote(const QString& code);
+// Installs the language given by the last "--language CODE" or "--language=CODE" in argv (argc
+// entries, the program's name first) into the running application, or the desktop's when none
+// is; when that language has no translation, says so on standard error in one line that starts
+// with `program`. A "--language" with no value counts as none: the program's own command line
+// then says what is missing. The application must exist; texts made before the call, such as a
+// command line's option descriptions, stay in English.
+void SpeakLanguage(const char* program, int argc, const char* const* argv);
 
 }  // namespace veltaro::languages

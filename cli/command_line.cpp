@@ -2,8 +2,6 @@
 // What the command-line programs share: refusing a command line in one line of their own words.
 #include "command_line.h"
 
-#include "languages.h"
-
 #include "file_names.h"
 #include "texts.h"
 
@@ -24,13 +22,6 @@ void AddCommonOptions(QCommandLineParser& parser) {
                                         "pl, tr or ar (default: the desktop's, from LANGUAGE, "
                                         "LC_ALL, LC_MESSAGES or LANG; English where none is)."),
                     QStringLiteral("CODE")});
-}
-
-void SpeakLanguage(const char* program, int argc, const char* const* argv) {
-  const QString code = languages::LanguageArgument(argc, argv);
-  if (!languages::UseLanguage(*QCoreApplication::instance(), code)) {
-    std::fprintf(stderr, "%s: %s\n", program, qPrintable(languages::NoTranslationNote(code)));
-  }
 }
 
 namespace {

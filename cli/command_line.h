@@ -19,11 +19,6 @@ inline constexpr int kBadArguments = 2;
 // options may be written with one dash, as Qt's own programs allow.
 void AddCommonOptions(QCommandLineParser& parser);
 
-// Installs the language --language CODE asks for in argv, or else the desktop's, into the
-// application, which must exist; says so on standard error, after `program`, when there is no
-// such translation. Called before the options are added: their descriptions are translated then.
-void SpeakLanguage(const char* program, int argc, const char* const* argv);
-
 // Parses the program's command line, its name first. For --help or --version prints that and
 // exits; otherwise returns why the parser refused the command line, or an empty string.
 QString ParseCommandLine(QCommandLineParser& parser, const QStringList& arguments);

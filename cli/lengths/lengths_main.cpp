@@ -3,6 +3,7 @@
 #include "command_line.h"
 #include "file_names.h"
 #include "headless_app.h"
+#include "languages.h"
 #include "lengths_options.h"
 #include "pending_file.h"
 #include "sheet_format.h"
@@ -46,7 +47,7 @@ int Sheet(int argc, char* argv[]) {
                             : std::make_unique<QCoreApplication>(argc, argv);
   QCoreApplication::setApplicationName(QString::fromLatin1(kProgram));
   QCoreApplication::setApplicationVersion(QStringLiteral(VELTARO_VERSION));
-  SpeakLanguage(kProgram, argc, argv);
+  veltaro::languages::SpeakLanguage(kProgram, argc, argv);
 
   QCommandLineParser parser;
   AddLengthsOptions(parser);

@@ -4,6 +4,7 @@
 #include "command_line.h"
 #include "file_names.h"
 #include "headless_app.h"
+#include "languages.h"
 #include "measure_format.h"
 #include "measure_options.h"
 #include "numbers.h"
@@ -75,7 +76,7 @@ int Measure(int argc, char* argv[]) {
                                 : std::make_unique<QCoreApplication>(argc, argv);
   QCoreApplication::setApplicationName(QString::fromLatin1(kProgram));
   QCoreApplication::setApplicationVersion(QStringLiteral(VELTARO_VERSION));
-  SpeakLanguage(kProgram, argc, argv);
+  veltaro::languages::SpeakLanguage(kProgram, argc, argv);
 
   QCommandLineParser parser;
   AddMeasureOptions(parser);

@@ -4,6 +4,7 @@
 #include "file_names.h"
 #include "frame_grid.h"
 #include "headless_app.h"
+#include "languages.h"
 #include "numbers.h"
 #include "render_options.h"
 #include "renderer.h"
@@ -61,7 +62,7 @@ int main(int argc, char* argv[]) {
   const std::unique_ptr<QCoreApplication> app = HeadlessGuiApplication(argv[0]);
   QCoreApplication::setApplicationName(QString::fromLatin1(kProgram));
   QCoreApplication::setApplicationVersion(QStringLiteral(VELTARO_VERSION));
-  SpeakLanguage(kProgram, argc, argv);
+  veltaro::languages::SpeakLanguage(kProgram, argc, argv);
 
   QCommandLineParser parser;
   AddRenderOptions(parser);
