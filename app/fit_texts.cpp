@@ -64,16 +64,8 @@ QSize NeededSize(QWidget* control, const QStringList& texts, int maxWidth) {
     return {width, std::max(now.height(), label->heightForWidth(width))};
   }
   if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-    const QString shown = button->text();
-    int width = 0;
-    int height = 0;
-    for (const QString& text : texts.isEmpty() ? QStringList{shown} : texts) {
-      button->setText(text);
-      width = std::max(width, button->sizeHint().width());
-      height = std::max(height, button->sizeHint().height());
-    }
-    button->setText(shown);
-    return {std::max(now.width(), width), std::max(now.height(), height)};
+    return now.expandedTo(
+        WidestHint(button, texts.isEmpty() ? QStringList{button->text()} : texts));
   }
   if (auto* group = qobject_cast<QGroupBox*>(control)) {
     QStyleOptionGroupBox option;
@@ -177,6 +169,17 @@ class Mirror : public QObject {
 };
 
 }  // namespace
+
+QSize WidestHint(QAbstractButton* button, const QStringList& texts) {
+  const QString shown = button->text();
+  QSize widest;
+  for (const QString& text : texts) {
+    button->setText(text);
+    widest = widest.expandedTo(button->sizeHint());
+  }
+  button->setText(shown);
+  return widest;
+}
 
 int FitTexts(QWidget* panel, int marginPx, const QHash<QWidget*, QStringList>& texts) {
   return FitChildren(panel, panel->width() - 1 - marginPx, panel->height() - 1 - marginPx, texts);

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class QAbstractButton;
+
 namespace veltaro::app {
 
 // Grows each labelled control among `panel`'s direct children (and those of its group boxes) to
@@ -17,6 +19,9 @@ namespace veltaro::app {
 // whose texts fit keep their places to the pixel. Returns how far the lowest control now reaches
 // below the panel's bottom less `marginPx`, or 0.
 int FitTexts(QWidget* panel, int marginPx, const QHash<QWidget*, QStringList>& texts = {});
+
+// The size `button` asks for to show the widest and the tallest of `texts`; it keeps its own text.
+QSize WidestHint(QAbstractButton* button, const QStringList& texts);
 
 // Places `panel`'s direct children, and those of its group boxes, mirrored within them, as a
 // right-to-left language reads them: now, and again whenever the panel changes width.

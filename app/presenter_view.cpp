@@ -3,6 +3,7 @@
 #include "presenter_view.h"
 
 #include "cycle_bar.h"
+#include "fit_texts.h"
 #include "frame_grid.h"
 #include "run_sound.h"
 #include "run_style.h"
@@ -202,12 +203,7 @@ PresenterView::PresenterView(RunPlayer& player, RunSound& sound, QWidget* parent
                           PresenterView::tr("Back to the window (Esc)"));
   // As wide as their widest text, so that a change of text moves nothing under the mouse.
   const auto widest = [](QToolButton* button, const QStringList& texts) {
-    int width = 0;
-    for (const QString& text : texts) {
-      button->setText(text);
-      width = std::max(width, button->sizeHint().width());
-    }
-    button->setMinimumWidth(width);
+    button->setMinimumWidth(WidestHint(button, texts).width());
   };
   widest(playButton_,
          {PresenterView::tr("Start"), PresenterView::tr("Resume"), PresenterView::tr("Pause")});
