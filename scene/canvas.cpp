@@ -316,7 +316,7 @@ void Canvas::fillBack(const QRect& inked) {
 }
 
 // A run's label changes only every few frames, and laying text out is most of its cost.
-void Canvas::textOut(QPoint at, const QString& text) {
+void Canvas::textOut(QPoint anchor, const QString& text, Qt::AlignmentFlag from) {
   Cache& cache = *cache_;
   if (!cache.labelMetrics || font != cache.labelFont || fontColor != cache.labelColour ||
       brush != cache.labelBrush) {
@@ -358,6 +358,7 @@ void Canvas::textOut(QPoint at, const QString& text) {
     cache.labelText = text;
   }
   const QSize logical = box.deviceIndependentSize().toSize();
+  const QPoint at = from == Qt::AlignRight ? anchor - QPoint(logical.width(), 0) : anchor;
   const bool inReach = qint64{at.x()} + logical.width() > 0 && at.x() < size_.width() &&
                        qint64{at.y()} + logical.height() > 0 && at.y() < size_.height();
   if (!copiesPixels() || !cache.label.opaque) {

@@ -80,8 +80,9 @@ class Canvas {
   // brush and outlined with the pen: it covers right - left pixels across.
   void ellipse(int left, int top, int right, int bottom);
   void fillRect(const QRect& rect);
-  // Text with its top-left corner at `at`, in the font and its colour, on a box of the brush.
-  void textOut(QPoint at, const QString& text);
+  // Text with its top-left corner at `at`, or with `from` Qt::AlignRight its top-right corner, in
+  // the font and its colour, on a box of the brush.
+  void textOut(QPoint at, const QString& text, Qt::AlignmentFlag from = Qt::AlignLeft);
 
  private:
   struct Mark;

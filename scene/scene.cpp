@@ -82,7 +82,7 @@ void FillAndLabel(Canvas& canvas, double tS, const FrameStyle& style) {
     return;
   }
   // With its unit, for a room: one place whatever it says, its box centred under the pivot and
-  // as wide as its widest text, the time at the box's left. Measured once a font: measuring
+  // as wide as its widest text, the time at the box's start. Measured once a font: measuring
   // costs more than the rest of a frame.
   struct Measured {
     QFont font;
@@ -107,9 +107,15 @@ void FillAndLabel(Canvas& canvas, double tS, const FrameStyle& style) {
     measured = Measured{canvas.font, widest, boxPx};
   }
   // Its foot a twentieth of the height above the bottom: full screen, that edge is the screen's,
-  // which a projector's overscan may cut.
+  // which a projector's overscan may cut. The time stands where the text begins: at the box's
+  // left, or in a language written right to left at its right.
   const int raise = std::max(FontHeightPx(canvas.font), kLabelRaisePx) + size.height() / kSafeShare;
-  canvas.textOut({(size.width() - measured->boxPx) / 2, size.height() - raise}, text);
+  const int left = (size.width() - measured->boxPx) / 2;
+  if (text.isRightToLeft()) {
+    canvas.textOut({left + measured->boxPx, size.height() - raise}, text, Qt::AlignRight);
+  } else {
+    canvas.textOut({left, size.height() - raise}, text);
+  }
 }
 
 // Whether model time tS is a moment of interest, to within half a frame at any speed.

@@ -3,9 +3,11 @@
 #include "scene.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 
 #include <cmath>
 
@@ -96,6 +98,24 @@ QRect WhiteInk(const QImage& image, int fromY) {
   }
   return found;
 }
+
+// The time label's words in Arabic, as the translation has them, so that its texts read right to
+// left here without the program's translations.
+class ArabicLabelWords : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                    int /*n*/) const override {
+    if (qstrcmp(context, "TimeLabelText") != 0) return {};
+    static const QHash<QString, QString> words = {
+        {QStringLiteral("%1 s"), QStringLiteral("%1 ث")},
+        {QStringLiteral("%1 – paused"), QStringLiteral("%1 – متوقف مؤقتًا")},
+        {QStringLiteral("%1 – stopped"), QStringLiteral("%1 – متوقف")},
+        {QStringLiteral("%1 – quarter speed"), QStringLiteral("%1 – ربع السرعة")},
+    };
+    return words.value(QString::fromUtf8(source));
+  }
+};
 
 }  // namespace
 
@@ -354,6 +374,36 @@ class SceneTest : public QObject {
     QCOMPARE(ink(frame({})).left() >= kDesignSize.width() / 2, true);
     const QRect none = ink(frame({.label = TimeLabel::None}));
     QVERIFY(!none.isValid() || none.bottom() < running.top());
+  }
+
+  // Regression: right to left, the label with its unit began at its box's left like an English
+  // one, so that the time, where an Arabic text begins, moved right whenever the label grew. It
+  // stands at the box's right there, and the words of a held label grow to its left.
+  void theTimeLabelWithItsUnitStandsStillRightToLeft() {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    ArabicLabelWords arabic;
+    QCoreApplication::installTranslator(&arabic);
+    const auto restore = qScopeGuard([&] {
+      QCoreApplication::removeTranslator(&arabic);
+      QLocale::setDefault(before);
+    });
+    const auto ink = [](const FrameStyle& style) {
+      return WhiteInk(StyledFrame(30.74, style), 270);
+    };
+    const QRect running = ink({.label = TimeLabel::WithUnit});
+    QVERIFY(running.isValid());
+    QVERIFY(running.right() > kDesignSize.width() / 2);
+    for (const FrameStyle style :
+         {FrameStyle{.label = TimeLabel::WithUnit, .hold = Hold::Paused},
+          FrameStyle{.label = TimeLabel::WithUnit, .hold = Hold::Stopped, .speedShare = 4}}) {
+      // The rightmost glyph is the time's last digit, a tenth running and a hundredth held:
+      // they differ by no more than their bearings.
+      const QRect held = ink(style);
+      QVERIFY2(std::abs(held.right() - running.right()) <= 3,
+               qPrintable(QStringLiteral("%1 %2").arg(held.right()).arg(running.right())));
+      QVERIFY(held.left() < running.left());
+    }
   }
 
   // Regression: in a language with a decimal comma, the running plain label sat as low as the
