@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
@@ -24,19 +26,41 @@ constexpr auto kEnglish = "en";
 // widgets out by it, even where its own translations are not installed.
 constexpr const char* kDirection = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
-// The first of `names` (BCP 47, "pt-BR") with a translation of ours, or none when an English one
-// comes first: a desktop set to English with German as its fallback stays English.
+// The translation of ours that serves `name` as a locale would, whatever its spelling ("de",
+// "DE", "pt-br", "pt_PT.UTF-8", "sr@latin"): the same language and region, else the language
+// alone ("de_AT" is served by "de"), else the language in another region ("pt_PT" by "pt_BR").
+// None for English, or for a language without a translation.
+QString TranslationFor(QString name, const QStringList& translated) {
+  name.truncate(std::min(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'),
+                         name.indexOf(u'@') < 0 ? name.size() : name.indexOf(u'@')));
+  static const QRegularExpression kSeparator(QStringLiteral("[-_]"));
+  const QStringList parts = name.split(kSeparator, Qt::SkipEmptyParts);
+  if (parts.isEmpty()) return {};
+  const QString language = parts.first().toLower();
+  if (language == QLatin1String(kEnglish)) return {};
+  // The region is the last part of two letters or three digits ("zh-Hant-TW": TW).
+  QString region;
+  for (qsizetype i = parts.size() - 1; i > 0 && region.isEmpty(); --i) {
+    if (parts[i].size() == 2 || (parts[i].size() == 3 && parts[i][0].isDigit())) {
+      region = parts[i].toUpper();
+    }
+  }
+  const QString exact = language + u'_' + region;
+  if (!region.isEmpty() && translated.contains(exact)) return exact;
+  if (translated.contains(language)) return language;
+  for (const QString& code : translated) {
+    if (code.startsWith(language + u'_')) return code;
+  }
+  return {};
+}
+
+// The first of `names` with a translation of ours, or none when an English one comes first: a
+// desktop set to English with German as its fallback stays English.
 QString FirstTranslated(const QStringList& names) {
   const QStringList translated = Translated();
-  for (QString name : names) {
-    name.replace(u'-', u'_');
+  for (const QString& name : names) {
     if (QLocale(name).language() == QLocale::English) return {};
-    // As QTranslator looks: "de_AT" falls back to "de", "pt_PT" not to "pt_BR".
-    for (QString candidate = name; !candidate.isEmpty();) {
-      if (translated.contains(candidate)) return candidate;
-      const qsizetype cut = candidate.lastIndexOf(u'_');
-      candidate.truncate(cut < 0 ? 0 : cut);
-    }
+    if (QString code = TranslationFor(name, translated); !code.isEmpty()) return code;
   }
   return {};
 }

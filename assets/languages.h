@@ -11,7 +11,8 @@ namespace veltaro::languages {
 // The languages with a translation, as codes ("de", "pt_BR"...), English not among them.
 QStringList Translated();
 
-// Installs into `app` the translation of `code` ("de", "pt_BR", "pt-BR"), or, when `code` is
+// Installs into `app` the translation of `code` ("de", "pt_BR", "pt-br", "DE"), as a locale
+// would match it ("de_AT" gets German, "pt_PT" Brazil's Portuguese), or, when `code` is
 // empty, of the desktop's first language that has one (from LANGUAGE, LC_ALL, LC_MESSAGES and
 // LANG, as Qt reads them): this program's own and Qt's, for the texts of its dialogs and menus.
 // Numbers are then shown in that language's conventions, and right-to-left languages lay the

@@ -113,11 +113,26 @@ class LanguagesTest : public QObject {
     QTest::newRow("English first in LANGUAGE")
         << count << QList{var("LANGUAGE", "en:de"), var("LANG", "de_DE.UTF-8")} << english;
     QTest::newRow("no translation") << count << QList{var("LANG", "nl_NL.UTF-8")} << english;
-    QTest::newRow("Portugal's is not Brazil's")
-        << count << QList{var("LANG", "pt_PT.UTF-8")} << english;
+    const QString portuguese = QStringLiteral("--count deve ser um número inteiro");
+    // Regression: Portugal's Portuguese got English, though Brazil's serves it as Austria's German
+    // is served by Germany's.
+    QTest::newRow("Portugal's served by Brazil's")
+        << count << QList{var("LANG", "pt_PT.UTF-8")} << portuguese;
     QTest::newRow("--language over the desktop")
         << QStringList{QStringLiteral("--language=de")} + count << QList{var("LANG", "fr_FR.UTF-8")}
         << german;
+    // Regression: a code spelt in another case or with a dash was refused, though the language
+    // has a translation.
+    for (const char* code : {"DE", "de-at", "de_DE.UTF-8"}) {
+      QTest::addRow("--language %s", code)
+          << QStringList{QStringLiteral("--language"), QString::fromLatin1(code)} + count
+          << QList<std::pair<QString, QString>>{} << german;
+    }
+    for (const char* code : {"pt_br", "PT-BR", "pt", "pt_PT"}) {
+      QTest::addRow("--language %s", code)
+          << QStringList{QStringLiteral("--language"), QString::fromLatin1(code)} + count
+          << QList<std::pair<QString, QString>>{} << portuguese;
+    }
     QTest::newRow("--language en over the desktop")
         << QStringList{QStringLiteral("--language"), QStringLiteral("en")} + count
         << QList{var("LANG", "de_DE.UTF-8")} << english;
