@@ -2,6 +2,8 @@
 // File names as bytes, through text and back, and shown safely.
 #include "file_names.h"
 
+#include <sys/stat.h>
+
 namespace veltaro::cli {
 
 namespace {
@@ -93,6 +95,14 @@ QString ShownName(const QString& name) {
     }
   }
   return shown;
+}
+
+bool SameFile(const QString& a, const QString& b) {
+  struct stat first = {};
+  struct stat second = {};
+  return ::stat(NameBytes(a).constData(), &first) == 0 &&
+         ::stat(NameBytes(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
 }
 
 }  // namespace veltaro::cli

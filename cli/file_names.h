@@ -22,4 +22,8 @@ QByteArray NameBytes(const QString& name);
 // sequence, a line break) as \xNN too, so that a name cannot steer the terminal or split a line.
 QString ShownName(const QString& name);
 
+// Whether two names, as a command line gives them, lead to one file that exists (links
+// followed, hard links counted as one).
+bool SameFile(const QString& a, const QString& b);
+
 }  // namespace veltaro::cli

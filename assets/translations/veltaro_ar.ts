@@ -838,6 +838,10 @@ correction at release: leave --release at 0 for lengths exact for small swings.<
         <source>bob</source>
         <translation>الثقل</translation>
     </message>
+    <message>
+        <source>-o %1 would replace the timings of --tune</source>
+        <translation>سيحل -o %1 محل توقيتات --tune</translation>
+    </message>
 </context>
 <context>
     <name>MeasureText</name>

@@ -804,6 +804,10 @@ exakt sind.</translation>
         <source>bob</source>
         <translation>Pendelkörper</translation>
     </message>
+    <message>
+        <source>-o %1 would replace the timings of --tune</source>
+        <translation>-o %1 würde die Zeitmessungen von --tune ersetzen</translation>
+    </message>
 </context>
 <context>
     <name>MeasureText</name>

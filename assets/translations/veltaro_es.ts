@@ -804,6 +804,10 @@ pequeñas.</translation>
         <source>bob</source>
         <translation>masa</translation>
     </message>
+    <message>
+        <source>-o %1 would replace the timings of --tune</source>
+        <translation>-o %1 reemplazaría los tiempos de --tune</translation>
+    </message>
 </context>
 <context>
     <name>MeasureText</name>

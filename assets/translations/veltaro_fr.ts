@@ -804,6 +804,10 @@ pour les petites oscillations.</translation>
         <source>bob</source>
         <translation>masse</translation>
     </message>
+    <message>
+        <source>-o %1 would replace the timings of --tune</source>
+        <translation>-o %1 remplacerait les chronométrages de --tune</translation>
+    </message>
 </context>
 <context>
     <name>MeasureText</name>

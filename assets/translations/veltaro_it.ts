@@ -803,6 +803,10 @@ correzione al rilascio: lascia --release a 0 per lunghezze esatte per piccole os
         <source>bob</source>
         <translation>massa</translation>
     </message>
+    <message>
+        <source>-o %1 would replace the timings of --tune</source>
+        <translation>-o %1 sostituirebbe i tempi di --tune</translation>
+    </message>
 </context>
 <context>
     <name>MeasureText</name>

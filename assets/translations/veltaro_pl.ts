@@ -812,6 +812,10 @@ zostaw --release na 0, by długości były dokładne dla małych wahnięć.</tra
         <source>bob</source>
         <translation>ciężarek</translation>
     </message>
+    <message>
+        <source>-o %1 would replace the timings of --tune</source>
+        <translation>-o %1 zastąpiłoby pomiary czasu z --tune</translation>
+    </message>
 </context>
 <context>
     <name>MeasureText</name>

@@ -804,6 +804,10 @@ oscilações pequenas.</translation>
         <source>bob</source>
         <translation>massa</translation>
     </message>
+    <message>
+        <source>-o %1 would replace the timings of --tune</source>
+        <translation>-o %1 substituiria as cronometragens de --tune</translation>
+    </message>
 </context>
 <context>
     <name>MeasureText</name>

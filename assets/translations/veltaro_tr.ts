@@ -794,6 +794,10 @@ anındaki düzeltmedir: küçük salınımlar için kesin uzunluklar için --rel
         <source>bob</source>
         <translation>top</translation>
     </message>
+    <message>
+        <source>-o %1 would replace the timings of --tune</source>
+        <translation>-o %1, --tune zamanlamalarının yerine geçerdi</translation>
+    </message>
 </context>
 <context>
     <name>MeasureText</name>

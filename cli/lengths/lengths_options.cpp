@@ -4,6 +4,7 @@
 
 #include "command_line.h"
 #include "file_names.h"
+#include "pending_file.h"
 #include "sheet_format.h"
 #include "sheet_options.h"
 #include "texts.h"
@@ -108,30 +109,32 @@ class TimingLines {
   QString error_;
 };
 
-// One field of a timing: a whole number in a range, or seconds above 0; why not, or empty.
-QString WholeField(const QString& text, const char* what, int min, int max, int& out) {
+// One field of a timing, `shown` as a message quotes it: a whole number in a range, or seconds
+// above 0; why not, or empty.
+QString WholeField(const QString& text, const QString& shown, const char* what, int min, int max,
+                   int& out) {
   const std::optional<long long> value = WholeNumberIn(text);
   if (!value || *value < min || *value > max) {
     return LengthsText::tr("%1 must be a whole number from %2 to %3, not \"%4\"")
         .arg(LengthsText::tr(what))
         .arg(min)
         .arg(max)
-        .arg(text);
+        .arg(shown);
   }
   out = static_cast<int>(*value);
   return {};
 }
 
-QString SecondsField(const QString& text, double max, double& out) {
+QString SecondsField(const QString& text, const QString& shown, double max, double& out) {
   const std::optional<double> seconds = DecimalNumberIn(text);
   if (!seconds) {
     return LengthsText::tr("seconds must be a decimal number, such as 11.765, not \"%1\"")
-        .arg(text);
+        .arg(shown);
   }
   const double value = *seconds;
-  if (!(value > 0)) return LengthsText::tr("seconds must be above 0, not %1").arg(text);
+  if (!(value > 0)) return LengthsText::tr("seconds must be above 0, not %1").arg(shown);
   if (value > max) {
-    return LengthsText::tr("seconds must be at most %1, not %2").arg(Plain(max), text);
+    return LengthsText::tr("seconds must be at most %1, not %2").arg(Plain(max), shown);
   }
   out = value;
   return {};
@@ -152,7 +155,10 @@ QString ReadTimings(const QString& given, const model::SheetInputs& in,
   bool headerSeen = false;
   for (QByteArray bytes; lines.next(bytes);) {
     const int number = lines.number();
-    const QString line = QString::fromUtf8(bytes).trimmed();
+    // What spreadsheets write as "CSV UTF-8" starts with a byte-order mark.
+    if (number == 1 && bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+    // Bytes that are not UTF-8 and control characters are kept, to be shown escaped.
+    const QString line = ArgumentText(bytes).trimmed();
     if (line.isEmpty()) continue;
     const QString where = LengthsText::tr("--tune %1, line %2: ").arg(name).arg(number);
     // A header: the first line, with words and no figures.
@@ -163,18 +169,22 @@ QString ReadTimings(const QString& given, const model::SheetInputs& in,
     }
     QStringList fields = line.split(',');
     for (QString& field : fields) field = field.trimmed();
+    // As each field is quoted in a message: a NUL or an escape sequence cannot cut it short or
+    // steer the terminal.
+    QStringList shown;
+    for (const QString& field : fields) shown << ShownName(field);
     if (fields.size() != 3) {
       return where + LengthsText::tr("expected index,swings,seconds, such as 1,10,11.765");
     }
     int index = 0;
     int swings = 0;
     double seconds = 0;
-    QString why =
-        WholeField(fields[0], QT_TRANSLATE_NOOP("LengthsText", "the index"), 1, in.count, index);
+    QString why = WholeField(fields[0], shown[0], QT_TRANSLATE_NOOP("LengthsText", "the index"), 1,
+                             in.count, index);
     if (why.isEmpty())
-      why = WholeField(fields[1], QT_TRANSLATE_NOOP("LengthsText", "swings"), 1, kMaxSwingsTimed,
-                       swings);
-    if (why.isEmpty()) why = SecondsField(fields[2], kMaxSecondsTimed, seconds);
+      why = WholeField(fields[1], shown[1], QT_TRANSLATE_NOOP("LengthsText", "swings"), 1,
+                       kMaxSwingsTimed, swings);
+    if (why.isEmpty()) why = SecondsField(fields[2], shown[2], kMaxSecondsTimed, seconds);
     if (!why.isEmpty()) return where + why;
     if (seen[static_cast<size_t>(index - 1)]) {
       return where + LengthsText::tr("pendulum %1 is timed twice").arg(index);
@@ -190,7 +200,7 @@ QString ReadTimings(const QString& given, const model::SheetInputs& in,
                    : LengthsText::tr("%1 swings in %2 s is %3 s a swing, %4 % faster than "
                                      "pendulum %5's %6 s"))
               .arg(swings)
-              .arg(fields[2], QString::number(periodS, 'f', 3),
+              .arg(shown[2], QString::number(periodS, 'f', 3),
                    QString::number(std::abs(off) * 100, 'f', 0))
               .arg(index)
               .arg(QString::number(targetS, 'f', 3));
@@ -367,6 +377,13 @@ LengthsReading ReadLengthsOptions(const QCommandLineParser& parser) {
 
   if (const QString why = CheckSheet(parser, request); !why.isEmpty()) return {std::nullopt, why};
   if (read.isSet("tune")) {
+    // A slip of the keyboard must not replace the timings with the report.
+    const QString timings = parser.value(QStringLiteral("tune"));
+    if (!request.output.isEmpty() && !IsStandardOutput(request.output) &&
+        timings != QLatin1String("-") && SameFile(request.output, timings)) {
+      return {std::nullopt, LengthsText::tr("-o %1 would replace the timings of --tune")
+                                .arg(ShownName(request.output))};
+    }
     if (const QString why =
             ReadTimings(parser.value(QStringLiteral("tune")), request.inputs, request.measured);
         !why.isEmpty()) {

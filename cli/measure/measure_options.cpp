@@ -7,19 +7,7 @@
 #include "sheet_options.h"
 #include "texts.h"
 
-#include <QFileInfo>
-
 namespace veltaro::cli {
-
-namespace {
-
-// Whether two names are one file that exists, however each is written.
-bool SameFile(const QString& a, const QString& b) {
-  const QString canonical = QFileInfo(a).canonicalFilePath();
-  return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
-}
-
-}  // namespace
 
 void AddMeasureOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription(MeasureText::tr(

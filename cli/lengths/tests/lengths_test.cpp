@@ -977,7 +977,8 @@ class LengthsTest : public QObject {
 
   // --tune reads a pipe, a FIFO or a process substitution by name as it reads a file, and a name
   // that is not UTF-8 as the bytes it is; an endless or overlong stream is refused at once, in
-  // bounded time and memory, and so is an endless stream of lines.
+  // bounded time and memory, and so is an endless stream of lines. The timings are never
+  // replaced by the report, a byte-order mark is read past, and a field is quoted escaped.
   void tuneReadsStreamsByNameAndBoundsThem_data() {
     QTest::addColumn<QString>("command");  // for bash, in a folder of its own; $L is the program
     QTest::addColumn<int>("status");
@@ -1000,6 +1001,33 @@ class LengthsTest : public QObject {
         << "veltaro-lengths: --tune -, line 1: longer than 4096 bytes\n";
     QTest::newRow("endless lines") << "yes '' | $L --count 3 --tune -" << 2
                                    << "veltaro-lengths: --tune -: it has more than 10000 lines\n";
+    // Regression: -o the timings' own file replaced them with the report, and exited 0.
+    const QString timings = QStringLiteral("printf '1,10,11.765\\n' > t.csv && ");
+    const QString kept = QStringLiteral("; s=$?; cat t.csv >&2; exit $s");
+    QTest::newRow("-o the timings")
+        << timings + "$L --count 3 --tune t.csv -o t.csv" + kept << 2
+        << "veltaro-lengths: -o t.csv would replace the timings of --tune\n1,10,11.765\n";
+    QTest::newRow("-o the timings through a link")
+        << timings + "ln -s t.csv l.csv && $L --count 3 --tune l.csv -o ./t.csv" + kept << 2
+        << "veltaro-lengths: -o ./t.csv would replace the timings of --tune\n1,10,11.765\n";
+    // Regression: the byte-order mark of a spreadsheet's "CSV UTF-8" was refused as
+    // "\xef\xbb\xbf1".
+    QTest::newRow("a byte-order mark")
+        << "printf '\\xef\\xbb\\xbf1,10,11.765\\n' > t.csv && $L --count 3 --tune t.csv" << 0
+        << table;
+    QTest::newRow("a byte-order mark before a header")
+        << "printf '\\xef\\xbb\\xbfindex,swings,seconds\\r\\n1,10,11.765\\r\\n' > t.csv && "
+           "$L --count 3 --tune t.csv"
+        << 0 << table;
+    // Regression: a NUL cut the message short, and an escape sequence reached the terminal.
+    QTest::newRow("a NUL in a field")
+        << "printf '1,1\\0002,11.765\\n' > t.csv && $L --count 3 --tune t.csv" << 2
+        << "veltaro-lengths: --tune t.csv, line 1: swings must be a whole number from 1 to 10000, "
+           "not \"1\\x002\"\n";
+    QTest::newRow("an escape sequence in a field")
+        << "printf '1,10,\\033[2J\\n' > t.csv && $L --count 3 --tune t.csv" << 2
+        << "veltaro-lengths: --tune t.csv, line 1: seconds must be a decimal number, such as "
+           "11.765, not \"\\x1b[2J\"\n";
   }
 
   void tuneReadsStreamsByNameAndBoundsThem() {
