@@ -10,8 +10,10 @@
 #include <QFile>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <limits.h>
 #include <pthread.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +27,7 @@
 #include <deque>
 #include <mutex>
 #include <random>
+#include <vector>
 
 namespace veltaro::cli {
 namespace {
@@ -150,6 +153,46 @@ QByteArray UnderHiddenName(int folder, const QByteArray& name, Make make) {
   return {};
 }
 
+// A folder like /tmp: others may write to it, and only owners delete from it.
+bool IsShared(const struct stat& folder) {
+  return (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & (S_IWOTH | S_IWGRP)) != 0;
+}
+
+// Whether `user` may make and remove names in `folder`: as its owner, through its group (taken
+// as so when the user is unknown to the system), or as anyone.
+bool CanWrite(uid_t user, const struct stat& folder) {
+  if ((folder.st_mode & S_IWOTH) != 0) return true;
+  if (folder.st_uid == user && (folder.st_mode & S_IWUSR) != 0) return true;
+  if ((folder.st_mode & S_IWGRP) == 0) return false;
+  const long bufferSize = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(bufferSize > 0 ? static_cast<size_t>(bufferSize) : 16384);
+  passwd entry = {};
+  passwd* found = nullptr;
+  if (::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr) {
+    return true;
+  }
+  int count = 64;
+  std::vector<gid_t> groups(static_cast<size_t>(count));
+  if (::getgrouplist(entry.pw_name, entry.pw_gid, groups.data(), &count) < 0) {
+    groups.resize(static_cast<size_t>(count));
+    if (::getgrouplist(entry.pw_name, entry.pw_gid, groups.data(), &count) < 0) return true;
+  }
+  groups.resize(static_cast<size_t>(count));
+  return std::find(groups.begin(), groups.end(), folder.st_gid) != groups.end();
+}
+
+// A user as a message names them: their login name, or their number where they have none.
+QString UserName(uid_t user) {
+  const long bufferSize = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(bufferSize > 0 ? static_cast<size_t>(bufferSize) : 16384);
+  passwd entry = {};
+  passwd* found = nullptr;
+  if (::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr) {
+    return ShownName(ArgumentText(QByteArray(entry.pw_name)));
+  }
+  return QString::number(user);
+}
+
 }  // namespace
 
 int OpenUnnamed(int folderFd) {
@@ -217,16 +260,21 @@ QString PendingFile::resolve(const QString& destination) {
       mode_ = NewFileMode();
       return {};
     }
+    struct stat folder = {};
+    if (part != ".." && ::fstat(folder_, &folder) != 0) return fail(Reason(errno));
     if (part != ".." && S_ISLNK(entry.st_mode)) {
       if (++links > kMaxLinks) return fail(Reason(ELOOP));
       // As fs.protected_symlinks: in a folder anyone may write to and only owners delete from,
       // a link is followed only if it is the user's own or the folder owner's.
-      struct stat shared = {};
-      if (::fstat(folder_, &shared) != 0) return fail(Reason(errno));
-      if ((shared.st_mode & S_ISVTX) != 0 && (shared.st_mode & S_IWOTH) != 0 &&
-          entry.st_uid != ::geteuid() && entry.st_uid != shared.st_uid) {
+      if (IsShared(folder) && entry.st_uid != ::geteuid() && entry.st_uid != folder.st_uid) {
         return fail(
             CommandLineText::tr("it leads through a link another user made in a shared folder"));
+      }
+      // Nor one that another user could point elsewhere at any moment: theirs, in a folder they
+      // may write to (their own inside /tmp, say).
+      if (entry.st_uid != ::geteuid() && entry.st_uid != 0 && CanWrite(entry.st_uid, folder)) {
+        return fail(CommandLineText::tr("it leads through a link that %1 can change")
+                        .arg(UserName(entry.st_uid)));
       }
       QByteArray target(PATH_MAX, '\0');
       const ssize_t length = ::readlinkat(folder_, part.constData(), target.data(),
@@ -243,9 +291,14 @@ QString PendingFile::resolve(const QString& destination) {
       if (S_ISDIR(entry.st_mode)) return fail(Reason(EISDIR));
       // A device, a pipe or a socket would be replaced by a plain file, not written to.
       if (!S_ISREG(entry.st_mode)) return fail(CommandLineText::tr("it is not a regular file"));
-      // Write-protected, for root too, who could write it anyway.
-      if ((entry.st_mode & 0222) == 0 || ::faccessat(folder_, part.constData(), W_OK, 0) != 0) {
-        return fail(Reason(EACCES));
+      // Write-protected, for root too, who could write it anyway; or on a read-only mount.
+      if ((entry.st_mode & 0222) == 0) return fail(Reason(EACCES));
+      if (::faccessat(folder_, part.constData(), W_OK, 0) != 0) return fail(Reason(errno));
+      // As fs.protected_regular: another user's file in a shared folder is not replaced, even by
+      // root, for what took its place would stay open to them as theirs was.
+      if (IsShared(folder) && entry.st_uid != ::geteuid() && entry.st_uid != folder.st_uid) {
+        return fail(CommandLineText::tr("it belongs to %1, in a shared folder")
+                        .arg(UserName(entry.st_uid)));
       }
       name_ = part;
       // A sheet or a video is never to run as its owner.

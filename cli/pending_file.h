@@ -3,7 +3,9 @@
 // as editors save: an existing FILE keeps its permissions, a symbolic link keeps pointing at the
 // file it names, whose contents are replaced, and a write-protected FILE is refused. Links are
 // followed only as the kernel lets the user follow them (fs.protected_symlinks): never a link
-// another user planted in a shared folder such as /tmp.
+// another user planted in a shared folder such as /tmp; nor, for root too, one that a user other
+// than the caller and root owns in a folder that user may write to. Another user's file in a
+// shared folder is not replaced (fs.protected_regular), by root neither.
 #pragma once
 
 #include <QByteArray>

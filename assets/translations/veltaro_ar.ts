@@ -51,6 +51,14 @@
         <source>Shows the texts in that language: de, fr, es, pt_BR, it, pl, tr or ar (default: the desktop&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES or LANG; English where none is).</source>
         <translation>يعرض النصوص بتلك اللغة: de أو fr أو es أو pt_BR أو it أو pl أو tr أو ar (الافتراضي: لغة سطح المكتب من LANGUAGE أو LC_ALL أو LC_MESSAGES أو LANG؛ والإنجليزية إن لم توجد).</translation>
     </message>
+    <message>
+        <source>it leads through a link that %1 can change</source>
+        <translation>يمر المسار عبر رابط يستطيع %1 تغييره</translation>
+    </message>
+    <message>
+        <source>it belongs to %1, in a shared folder</source>
+        <translation>الملف ملك %1، في مجلد مشترك</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>

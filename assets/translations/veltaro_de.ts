@@ -51,6 +51,14 @@
         <source>Shows the texts in that language: de, fr, es, pt_BR, it, pl, tr or ar (default: the desktop&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES or LANG; English where none is).</source>
         <translation>Zeigt die Texte in dieser Sprache: de, fr, es, pt_BR, it, pl, tr oder ar (Vorgabe: die des Desktops, aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG; Englisch, wo keine passt).</translation>
     </message>
+    <message>
+        <source>it leads through a link that %1 can change</source>
+        <translation>der Weg führt über einen Link, den %1 ändern kann</translation>
+    </message>
+    <message>
+        <source>it belongs to %1, in a shared folder</source>
+        <translation>die Datei gehört %1, in einem gemeinsamen Ordner</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>

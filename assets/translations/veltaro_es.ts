@@ -51,6 +51,14 @@
         <source>Shows the texts in that language: de, fr, es, pt_BR, it, pl, tr or ar (default: the desktop&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES or LANG; English where none is).</source>
         <translation>Muestra los textos en ese idioma: de, fr, es, pt_BR, it, pl, tr o ar (por omisión, el del escritorio, según LANGUAGE, LC_ALL, LC_MESSAGES o LANG; inglés si no hay ninguno).</translation>
     </message>
+    <message>
+        <source>it leads through a link that %1 can change</source>
+        <translation>la ruta pasa por un enlace que %1 puede cambiar</translation>
+    </message>
+    <message>
+        <source>it belongs to %1, in a shared folder</source>
+        <translation>el archivo pertenece a %1, en una carpeta compartida</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>

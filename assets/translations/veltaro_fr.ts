@@ -51,6 +51,14 @@
         <source>Shows the texts in that language: de, fr, es, pt_BR, it, pl, tr or ar (default: the desktop&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES or LANG; English where none is).</source>
         <translation>Affiche les textes dans cette langue&#xa0;: de, fr, es, pt_BR, it, pl, tr ou ar (par défaut celle du bureau, d’après LANGUAGE, LC_ALL, LC_MESSAGES ou LANG&#xa0;; l’anglais à défaut).</translation>
     </message>
+    <message>
+        <source>it leads through a link that %1 can change</source>
+        <translation>le chemin passe par un lien que %1 peut modifier</translation>
+    </message>
+    <message>
+        <source>it belongs to %1, in a shared folder</source>
+        <translation>le fichier appartient à %1, dans un dossier partagé</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>

@@ -51,6 +51,14 @@
         <source>Shows the texts in that language: de, fr, es, pt_BR, it, pl, tr or ar (default: the desktop&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES or LANG; English where none is).</source>
         <translation>Mostra i testi in quella lingua: de, fr, es, pt_BR, it, pl, tr o ar (predefinita: quella del desktop, da LANGUAGE, LC_ALL, LC_MESSAGES o LANG; inglese se manca).</translation>
     </message>
+    <message>
+        <source>it leads through a link that %1 can change</source>
+        <translation>il percorso passa per un collegamento che %1 può modificare</translation>
+    </message>
+    <message>
+        <source>it belongs to %1, in a shared folder</source>
+        <translation>il file appartiene a %1, in una cartella condivisa</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>

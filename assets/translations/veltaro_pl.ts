@@ -51,6 +51,14 @@
         <source>Shows the texts in that language: de, fr, es, pt_BR, it, pl, tr or ar (default: the desktop&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES or LANG; English where none is).</source>
         <translation>Pokazuje teksty w tym języku: de, fr, es, pt_BR, it, pl, tr lub ar (domyślnie język pulpitu, z LANGUAGE, LC_ALL, LC_MESSAGES lub LANG; angielski, gdy żadnego nie ma).</translation>
     </message>
+    <message>
+        <source>it leads through a link that %1 can change</source>
+        <translation>ścieżka prowadzi przez dowiązanie, które %1 może zmienić</translation>
+    </message>
+    <message>
+        <source>it belongs to %1, in a shared folder</source>
+        <translation>plik należy do użytkownika %1, we wspólnym folderze</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>

@@ -51,6 +51,14 @@
         <source>Shows the texts in that language: de, fr, es, pt_BR, it, pl, tr or ar (default: the desktop&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES or LANG; English where none is).</source>
         <translation>Mostra os textos nesse idioma: de, fr, es, pt_BR, it, pl, tr ou ar (padrão: o da área de trabalho, de LANGUAGE, LC_ALL, LC_MESSAGES ou LANG; inglês quando não houver).</translation>
     </message>
+    <message>
+        <source>it leads through a link that %1 can change</source>
+        <translation>o caminho passa por um link que %1 pode alterar</translation>
+    </message>
+    <message>
+        <source>it belongs to %1, in a shared folder</source>
+        <translation>o arquivo pertence a %1, numa pasta compartilhada</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>

@@ -51,6 +51,14 @@
         <source>Shows the texts in that language: de, fr, es, pt_BR, it, pl, tr or ar (default: the desktop&apos;s, from LANGUAGE, LC_ALL, LC_MESSAGES or LANG; English where none is).</source>
         <translation>Metinleri o dilde gösterir: de, fr, es, pt_BR, it, pl, tr ya da ar (varsayılan: masaüstününki, LANGUAGE, LC_ALL, LC_MESSAGES ya da LANG’den; hiçbiri yoksa İngilizce).</translation>
     </message>
+    <message>
+        <source>it leads through a link that %1 can change</source>
+        <translation>yol, %1 kullanıcısının değiştirebileceği bir bağlantıdan geçiyor</translation>
+    </message>
+    <message>
+        <source>it belongs to %1, in a shared folder</source>
+        <translation>dosya, paylaşılan bir klasörde %1 kullanıcısına ait</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>

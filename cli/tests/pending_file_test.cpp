@@ -3,6 +3,7 @@
 // unnamed files and on a file system without them.
 #include "pending_file.h"
 #include "file_names.h"
+#include "run_program.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,8 @@
 
 #include <dirent.h>
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +22,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 
 using namespace veltaro::cli;
 
@@ -26,9 +31,9 @@ Q_DECLARE_METATYPE(OpenUnnamedFile)
 
 namespace {
 
-// Users with no name and no process: one who planted a link, and a plain user who meets it.
-constexpr uid_t kOtherUser = 2'000'000'001;
-constexpr uid_t kPlainUser = 2'000'000'002;
+// A user with no name and no process, who planted a link or owns a file; the plain user who meets
+// it is one of the test's own (UnusedUserId).
+constexpr uid_t kOtherUser = 1'999'999'999;
 
 // A file system that has no unnamed files, as some network and FUSE file systems.
 int NoUnnamedFiles(int /*folderFd*/) {
@@ -175,10 +180,10 @@ class PendingFileTest : public QObject {
         QCOMPARE(::lchown(QFile::encodeName(named).constData(), kOtherUser, kOtherUser), 0);
         // A plain user is refused it too, though the file it names is open to all.
         QVERIFY(::chmod(QFile::encodeName(target).constData(), 0666) == 0);
+        const uid_t plain = UnusedUserId();
         const pid_t child = ::fork();
         if (child == 0) {
-          if (::setgroups(0, nullptr) != 0 || ::setgid(kPlainUser) != 0 ||
-              ::setuid(kPlainUser) != 0) {
+          if (::setgroups(0, nullptr) != 0 || ::setgid(plain) != 0 || ::setuid(plain) != 0) {
             ::_exit(2);
           }
           const PendingFile file(named);
@@ -210,6 +215,130 @@ class PendingFileTest : public QObject {
       QCOMPARE(RawEntries(dir.path()), before);
       if (!target.isEmpty()) QCOMPARE(Contents(target), QByteArray("before"));
     }
+  }
+
+  // What another user can change is never written through or replaced, whoever runs the
+  // program: their link in a folder they may write to, and their file in a shared folder. The
+  // refusal names them, and everything stays as it was; what they cannot change is written.
+  void refusesWhatAnotherUserCanChange_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("asPlainUser");
+    QTest::addColumn<QString>("refusal");  // empty where it is written
+    const QString owner = QString::number(kOtherUser);
+    for (const bool plain : {false, true}) {
+      const char* who = plain ? "a plain user" : "root";
+      // Regression: root's new file kept the other user's mode 0666, open to them.
+      QTest::addRow("their file in a shared folder, as %s", who)
+          << "their file" << plain << "it belongs to " + owner + ", in a shared folder";
+      // Regression: /tmp/pub/ed/out.txt, a link of ed's in ed's folder, led root to a file it
+      // never named.
+      QTest::addRow("their link in their folder in a shared folder, as %s", who)
+          << "their link in their folder" << plain
+          << "it leads through a link that " + owner + " can change";
+      QTest::addRow("their link in a folder they cannot write, as %s", who)
+          << "their link in a closed folder" << plain << QString();
+      QTest::addRow("their file in one's own folder, as %s", who)
+          << "their file in one's own folder" << plain << QString();
+    }
+  }
+
+  void refusesWhatAnotherUserCanChange() {
+    QFETCH(QString, kind);
+    QFETCH(bool, asPlainUser);
+    QFETCH(QString, refusal);
+    if (::geteuid() != 0) QSKIP("files of another user need root to make");
+    QTemporaryDir dir;
+    const QByteArray top = QFile::encodeName(dir.path());
+    QCOMPARE(::chmod(top.constData(), 0755), 0);
+    // The caller's own file, which a link may lead to.
+    const uid_t caller = asPlainUser ? UnusedUserId() : 0;
+    QVERIFY(QDir(dir.path()).mkdir("own"));
+    QCOMPARE(::chown((top + "/own").constData(), caller, caller), 0);
+    const QString mine = dir.filePath("own/mine.txt");
+    WriteFile(mine, "before");
+    QCOMPARE(::chmod(QFile::encodeName(mine).constData(), 0666), 0);
+    QCOMPARE(::chown(QFile::encodeName(mine).constData(), caller, caller), 0);
+    QString destination;
+    QString changed;  // the file the writing would change
+    if (kind == "their file" || kind == "their file in one's own folder") {
+      const bool shared = kind == "their file";
+      const QString folder = dir.filePath("folder");
+      QVERIFY(QDir(dir.path()).mkdir("folder"));
+      QCOMPARE(::chmod(QFile::encodeName(folder).constData(), shared ? 01777 : 0755), 0);
+      QCOMPARE(::chown(QFile::encodeName(folder).constData(), caller, caller), 0);
+      destination = changed = folder + "/sheet.pdf";
+      WriteFile(destination, "before");
+      QCOMPARE(::chmod(QFile::encodeName(destination).constData(), 0666), 0);
+      QCOMPARE(::chown(QFile::encodeName(destination).constData(), kOtherUser, kOtherUser), 0);
+    } else {
+      // pub/ed/out.txt -> ../../own/mine.txt, the link and ed both the other user's.
+      const bool open = kind == "their link in their folder";
+      QVERIFY(QDir(dir.path()).mkpath("pub/ed"));
+      QCOMPARE(::chmod((top + "/pub").constData(), 01777), 0);
+      QCOMPARE(::chown((top + "/pub/ed").constData(), open ? kOtherUser : 0, 0), 0);
+      QCOMPARE(::chmod((top + "/pub/ed").constData(), 0755), 0);
+      destination = dir.filePath("pub/ed/out.txt");
+      QVERIFY(QFile::link("../../own/mine.txt", destination));
+      QCOMPARE(::lchown(QFile::encodeName(destination).constData(), kOtherUser, kOtherUser), 0);
+      changed = mine;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+      if (asPlainUser &&
+          (::setgroups(0, nullptr) != 0 || ::setgid(caller) != 0 || ::setuid(caller) != 0)) {
+        ::_exit(3);
+      }
+      PendingFile file(destination);
+      if (file.error() !=
+          (refusal.isEmpty() ? QString() : "cannot write " + destination + ": " + refusal)) {
+        std::fprintf(stderr, "%s\n", qPrintable(file.error()));
+        ::_exit(1);
+      }
+      if (refusal.isEmpty() && (!file.write("after").isEmpty() || !file.commit().isEmpty())) {
+        ::_exit(2);
+      }
+      ::_exit(0);
+    }
+    int status = -1;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(Contents(changed), refusal.isEmpty() ? QByteArray("after") : QByteArray("before"));
+    struct stat written = {};
+    QCOMPARE(::stat(QFile::encodeName(changed).constData(), &written), 0);
+    QCOMPARE(written.st_uid, refusal.isEmpty() || kind.contains("link") ? caller : kOtherUser);
+    QCOMPARE(written.st_mode & 07777, 0666u);
+  }
+
+  // On a read-only mount, a file is refused for what it is, not for its permissions.
+  void saysAReadOnlyMountIsReadOnly() {
+    if (::geteuid() != 0) QSKIP("mounting needs root");
+    QTemporaryDir dir;
+    const pid_t child = ::fork();
+    if (child == 0) {
+      const QByteArray top = QFile::encodeName(dir.path());
+      if (::unshare(CLONE_NEWNS) != 0 ||
+          ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+          ::mount("tmpfs", top.constData(), "tmpfs", 0, nullptr) != 0) {
+        ::_exit(3);
+      }
+      WriteFile(dir.filePath("out.txt"), "before");
+      if (::mount(nullptr, top.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+        ::_exit(3);
+      }
+      const QString expected = "cannot write " + dir.filePath("out.txt") + ": " +
+                               QString::fromLocal8Bit(std::strerror(EROFS));
+      const PendingFile existing(dir.filePath("out.txt"));
+      const PendingFile fresh(dir.filePath("new.txt"));
+      if (existing.error() == expected && fresh.error().endsWith(std::strerror(EROFS))) ::_exit(0);
+      std::fprintf(stderr, "%s\n%s\n", qPrintable(existing.error()), qPrintable(fresh.error()));
+      ::_exit(1);
+    }
+    int status = -1;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 3) QSKIP("no mount namespace here");
+    QCOMPARE(WEXITSTATUS(status), 0);
   }
 
   // What is replaced keeps its permissions but never the right to run as its owner, and a file
