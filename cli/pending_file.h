@@ -2,11 +2,10 @@
 // A file written beside its destination that takes the destination's place only when committed,
 // as editors save: an existing FILE keeps its permissions, a symbolic link keeps pointing at the
 // file it names, whose contents are replaced, and a write-protected FILE is refused. Links are
-// followed only as the kernel lets the user follow them (fs.protected_symlinks): never a link
-// another user planted in a shared folder such as /tmp; nor, for root too, one that a user other
-// than the caller and root owns in a folder that user may write to. Another user's file in a
-// shared folder is not replaced (fs.protected_regular), by root neither.
+// followed as OutputPlace follows them.
 #pragma once
+
+#include "output_place.h"
 
 #include <QByteArray>
 #include <QString>
@@ -28,11 +27,9 @@ QString WriteWhole(const QString& name, const QByteArray& bytes);
 
 class PendingFile {
  public:
-  // Refuses, with error() set, a destination that is a folder, a device or a pipe, or
-  // write-protected, or a folder where no file can be made; a link in a loop, or one that leads
-  // into a folder that does not exist, or one another user made in a shared folder. The name is
-  // as a command line gives it (see file_names.h). `openUnnamed` is how the unnamed file is tried
-  // (tests stand in a file system without them).
+  // Refuses, with error() set, what OutputPlace refuses, or a folder where no file can be made.
+  // The name is as a command line gives it (see file_names.h). `openUnnamed` is how the unnamed
+  // file is tried (tests stand in a file system without them).
   explicit PendingFile(const QString& destination, OpenUnnamedFile openUnnamed = OpenUnnamed);
   ~PendingFile();
   PendingFile(const PendingFile&) = delete;
@@ -54,17 +51,12 @@ class PendingFile {
 
  private:
   QString fail(const QString& what) const;
-  // Finds the file the destination leads to: its folder, open in folder_, and its name there.
-  QString resolve(const QString& destination);
 
-  QString shown_;      // the destination as the user named it, for messages
-  int folder_ = -1;    // the folder of the file replaced, links followed
-  QByteArray name_;    // the file's name in it
+  OutputPlace place_;  // where it goes
   int fd_ = -1;        // the pending file, open for reading and writing
   QByteArray hidden_;  // its hidden name in the folder, where it has one
   int litter_ = -1;    // its place among the names removed if the process is stopped
   QString path_;
-  unsigned mode_ = 0;  // the permissions it is given
   QString error_;
 };
 
