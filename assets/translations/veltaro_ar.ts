@@ -59,6 +59,10 @@
         <source>it belongs to %1, in a shared folder</source>
         <translation>الملف ملك %1، في مجلد مشترك</translation>
     </message>
+    <message>
+        <source>it leads into another folder than the first file</source>
+        <translation>يؤدي المسار إلى مجلد غير مجلد الملف الأول</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>

@@ -59,6 +59,10 @@
         <source>it belongs to %1, in a shared folder</source>
         <translation>die Datei gehört %1, in einem gemeinsamen Ordner</translation>
     </message>
+    <message>
+        <source>it leads into another folder than the first file</source>
+        <translation>der Weg führt in einen anderen Ordner als den der ersten Datei</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>

@@ -59,6 +59,10 @@
         <source>it belongs to %1, in a shared folder</source>
         <translation>el archivo pertenece a %1, en una carpeta compartida</translation>
     </message>
+    <message>
+        <source>it leads into another folder than the first file</source>
+        <translation>la ruta lleva a otra carpeta distinta de la del primer archivo</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>

@@ -59,6 +59,10 @@
         <source>it belongs to %1, in a shared folder</source>
         <translation>le fichier appartient à %1, dans un dossier partagé</translation>
     </message>
+    <message>
+        <source>it leads into another folder than the first file</source>
+        <translation>le chemin mène à un autre dossier que celui du premier fichier</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>

@@ -59,6 +59,10 @@
         <source>it belongs to %1, in a shared folder</source>
         <translation>il file appartiene a %1, in una cartella condivisa</translation>
     </message>
+    <message>
+        <source>it leads into another folder than the first file</source>
+        <translation>il percorso porta in una cartella diversa da quella del primo file</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>

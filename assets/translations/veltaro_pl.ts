@@ -59,6 +59,10 @@
         <source>it belongs to %1, in a shared folder</source>
         <translation>plik należy do użytkownika %1, we wspólnym folderze</translation>
     </message>
+    <message>
+        <source>it leads into another folder than the first file</source>
+        <translation>ścieżka prowadzi do innego folderu niż folder pierwszego pliku</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>

@@ -59,6 +59,10 @@
         <source>it belongs to %1, in a shared folder</source>
         <translation>o arquivo pertence a %1, numa pasta compartilhada</translation>
     </message>
+    <message>
+        <source>it leads into another folder than the first file</source>
+        <translation>o caminho leva a outra pasta que não a do primeiro arquivo</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>

@@ -59,6 +59,10 @@
         <source>it belongs to %1, in a shared folder</source>
         <translation>dosya, paylaşılan bir klasörde %1 kullanıcısına ait</translation>
     </message>
+    <message>
+        <source>it leads into another folder than the first file</source>
+        <translation>yol, ilk dosyanınkinden başka bir klasöre çıkıyor</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>

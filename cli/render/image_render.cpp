@@ -4,6 +4,7 @@
 
 #include "file_names.h"
 #include "pending_file.h"
+#include "pending_sequence.h"
 #include "run_frames.h"
 #include "texts.h"
 
@@ -43,6 +44,10 @@ RenderOutcome RenderToStandardOutput(const RenderRequest& request, RunFrames& fr
   return outcome;
 }
 
+QString NotEncoded(const QString& name) {
+  return RenderText::tr("cannot write %1: the picture could not be encoded").arg(ShownName(name));
+}
+
 }  // namespace
 
 RenderOutcome RenderImages(const RenderRequest& request,
@@ -53,26 +58,38 @@ RenderOutcome RenderImages(const RenderRequest& request,
   RunFrames frames(request);
   if (!frames.ok()) return outcome.error = RenderText::tr("out of memory"), outcome;
   if (request.toStandardOutput) return RenderToStandardOutput(request, frames);
-  for (int64_t k = request.firstFrame; k <= request.lastFrame; ++k) {
-    if (stop) return outcome.error = RenderText::tr("interrupted"), outcome;
-    const QString name =
-        request.kind == RenderOutput::Png ? request.output : SequenceFileName(request.output, k);
-    PendingFile file(name);
+  if (request.kind == RenderOutput::Png) {
+    PendingFile file(request.output);
     if (!file.error().isEmpty()) return outcome.error = file.error(), outcome;
     // A write that cannot be done whole (a full disk) fails the render.
-    const QByteArray png = PngOf(frames.draw(k));
-    if (png.isEmpty()) {
-      outcome.error =
-          RenderText::tr("cannot write %1: the picture could not be encoded").arg(ShownName(name));
-      return outcome;
-    }
+    const QByteArray png = PngOf(frames.draw(request.firstFrame));
+    if (png.isEmpty()) return outcome.error = NotEncoded(request.output), outcome;
     if (QString error = file.write(png); !error.isEmpty()) return outcome.error = error, outcome;
     if (stop) return outcome.error = RenderText::tr("interrupted"), outcome;
     if (QString error = file.commit(); !error.isEmpty()) return outcome.error = error, outcome;
+    outcome.bytes = png.size();
+    outcome.frames = 1;
+    progress(outcome.frames, total);
+    outcome.ok = true;
+    return outcome;
+  }
+  // A sequence takes its names only once every frame is written, so that one interrupted, or
+  // stopped by a full disk, leaves an earlier sequence of the same names whole.
+  PendingSequence sequence;
+  for (int64_t k = request.firstFrame; k <= request.lastFrame; ++k) {
+    if (stop) return outcome.error = RenderText::tr("interrupted"), outcome;
+    const QString name = SequenceFileName(request.output, k);
+    const QByteArray png = PngOf(frames.draw(k));
+    if (png.isEmpty()) return outcome.error = NotEncoded(name), outcome;
+    if (QString error = sequence.add(name, png); !error.isEmpty()) {
+      return outcome.error = error, outcome;
+    }
     outcome.bytes += png.size();
     ++outcome.frames;
     progress(outcome.frames, total);
   }
+  if (stop) return outcome.error = RenderText::tr("interrupted"), outcome;
+  if (QString error = sequence.commit(); !error.isEmpty()) return outcome.error = error, outcome;
   outcome.ok = true;
   return outcome;
 }

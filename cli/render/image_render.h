@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A render to a PNG, or to a sequence of them, each file checked whole before it takes its name.
+// A render to a PNG, or to a sequence of them, each file checked whole before it takes its name,
+// and a sequence's files their names only once all are written.
 #pragma once
 
 #include "renderer.h"

@@ -1234,6 +1234,88 @@ class RenderTest : public QObject {
     QCOMPARE(old.readAll(), QByteArray("an earlier render"));
   }
 
+  // A sequence takes its names only once every frame is written: interrupted, it leaves an
+  // earlier sequence of the same names whole, and nothing beside it. Regression: 45 of 501 frames
+  // were replaced.
+  void anInterruptedSequenceLeavesTheEarlierOneWhole_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGTERM") << SIGTERM;
+  }
+
+  void anInterruptedSequenceLeavesTheEarlierOneWhole() {
+    QFETCH(int, signal);
+    QTemporaryDir dir;
+    QStringList earlier;
+    for (int k = 0; k <= 100; ++k) {
+      earlier << QStringLiteral("f-%1.png").arg(k, 5, 10, QLatin1Char('0'));
+      QFile old(dir.filePath(earlier.last()));
+      QVERIFY(old.open(QIODevice::WriteOnly));
+      old.write("an earlier render");
+    }
+    const auto all = [&dir] {
+      return QDir(dir.path())
+          .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    };
+    QProcess process;
+    process.start(QStringLiteral(VELTARO_RENDER),
+                  {"--scale", "4", "--to", "2", "-o", dir.filePath("f-%05d.png")});
+    QVERIFY(process.waitForStarted());
+    // Stopped once some of the new frames are written, before all are: waiting in a folder of
+    // their own, or in place of the earlier ones.
+    const auto framesWritten = [&] {
+      qsizetype written = 0;
+      for (const QString& name : all()) {
+        const QFileInfo entry(dir.filePath(name));
+        if (entry.isDir()) written += QDir(entry.filePath()).entryList(QDir::Files).size();
+        if (entry.isFile() && entry.size() != qint64{17}) ++written;
+      }
+      return written;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(framesWritten() >= 3, 30000);
+    ::kill(static_cast<pid_t>(process.processId()), signal);
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY(QString::fromUtf8(process.readAllStandardError()).contains("interrupted"));
+    QCOMPARE(all(), earlier);
+    for (const QString& name : earlier) {
+      QFile old(dir.filePath(name));
+      QVERIFY(old.open(QIODevice::ReadOnly));
+      QCOMPARE(old.readAll(), QByteArray("an earlier render"));
+    }
+  }
+
+  // On a disk that fills, a sequence fails with the earlier one whole and the space given back.
+  // Regression: 76 frames were replaced, and the disk left full.
+  void aSequenceOnAFullDiskLeavesTheEarlierOneWhole() {
+    if (::geteuid() != 0) QSKIP("a small disk of its own needs root to mount");
+    QTemporaryDir dir;
+    // A disk of 640 kB in a mount namespace of the shell's own, with 101 frames of an earlier
+    // sequence on it; what it says: the render's status, its files and their contents, and the
+    // space used before and after.
+    const QString script = QStringLiteral(
+        "mount --make-rprivate / && mount -t tmpfs -o size=640k tmpfs \"$1\" && cd \"$1\" && "
+        "for k in $(seq -f %05g 0 100); do echo earlier > f-$k.png; done && "
+        "before=$(df --output=used . | tail -1) && "
+        "{ \"$2\" --scale 2 --to 2 -o f-%05d.png 2>/dev/null; s=$?; } && "
+        "echo \"status $s\" && ls -A | wc -l && cat f-*.png | sort -u && "
+        "echo \"used $before $(df --output=used . | tail -1)\"");
+    QProcess shell;
+    shell.start(QStringLiteral("unshare"),
+                {"-m", "bash", "-c", script, "bash", dir.path(), QStringLiteral(VELTARO_RENDER)});
+    QVERIFY(shell.waitForFinished(60000));
+    const QString said = QString::fromUtf8(shell.readAllStandardOutput());
+    if (shell.exitCode() != 0 && said.isEmpty()) QSKIP("no mount namespace here");
+    const QStringList lines = said.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0], QStringLiteral("status 1"));
+    QCOMPARE(lines[1].trimmed(), QStringLiteral("101"));
+    QCOMPARE(lines[2], QStringLiteral("earlier"));
+    const QStringList used = lines[3].split(' ', Qt::SkipEmptyParts);
+    QCOMPARE(used.size(), 3);
+    QCOMPARE(used[2], used[1]);
+  }
+
   // Regression: a platform inherited from a desktop's profile, with no display to reach (as over
   // ssh or from cron), aborted the program before it read its command line.
   void needsNoDisplayWhateverThePlatformSays_data() {
