@@ -1245,10 +1245,6 @@ the format:
         <translation>‏-o %1: يجب أن ينتهي الاسم بـ .mkv أو .mp4 أو .webm أو .gif أو .png</translation>
     </message>
     <message>
-        <source>-o %1: a name may hold one number field, %d or %05d, and only in a .png name</source>
-        <translation>‏-o %1: قد يحوي الاسم حقل رقم واحدًا، %d أو %05d، وفي اسم .png فقط</translation>
-    </message>
-    <message>
         <source>a single .png holds the frame at --from; put a number field in its name (frame-%05d.png) for a range</source>
         <translation>يحوي ملف .png واحد الإطار عند --from؛ ضع حقل رقم في اسمه (frame-%05d.png) لمدى من الإطارات</translation>
     </message>
@@ -1302,6 +1298,10 @@ the format:
             <numerusform>%Ln إطارًا</numerusform>
             <numerusform>%Ln إطار</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>-o %1: a name may hold one number field, %d or %05d, and only in a .png name; %% stands for a % of its own</source>
+        <translation>‏-o %1: قد يحوي الاسم حقل رقم واحدًا، %d أو %05d، وفي اسم .png فقط؛ و%% تعني علامة % نفسها</translation>
     </message>
 </context>
 <context>

@@ -1215,10 +1215,6 @@ wählt das Format:
         <translation>-o %1: der Name muss auf .mkv, .mp4, .webm, .gif oder .png enden</translation>
     </message>
     <message>
-        <source>-o %1: a name may hold one number field, %d or %05d, and only in a .png name</source>
-        <translation>-o %1: ein Name darf ein Zahlenfeld enthalten, %d oder %05d, und nur in einem .png-Namen</translation>
-    </message>
-    <message>
         <source>a single .png holds the frame at --from; put a number field in its name (frame-%05d.png) for a range</source>
         <translation>ein einzelnes .png enthält das Bild bei --from; für einen Bereich ein Zahlenfeld in den Namen setzen (frame-%05d.png)</translation>
     </message>
@@ -1268,6 +1264,10 @@ wählt das Format:
             <numerusform>%n Bild</numerusform>
             <numerusform>%n Bilder</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>-o %1: a name may hold one number field, %d or %05d, and only in a .png name; %% stands for a % of its own</source>
+        <translation>-o %1: ein Name darf ein Zahlenfeld enthalten, %d oder %05d, und nur in einem .png-Namen; %% steht für ein % selbst</translation>
     </message>
 </context>
 <context>

@@ -1214,10 +1214,6 @@ La extensión de -o elige el formato:
         <translation>-o %1: el nombre debe terminar en .mkv, .mp4, .webm, .gif o .png</translation>
     </message>
     <message>
-        <source>-o %1: a name may hold one number field, %d or %05d, and only in a .png name</source>
-        <translation>-o %1: un nombre puede llevar un campo numérico, %d o %05d, y solo en un nombre .png</translation>
-    </message>
-    <message>
         <source>a single .png holds the frame at --from; put a number field in its name (frame-%05d.png) for a range</source>
         <translation>un solo .png contiene el fotograma de --from; ponga un campo numérico en su nombre (frame-%05d.png) para un intervalo</translation>
     </message>
@@ -1267,6 +1263,10 @@ La extensión de -o elige el formato:
             <numerusform>%n fotograma</numerusform>
             <numerusform>%n fotogramas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>-o %1: a name may hold one number field, %d or %05d, and only in a .png name; %% stands for a % of its own</source>
+        <translation>-o %1: un nombre puede llevar un campo numérico, %d o %05d, y solo en un nombre .png; %% representa un % literal</translation>
     </message>
 </context>
 <context>

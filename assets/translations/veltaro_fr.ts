@@ -1215,10 +1215,6 @@ choisit le format&#xa0;:
         <translation>-o %1&#xa0;: le nom doit finir par .mkv, .mp4, .webm, .gif ou .png</translation>
     </message>
     <message>
-        <source>-o %1: a name may hold one number field, %d or %05d, and only in a .png name</source>
-        <translation>-o %1&#xa0;: un nom peut contenir un champ numérique, %d ou %05d, et seulement dans un nom .png</translation>
-    </message>
-    <message>
         <source>a single .png holds the frame at --from; put a number field in its name (frame-%05d.png) for a range</source>
         <translation>un seul .png contient l’image à --from&#xa0;; mettez un champ numérique dans son nom (frame-%05d.png) pour une plage</translation>
     </message>
@@ -1268,6 +1264,10 @@ choisit le format&#xa0;:
             <numerusform>%n image</numerusform>
             <numerusform>%n images</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>-o %1: a name may hold one number field, %d or %05d, and only in a .png name; %% stands for a % of its own</source>
+        <translation>-o %1 : un nom peut contenir un champ numérique, %d ou %05d, et seulement dans un nom .png ; %% représente un % tel quel</translation>
     </message>
 </context>
 <context>

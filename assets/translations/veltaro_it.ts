@@ -1214,10 +1214,6 @@ come la disegna la finestra, in un video o in file immagine a 50 fotogrammi al s
         <translation>-o %1: il nome deve finire in .mkv, .mp4, .webm, .gif o .png</translation>
     </message>
     <message>
-        <source>-o %1: a name may hold one number field, %d or %05d, and only in a .png name</source>
-        <translation>-o %1: un nome può contenere un campo numerico, %d o %05d, e solo in un nome .png</translation>
-    </message>
-    <message>
         <source>a single .png holds the frame at --from; put a number field in its name (frame-%05d.png) for a range</source>
         <translation>un solo .png contiene il fotogramma a --from; metti un campo numerico nel nome (frame-%05d.png) per un intervallo</translation>
     </message>
@@ -1267,6 +1263,10 @@ come la disegna la finestra, in un video o in file immagine a 50 fotogrammi al s
             <numerusform>%n fotogramma</numerusform>
             <numerusform>%n fotogrammi</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>-o %1: a name may hold one number field, %d or %05d, and only in a .png name; %% stands for a % of its own</source>
+        <translation>-o %1: un nome può contenere un campo numerico, %d o %05d, e solo in un nome .png; %% sta per un % vero e proprio</translation>
     </message>
 </context>
 <context>

@@ -1221,10 +1221,6 @@ format:
         <translation>-o %1: nazwa musi się kończyć na .mkv, .mp4, .webm, .gif lub .png</translation>
     </message>
     <message>
-        <source>-o %1: a name may hold one number field, %d or %05d, and only in a .png name</source>
-        <translation>-o %1: nazwa może zawierać jedno pole liczbowe, %d lub %05d, i tylko w nazwie .png</translation>
-    </message>
-    <message>
         <source>a single .png holds the frame at --from; put a number field in its name (frame-%05d.png) for a range</source>
         <translation>pojedynczy .png zawiera klatkę z --from; dla zakresu dodaj do nazwy pole liczbowe (frame-%05d.png)</translation>
     </message>
@@ -1275,6 +1271,10 @@ format:
             <numerusform>%n klatki</numerusform>
             <numerusform>%n klatek</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>-o %1: a name may hold one number field, %d or %05d, and only in a .png name; %% stands for a % of its own</source>
+        <translation>-o %1: nazwa może zawierać jedno pole liczbowe, %d lub %05d, i tylko w nazwie .png; %% oznacza sam znak %</translation>
     </message>
 </context>
 <context>

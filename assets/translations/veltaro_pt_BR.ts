@@ -1214,10 +1214,6 @@ de -o escolhe o formato:
         <translation>-o %1: o nome deve terminar em .mkv, .mp4, .webm, .gif ou .png</translation>
     </message>
     <message>
-        <source>-o %1: a name may hold one number field, %d or %05d, and only in a .png name</source>
-        <translation>-o %1: um nome pode ter um campo numérico, %d ou %05d, e só num nome .png</translation>
-    </message>
-    <message>
         <source>a single .png holds the frame at --from; put a number field in its name (frame-%05d.png) for a range</source>
         <translation>um único .png contém o quadro de --from; ponha um campo numérico no nome (frame-%05d.png) para um intervalo</translation>
     </message>
@@ -1267,6 +1263,10 @@ de -o escolhe o formato:
             <numerusform>%n quadro</numerusform>
             <numerusform>%n quadros</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>-o %1: a name may hold one number field, %d or %05d, and only in a .png name; %% stands for a % of its own</source>
+        <translation>-o %1: um nome pode ter um campo numérico, %d ou %05d, e só num nome .png; %% representa um % literal</translation>
     </message>
 </context>
 <context>

@@ -1203,10 +1203,6 @@ seçer:
         <translation>-o %1: ad .mkv, .mp4, .webm, .gif ya da .png ile bitmeli</translation>
     </message>
     <message>
-        <source>-o %1: a name may hold one number field, %d or %05d, and only in a .png name</source>
-        <translation>-o %1: bir ad bir sayı alanı, %d ya da %05d, içerebilir ve yalnızca .png adında</translation>
-    </message>
-    <message>
         <source>a single .png holds the frame at --from; put a number field in its name (frame-%05d.png) for a range</source>
         <translation>tek bir .png --from’daki kareyi tutar; bir aralık için adına bir sayı alanı koyun (frame-%05d.png)</translation>
     </message>
@@ -1255,6 +1251,10 @@ seçer:
         <translation>
             <numerusform>%n kare</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>-o %1: a name may hold one number field, %d or %05d, and only in a .png name; %% stands for a % of its own</source>
+        <translation>-o %1: bir ad bir sayı alanı, %d ya da %05d, içerebilir ve yalnızca .png adında; %% tek başına bir % yerine geçer</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <tuple>
 
 namespace veltaro::cli {
@@ -94,10 +95,53 @@ std::optional<int64_t> Hundredths(const QString& text) {
   return match.captured(1).toLongLong() * kHundredthsPerSecond + fraction.toLongLong();
 }
 
-// The one %d or %0Nd of a file name, if it has exactly one and no other %.
-const QRegularExpression& NumberField() {
-  static const QRegularExpression kField(QStringLiteral("%(0[1-9])?d"));
+// A file name's % fields: %d or %0Nd, a number; %%, a % of the name's own.
+const QRegularExpression& PercentField() {
+  static const QRegularExpression kField(QStringLiteral("%(?:%|(0[1-9])?d)"));
   return kField;
+}
+
+// What a file name holds of fields: how many numbers, and whether any % is of neither kind.
+struct NameFields {
+  int numbers = 0;
+  bool stray = false;
+};
+
+NameFields FieldsOf(const QString& name) {
+  NameFields fields;
+  qsizetype covered = 0;  // the %s the fields account for
+  for (QRegularExpressionMatchIterator it = PercentField().globalMatch(name); it.hasNext();) {
+    const QRegularExpressionMatch field = it.next();
+    const bool literal = field.captured() == QLatin1String("%%");
+    covered += literal ? 2 : 1;
+    if (!literal) ++fields.numbers;
+  }
+  fields.stray = covered != name.count(u'%');
+  return fields;
+}
+
+// The file name's fields written out: each number as `number` (when there is one), each %% as %.
+QString Unescaped(const QString& name, std::optional<int64_t> number) {
+  QString out;
+  qsizetype from = 0;
+  for (QRegularExpressionMatchIterator it = PercentField().globalMatch(name); it.hasNext();) {
+    const QRegularExpressionMatch field = it.next();
+    out += name.mid(from, field.capturedStart() - from);
+    if (field.captured() == QLatin1String("%%")) {
+      out += u'%';
+    } else {
+      const int width = field.captured(1).isEmpty() ? 0 : field.captured(1).toInt();
+      out += number ? QString::number(*number).rightJustified(width, u'0') : field.captured();
+    }
+    from = field.capturedEnd();
+  }
+  return out + name.mid(from);
+}
+
+// A path with its file name's fields written out; the folders are as they are.
+QString WithNameUnescaped(const QString& path, std::optional<int64_t> number) {
+  const qsizetype slash = path.lastIndexOf(u'/') + 1;
+  return path.left(slash) + Unescaped(path.mid(slash), number);
 }
 
 }  // namespace
@@ -365,14 +409,15 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
         RenderText::tr("-o %1: the name must end in .mkv, .mp4, .webm, .gif or .png").arg(shown));
   }
   const QString name = request.toStandardOutput ? QString() : QFileInfo(request.output).fileName();
-  const qsizetype fields = name.count(NumberField());
-  const qsizetype percents = name.count('%');
-  if (request.kind == RenderOutput::Png && fields == 1 && percents == 1) {
+  const NameFields fields = FieldsOf(name);
+  if (request.kind == RenderOutput::Png && fields.numbers == 1 && !fields.stray) {
     request.kind = RenderOutput::PngSequence;
-  } else if (percents > 0) {
+  } else if (fields.numbers > 0 || fields.stray) {
     return refuse(RenderText::tr("-o %1: a name may hold one number field, %d or %05d, and only "
-                                 "in a .png name")
+                                 "in a .png name; %% stands for a % of its own")
                       .arg(shown));
+  } else if (!request.toStandardOutput) {
+    request.output = WithNameUnescaped(request.output, std::nullopt);
   }
   if (request.kind == RenderOutput::Png && parser.isSet(QStringLiteral("to")) &&
       request.lastFrame != request.firstFrame) {
@@ -409,13 +454,7 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser) {
 }
 
 QString SequenceFileName(const QString& pattern, int64_t frame) {
-  // The field is in the file's name, not its folder.
-  const QRegularExpressionMatch field = NumberField().match(pattern, pattern.lastIndexOf('/') + 1);
-  const int width = field.captured(1).isEmpty() ? 0 : field.captured(1).toInt();
-  QString name = pattern;
-  name.replace(field.capturedStart(), field.capturedLength(),
-               QString::number(frame).rightJustified(width, '0'));
-  return name;
+  return WithNameUnescaped(pattern, frame);
 }
 
 std::vector<model::TPendulum> RowOf(const RenderRequest& request) {

@@ -60,7 +60,7 @@ RenderReading ReadRenderOptions(const QCommandLineParser& parser);
 std::vector<model::TPendulum> RowOf(const RenderRequest& request);
 
 // The file of frame `frame` for an image sequence: the pattern's one %d or %0Nd replaced by the
-// frame's index.
+// frame's index, and each %% by a %.
 QString SequenceFileName(const QString& pattern, int64_t frame);
 
 }  // namespace veltaro::cli

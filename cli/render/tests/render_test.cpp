@@ -979,6 +979,12 @@ class RenderTest : public QObject {
         << QStringList{"f-23998.png", "f-23999.png"};
     QTest::newRow("the first frame")
         << QStringList{"--from", "0", "-o", "first.png"} << QStringList{"first.png"};
+    // Regression: a % could not be in a name at all.
+    QTest::newRow("%% in a video's name")
+        << QStringList{"--to", "0.04", "-o", "50%%.mkv"} << QStringList{"50%.mkv"};
+    QTest::newRow("%% in a sequence's name")
+        << QStringList{"--from", "1", "--to", "1.02", "-o", "a%%-%d.png"}
+        << QStringList{"a%-50.png", "a%-51.png"};
   }
 
   void theRunsEdgesAreAccepted() {
@@ -1128,7 +1134,11 @@ class RenderTest : public QObject {
                                           ".gif or .png";
     QTest::newRow("number outside png") << QStringList{"-o", "x-%05d.mkv"}
                                         << "-o x-%05d.mkv: a name may hold one number field, "
-                                           "%d or %05d, and only in a .png name";
+                                           "%d or %05d, and only in a .png name; %% stands for "
+                                           "a % of its own";
+    QTest::newRow("a stray %") << QStringList{"-o", "50%.mkv"}
+                               << "-o 50%.mkv: a name may hold one number field, %d or %05d, and "
+                                  "only in a .png name; %% stands for a % of its own";
     QTest::newRow("range into one png")
         << QStringList{"--from", "1", "--to", "2", "-o", "x.png"}
         << "a single .png holds the frame at --from; put a number field in its name "
