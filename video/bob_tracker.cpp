@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <numeric>
+#include <system_error>
 
 namespace veltaro::video {
 
@@ -93,10 +95,15 @@ void KeepLanes(const Peaks& lanes, Tracking& tracking) {
 
 }  // namespace
 
-BobTracker::BobTracker(int count)
-    : count_(std::max(1, count)), frames_(kFramesQueued), worker_([this] {
-        while (const std::optional<LumaFrame> frame = frames_.pop()) take(*frame);
-      }) {}
+BobTracker::BobTracker(int count) : count_(std::max(1, count)), frames_(kFramesQueued) {
+  try {
+    worker_ = std::thread([this] {
+      while (const std::optional<LumaFrame> frame = frames_.pop()) takeOrDrop(*frame);
+    });
+  } catch (const std::system_error&) {
+    // No thread to spare: the frames are tracked as they are added.
+  }
+}
 
 BobTracker::~BobTracker() {
   frames_.close();
@@ -104,7 +111,25 @@ BobTracker::~BobTracker() {
 }
 
 void BobTracker::add(const LumaFrame& frame) {
-  frames_.push(frame);
+  if (worker_.joinable()) {
+    frames_.push(frame);
+  } else {
+    takeOrDrop(frame);
+  }
+}
+
+void BobTracker::takeOrDrop(const LumaFrame& frame) {
+  if (tracking_.outOfMemory) return;
+  try {
+    take(frame);
+  } catch (const std::bad_alloc&) {
+    // What was learnt is let go, so that the rest of the program has the memory to say so.
+    learning_ = {};
+    background_ = {};
+    tracking_ = {};
+    tracking_.outOfMemory = true;
+    tracking_.error = "out of memory";
+  }
 }
 
 void BobTracker::take(const LumaFrame& frame) {
@@ -126,7 +151,16 @@ void BobTracker::take(const LumaFrame& frame) {
 Tracking BobTracker::finish() {
   frames_.close();
   if (worker_.joinable()) worker_.join();
-  if (background_.empty() && tracking_.error.empty() && !learning_.empty()) learn();
+  if (background_.empty() && tracking_.error.empty() && !learning_.empty()) {
+    try {
+      learn();
+    } catch (const std::bad_alloc&) {
+      learning_ = {};
+      tracking_ = {};
+      tracking_.outOfMemory = true;
+      tracking_.error = "out of memory";
+    }
+  }
   if (tracking_.error.empty() && learning_.empty() && background_.empty()) {
     tracking_.error = "the clip holds no frames";
   }

@@ -26,10 +26,12 @@ struct Tracking {
   // In their lanes' order along the row axis; when fewer were found than asked, the lanes found,
   // without positions.
   std::vector<BobTrack> tracks;
-  std::string error;  // why fewer bobs than asked were found, if they were
+  std::string error;         // why fewer bobs than asked were found, if they were
+  bool outOfMemory = false;  // the tracking stopped for want of memory (error says so too)
 };
 
-// Tracks on a thread of its own, so that the frames are found while the next are decoded.
+// Tracks on a thread of its own, so that the frames are found while the next are decoded (or,
+// where no thread can start, on the caller's, as the frames are added).
 class BobTracker {
  public:
   // Looks for `count` bobs.
@@ -44,6 +46,8 @@ class BobTracker {
   Tracking finish();
 
  private:
+  // Takes a frame, or, once memory ran short, lets it go.
+  void takeOrDrop(const LumaFrame& frame);
   void take(const LumaFrame& frame);
   void learn();
   void track(const LumaFrame& frame);

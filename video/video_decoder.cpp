@@ -13,8 +13,10 @@ extern "C" {
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 namespace veltaro::video {
 
@@ -30,6 +32,8 @@ constexpr int kQuarterTurnDeg = 90;
 constexpr size_t kDisplayMatrixBytes = 9 * sizeof(int32_t);
 
 constexpr int kMaxBlock = 16;
+// The frames a decoder holds at the least, for its references and the one it makes.
+constexpr int kFramesToDecode = 4;
 
 // Whether a frame's brightness is its first plane, a byte a pixel: the YUV formats phones film in.
 bool LumaIsFirstPlane(int format) {
@@ -146,7 +150,17 @@ struct VideoDecoder::Impl {
   int streamIndex = -1;
   AVRational timeBase{};
   int maxWidth = 0;
+  int maxHeight = 0;
   bool flushed = false;
+  // Where in the clip, in bytes, reading stops for want of another frame: from the stream's
+  // start, then from each frame decoded (or packet of another stream); -1 until then.
+  int64_t readUpTo = -1;
+  bool interrupted = false;
+  // A frame's memory could not be had, on any of the decoder's threads: the decoder itself may
+  // only drop the frame.
+  std::atomic<bool> noMemory{false};
+  int64_t refusedPackets = 0;  // of the clip's video, as not decodable
+  int64_t framesDecoded = 0;
   int64_t firstStamp = AV_NOPTS_VALUE;
   double firstStampS = 0;         // the time of the first frame with a timestamp
   double lastTimeS = -1;          // none yet
@@ -154,16 +168,25 @@ struct VideoDecoder::Impl {
   std::vector<uint8_t> padded;    // a frame scaled, rows padded for the converter
   std::vector<uint8_t> scaled;    // and packed, before its turn
   std::vector<uint16_t> columns;  // a row of blocks' sums
+  // How a frame of the size last seen is brought down: by whole blocks of this side (0 for the
+  // general converter), to this size before its turn.
+  int sizedFor[2] = {0, 0};
+  int blockFactor = 0;
+  int scaledWidth = 0;
+  int scaledHeight = 0;
 };
 
-VideoDecoder::VideoDecoder(const std::string& path, int maxWidth)
+VideoDecoder::VideoDecoder(const std::string& path, int maxWidth, int maxHeight)
     : impl_(std::make_unique<Impl>()) {
   impl_->maxWidth = std::max(1, maxWidth);
-  if (!impl_->packet || !impl_->decoded) {
-    fail("out of memory");
+  impl_->maxHeight = std::max(1, maxHeight);
+  AVFormatContext* opened = avformat_alloc_context();
+  if (!impl_->packet || !impl_->decoded || opened == nullptr) {
+    fail("out of memory", AVERROR(ENOMEM));
     return;
   }
-  AVFormatContext* opened = nullptr;
+  // Asked between reads whether to go on: not past kReadPastLastFrameBytes without a frame.
+  opened->interrupt_callback = {&VideoDecoder::Interrupt, this};
   if (const int code = avformat_open_input(&opened, path.c_str(), nullptr, nullptr); code < 0) {
     // A file read but of no container FFmpeg knows is no video, whatever its name says.
     fail(code == AVERROR_INVALIDDATA ? "is not a video FFmpeg can read" : "cannot be read", code);
@@ -183,6 +206,7 @@ VideoDecoder::VideoDecoder(const std::string& path, int maxWidth)
   }
   const AVStream& stream = *opened->streams[impl_->streamIndex];
   impl_->timeBase = stream.time_base;
+  impl_->readUpTo = (opened->pb != nullptr ? opened->pb->pos : 0) + kReadPastLastFrameBytes;
   if (const double rate = av_q2d(stream.avg_frame_rate); rate > 0) impl_->frameS = 1 / rate;
   if (stream.duration != AV_NOPTS_VALUE) {
     durationS_ = static_cast<double>(stream.duration) * av_q2d(stream.time_base);
@@ -196,26 +220,112 @@ VideoDecoder::VideoDecoder(const std::string& path, int maxWidth)
       rotationDeg_ = ((quarter % 4 + 4) % 4) * kQuarterTurnDeg;
     }
   }
-  impl_->decoder.reset(avcodec_alloc_context3(codec));
-  if (!impl_->decoder) {
-    fail("out of memory");
+  const bool across = rotationDeg_ == kQuarterTurnDeg || rotationDeg_ == 3 * kQuarterTurnDeg;
+  const int codedWidth = stream.codecpar->width;
+  const int codedHeight = stream.codecpar->height;
+  sourceWidth_ = across ? codedHeight : codedWidth;
+  sourceHeight_ = across ? codedWidth : codedHeight;
+  const int64_t pixels = int64_t{codedWidth} * codedHeight;
+  if (pixels > kMaxSourcePixels) {
+    failure_ = Failure::TooLarge;
+    error_ = "holds frames of " + std::to_string(sourceWidth_) + "x" +
+             std::to_string(sourceHeight_) + " pixels";
     return;
   }
-  if (const int code = avcodec_parameters_to_context(impl_->decoder.get(), stream.codecpar);
-      code < 0) {
+  if (pixels > 0) scaleFor(codedWidth, codedHeight);
+  // As many threads as the machine has, as far as their frames fit kThreadFramesBytes (a frame
+  // of YUV 4:2:0 taken at 2 bytes a pixel, for other layouts); one, where no more can start.
+  const int64_t frameBytes = std::max<int64_t>(1, 2 * pixels);
+  const auto machine = static_cast<int64_t>(std::max(1u, std::thread::hardware_concurrency()));
+  int threads = static_cast<int>(std::clamp<int64_t>(kThreadFramesBytes / frameBytes, 1, machine));
+  for (;;) {
+    impl_->decoder.reset(avcodec_alloc_context3(codec));
+    if (!impl_->decoder) {
+      fail("out of memory", AVERROR(ENOMEM));
+      return;
+    }
+    if (const int code = avcodec_parameters_to_context(impl_->decoder.get(), stream.codecpar);
+        code < 0) {
+      fail("holds video FFmpeg cannot decode", code);
+      return;
+    }
+    impl_->decoder->thread_count = threads;
+    impl_->decoder->opaque = impl_.get();
+    impl_->decoder->get_buffer2 = &GetBuffer;
+#if LIBAVCODEC_VERSION_MAJOR < 60
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    // GetBuffer may be called from any of the decoder's threads, as from FFmpeg 6 on every
+    // callback is.
+    impl_->decoder->thread_safe_callbacks = 1;
+#pragma GCC diagnostic pop
+#endif
+    const int code = avcodec_open2(impl_->decoder.get(), codec, nullptr);
+    if (code >= 0) return;
+    if ((code == AVERROR(EAGAIN) || code == AVERROR(ENOMEM)) && threads > 1) {
+      threads = 1;
+      continue;
+    }
     fail("holds video FFmpeg cannot decode", code);
     return;
   }
-  impl_->decoder->thread_count = 0;  // as many as the machine has
-  if (const int code = avcodec_open2(impl_->decoder.get(), codec, nullptr); code < 0) {
-    fail("holds video FFmpeg cannot decode", code);
+}
+
+bool VideoDecoder::refusedEverything() {
+  const Impl& impl = *impl_;
+  if (impl.framesDecoded > 0 || impl.refusedPackets == 0) return false;
+  // A decoder short of memory for its tables refuses each packet as invalid: where the memory for
+  // a few frames of the clip's size cannot be had either, that is why.
+  const auto bytes = static_cast<size_t>(std::max<int64_t>(
+      1, int64_t{kFramesToDecode} * 2 * impl.decoder->width * impl.decoder->height));
+  void* room = av_malloc(bytes);
+  if (room == nullptr) return fail("cannot be decoded", AVERROR(ENOMEM));
+  av_free(room);
+  return fail("cannot be decoded", AVERROR_INVALIDDATA);
+}
+
+int VideoDecoder::GetBuffer(AVCodecContext* context, AVFrame* frame, int flags) {
+  const int got = avcodec_default_get_buffer2(context, frame, flags);
+  if (got == AVERROR(ENOMEM)) static_cast<Impl*>(context->opaque)->noMemory = true;
+  return got;
+}
+
+int VideoDecoder::Interrupt(void* self) {
+  auto* decoder = static_cast<VideoDecoder*>(self);
+  Impl& impl = *decoder->impl_;
+  const AVFormatContext* input = impl.input.get();
+  if (impl.readUpTo < 0 || input == nullptr || input->pb == nullptr) return 0;
+  impl.interrupted = input->pb->pos > impl.readUpTo;
+  return impl.interrupted ? 1 : 0;
+}
+
+void VideoDecoder::scaleFor(int width, int height) {
+  const bool across = rotationDeg_ == kQuarterTurnDeg || rotationDeg_ == 3 * kQuarterTurnDeg;
+  const int uprightWidth = across ? height : width;
+  const int uprightHeight = across ? width : height;
+  const int factor = std::max({1, (uprightWidth + impl_->maxWidth - 1) / impl_->maxWidth,
+                               (uprightHeight + impl_->maxHeight - 1) / impl_->maxHeight});
+  int outWidth = width / factor;
+  int outHeight = height / factor;
+  impl_->blockFactor = factor <= kMaxBlock && width >= factor && height >= factor ? factor : 0;
+  if (impl_->blockFactor == 0) {
+    const double share = std::min({1.0, static_cast<double>(impl_->maxWidth) / uprightWidth,
+                                   static_cast<double>(impl_->maxHeight) / uprightHeight});
+    outWidth = std::max(1, static_cast<int>(std::lround(width * share)));
+    outHeight = std::max(1, static_cast<int>(std::lround(height * share)));
   }
+  impl_->scaledWidth = outWidth;
+  impl_->scaledHeight = outHeight;
+  width_ = across ? outHeight : outWidth;
+  height_ = across ? outWidth : outHeight;
 }
 
 VideoDecoder::~VideoDecoder() = default;
 
 bool VideoDecoder::fail(const std::string& what, int code) {
-  if (error_.empty()) error_ = code < 0 ? what + ": " + Reason(code) : what;
+  if (!error_.empty()) return false;
+  error_ = code < 0 ? what + ": " + Reason(code) : what;
+  failure_ = code == AVERROR(ENOMEM) ? Failure::OutOfMemory : Failure::Other;
   return false;
 }
 
@@ -225,22 +335,34 @@ bool VideoDecoder::next(LumaFrame& frame) {
   AVFrame* decoded = impl.decoded.get();
   while (true) {
     const int received = avcodec_receive_frame(impl.decoder.get(), decoded);
-    if (received == AVERROR_EOF) return false;
+    if (impl.noMemory) return fail("cannot be decoded", AVERROR(ENOMEM));
+    if (received == AVERROR_EOF) return refusedEverything();
     if (received == 0) break;
     if (received != AVERROR(EAGAIN)) return fail("cannot be decoded", received);
-    if (impl.flushed) return false;
+    if (impl.flushed) return refusedEverything();
     // One packet of the clip's video, or the end, which lets the decoder give what it holds.
     const int read = av_read_frame(impl.input.get(), impl.packet.get());
-    if (read == AVERROR_EOF) {
+    // What follows the last frame is no video, for kReadPastLastFrameBytes: the clip ends here.
+    if (read == AVERROR_EXIT && impl.interrupted) {
+      endedInJunk_ = true;
+      impl.readUpTo = -1;
+    }
+    if (read == AVERROR_EOF || endedInJunk_) {
       impl.flushed = true;
       avcodec_send_packet(impl.decoder.get(), nullptr);
       continue;
     }
     if (read < 0) return fail("cannot be read to its end", read);
+    if (impl.packet->stream_index != impl.streamIndex) {
+      // Another stream's packet: the clip goes on.
+      impl.readUpTo =
+          impl.input->pb != nullptr ? impl.input->pb->pos + kReadPastLastFrameBytes : impl.readUpTo;
+    }
     if (impl.packet->stream_index == impl.streamIndex) {
       const int sent = avcodec_send_packet(impl.decoder.get(), impl.packet.get());
       av_packet_unref(impl.packet.get());
       if (sent < 0 && sent != AVERROR_INVALIDDATA) return fail("cannot be decoded", sent);
+      if (sent == AVERROR_INVALIDDATA) ++impl.refusedPackets;
     } else {
       av_packet_unref(impl.packet.get());
     }
@@ -259,17 +381,25 @@ bool VideoDecoder::next(LumaFrame& frame) {
           ? impl.firstStampS + static_cast<double>(stamp - impl.firstStamp) * av_q2d(impl.timeBase)
       : first ? 0
               : impl.lastTimeS + impl.frameS;
-  if (!first) timeS = std::max(timeS, impl.lastTimeS + 1e-6);  // in order, as they were filmed
+  if (!first && timeS <= impl.lastTimeS) {
+    ++framesOutOfTime_;
+    timeS = impl.lastTimeS + 1e-6;  // in order, as they were filmed
+  }
   impl.lastTimeS = timeS;
+  ++impl.framesDecoded;
+  if (impl.readUpTo >= 0 && impl.input->pb != nullptr) {
+    impl.readUpTo = impl.input->pb->pos + kReadPastLastFrameBytes;
+  }
 
-  // Scaled to the width asked once upright, then turned upright.
-  const bool across = rotationDeg_ == kQuarterTurnDeg || rotationDeg_ == 3 * kQuarterTurnDeg;
-  const int uprightWidth = across ? decoded->height : decoded->width;
+  // Scaled to the size asked once upright, then turned upright.
+  if (impl.sizedFor[0] != decoded->width || impl.sizedFor[1] != decoded->height) {
+    scaleFor(decoded->width, decoded->height);
+    impl.sizedFor[0] = decoded->width;
+    impl.sizedFor[1] = decoded->height;
+  }
   // A phone's YUV: its brightness plane averaged in whole blocks, at a fraction of the general
   // converter's cost (which took as long as decoding a 1080p clip).
-  if (const int factor = (uprightWidth + impl.maxWidth - 1) / impl.maxWidth;
-      factor <= kMaxBlock && LumaIsFirstPlane(decoded->format) && decoded->width >= factor &&
-      decoded->height >= factor) {
+  if (const int factor = impl.blockFactor; factor > 0 && LumaIsFirstPlane(decoded->format)) {
     AverageBlocks(decoded->data[0], decoded->linesize[0], decoded->width, decoded->height, factor,
                   impl.columns, impl.scaled);
     const int width = decoded->width / factor;
@@ -279,9 +409,9 @@ bool VideoDecoder::next(LumaFrame& frame) {
     frame.timeS = timeS;
     return true;
   }
-  const double share = std::min(1.0, static_cast<double>(impl.maxWidth) / uprightWidth);
-  const int width = std::max(1, static_cast<int>(std::lround(decoded->width * share)));
-  const int height = std::max(1, static_cast<int>(std::lround(decoded->height * share)));
+  // Through the general converter, to the same size as blocks would give where they can.
+  const int width = impl.blockFactor > 0 ? decoded->width / impl.blockFactor : impl.scaledWidth;
+  const int height = impl.blockFactor > 0 ? decoded->height / impl.blockFactor : impl.scaledHeight;
   impl.scaler.reset(sws_getCachedContext(impl.scaler.release(), decoded->width, decoded->height,
                                          static_cast<AVPixelFormat>(decoded->format), width, height,
                                          AV_PIX_FMT_GRAY8, SWS_AREA, nullptr, nullptr, nullptr));

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+struct AVCodecContext;
+struct AVFrame;
+
 namespace veltaro::video {
 
 // A frame's brightness: 0 black to 255 white, row by row from the top, `width` to a row.
@@ -21,15 +24,43 @@ struct LumaFrame {
 
 class VideoDecoder {
  public:
-  // Opens the clip at `path`, its frames to come at most `maxWidth` wide once upright, their aspect
-  // kept. On failure, error() says why.
-  VideoDecoder(const std::string& path, int maxWidth);
+  // What kind of failure error() tells of.
+  enum class Failure {
+    None,
+    Other,        // the clip cannot be read or decoded: error() says how
+    OutOfMemory,  // the machine, or the process's limit, had too little
+    TooLarge,     // its frames hold more than kMaxSourcePixels
+  };
+  // The most pixels a clip's frame may hold: a 4K phone's and more, decoded within bounded memory.
+  static constexpr int64_t kMaxSourcePixels = int64_t{4096} * 4096;
+  // How far past the last frame that decoded the clip is read for another: a clip followed by
+  // what is no video ends there.
+  static constexpr int64_t kReadPastLastFrameBytes = int64_t{16} << 20;
+  // The memory the decoder's threads' frames may take between them, in bytes.
+  static constexpr int64_t kThreadFramesBytes = int64_t{96} << 20;
+
+  // Opens the clip at `path`, its frames to come at most `maxWidth` wide and `maxHeight` high once
+  // upright, their aspect kept. On failure, error() and failure() say why.
+  VideoDecoder(const std::string& path, int maxWidth, int maxHeight);
   ~VideoDecoder();
   VideoDecoder(const VideoDecoder&) = delete;
   VideoDecoder& operator=(const VideoDecoder&) = delete;
 
   bool ok() const { return error_.empty(); }
   const std::string& error() const { return error_; }
+  Failure failure() const { return failure_; }
+  // The frames' size as the clip holds them, upright, and as they come from next(); 0 x 0 when
+  // the clip does not say.
+  int sourceWidth() const { return sourceWidth_; }
+  int sourceHeight() const { return sourceHeight_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Whether next() ended where the clip went on with something that is no video, more than
+  // kReadPastLastFrameBytes of it, rather than at the clip's end.
+  bool endedInJunk() const { return endedInJunk_; }
+  // How many frames so far came with a time no later than the one before them (backwards, or all
+  // the same), and were put a microsecond after it.
+  int64_t framesOutOfTime() const { return framesOutOfTime_; }
   // The turn that makes the picture upright, in degrees clockwise: 0, 90, 180 or 270.
   int rotationDeg() const { return rotationDeg_; }
   // The clip's length as its container gives it, in seconds; 0 when it does not say.
@@ -42,9 +73,23 @@ class VideoDecoder {
  private:
   struct Impl;
   bool fail(const std::string& what, int code = 0);
+  // The size a frame `width` x `height` (as decoded) comes out at, into width_ and height_.
+  void scaleFor(int width, int height);
+  // At the clip's end: false, with the failure set where no frame decoded and FFmpeg refused
+  // every packet.
+  bool refusedEverything();
+  static int Interrupt(void* self);
+  static int GetBuffer(AVCodecContext* context, AVFrame* frame, int flags);
 
   std::unique_ptr<Impl> impl_;
   std::string error_;
+  Failure failure_ = Failure::None;
+  int sourceWidth_ = 0;
+  int sourceHeight_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+  bool endedInJunk_ = false;
+  int64_t framesOutOfTime_ = 0;
   int rotationDeg_ = 0;
   double durationS_ = 0;
 };

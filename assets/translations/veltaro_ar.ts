@@ -63,6 +63,10 @@
         <source>it leads into another folder than the first file</source>
         <translation>يؤدي المسار إلى مجلد غير مجلد الملف الأول</translation>
     </message>
+    <message>
+        <source>waiting for %1 to be written to</source>
+        <translation>في انتظار الكتابة في %1</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -1033,6 +1037,34 @@ The picture&apos;s scale comes from the bobs&apos; spacing (--spacing, or the sh
     <message>
         <source>change</source>
         <translation>التغيير</translation>
+    </message>
+    <message>
+        <source>%1 holds frames of %2 x %3 pixels, more than %4 million: scale it down first, as ffmpeg -vf scale=1920:-2 does</source>
+        <translation>يحوي %1 إطارات بحجم %2 x %3 بكسل، أكثر من %4 مليون: صغّره أولًا كما يفعل ffmpeg -vf scale=1920:-2</translation>
+    </message>
+    <message>
+        <source>%1: reading, %2 s of %3 s</source>
+        <translation>%1: تجري القراءة، %2 ث من %3 ث</translation>
+    </message>
+    <message>
+        <source>%1: reading, %2 s</source>
+        <translation>%1: تجري القراءة، %2 ث</translation>
+    </message>
+    <message>
+        <source>%1 holds frames of %2 x %3 pixels, too narrow to hold a row</source>
+        <translation>يحوي %1 إطارات بحجم %2 x %3 بكسل، أضيق من أن تتسع لصف</translation>
+    </message>
+    <message>
+        <source>the frames of %1 carry times that go backwards or stand still, so its swings cannot be timed</source>
+        <translation>تحمل إطارات %1 أوقاتًا ترجع إلى الوراء أو لا تتقدم، فلا يمكن توقيت تأرجحاته</translation>
+    </message>
+    <message>
+        <source>%1 is a stream with no end in sight: it is measured over its first %2 s</source>
+        <translation>%1 تدفق لا نهاية له في الأفق: يُقاس على أول %2 ث منه</translation>
+    </message>
+    <message>
+        <source>%1 holds no more video in the %2 MB after its last frame: it is measured to there</source>
+        <translation>لا يحوي %1 فيديو آخر في الـ %2 MB بعد آخر إطار له: يُقاس حتى هناك</translation>
     </message>
 </context>
 <context>

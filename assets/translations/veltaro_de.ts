@@ -63,6 +63,10 @@
         <source>it leads into another folder than the first file</source>
         <translation>der Weg führt in einen anderen Ordner als den der ersten Datei</translation>
     </message>
+    <message>
+        <source>waiting for %1 to be written to</source>
+        <translation>warte darauf, dass in %1 geschrieben wird</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -1002,6 +1006,34 @@ Bogens).</translation>
     <message>
         <source>change</source>
         <translation>Änderung</translation>
+    </message>
+    <message>
+        <source>%1 holds frames of %2 x %3 pixels, more than %4 million: scale it down first, as ffmpeg -vf scale=1920:-2 does</source>
+        <translation>%1 hat Bilder von %2 x %3 Pixeln, mehr als %4 Millionen: zuerst verkleinern, wie es ffmpeg -vf scale=1920:-2 tut</translation>
+    </message>
+    <message>
+        <source>%1: reading, %2 s of %3 s</source>
+        <translation>%1: lese, %2 s von %3 s</translation>
+    </message>
+    <message>
+        <source>%1: reading, %2 s</source>
+        <translation>%1: lese, %2 s</translation>
+    </message>
+    <message>
+        <source>%1 holds frames of %2 x %3 pixels, too narrow to hold a row</source>
+        <translation>%1 hat Bilder von %2 x %3 Pixeln, zu schmal für eine Reihe</translation>
+    </message>
+    <message>
+        <source>the frames of %1 carry times that go backwards or stand still, so its swings cannot be timed</source>
+        <translation>die Bilder von %1 tragen Zeiten, die rückwärts laufen oder stillstehen, daher lassen sich seine Schwingungen nicht stoppen</translation>
+    </message>
+    <message>
+        <source>%1 is a stream with no end in sight: it is measured over its first %2 s</source>
+        <translation>%1 ist ein Strom ohne absehbares Ende: vermessen werden seine ersten %2 s</translation>
+    </message>
+    <message>
+        <source>%1 holds no more video in the %2 MB after its last frame: it is measured to there</source>
+        <translation>%1 enthält in den %2 MB nach seinem letzten Bild kein Video mehr: vermessen wird bis dorthin</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,10 @@
         <source>it leads into another folder than the first file</source>
         <translation>la ruta lleva a otra carpeta distinta de la del primer archivo</translation>
     </message>
+    <message>
+        <source>waiting for %1 to be written to</source>
+        <translation>esperando a que se escriba en %1</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -1001,6 +1005,34 @@ La escala de la imagen sale de la separación de las masas (--spacing, o la de l
     <message>
         <source>change</source>
         <translation>cambio</translation>
+    </message>
+    <message>
+        <source>%1 holds frames of %2 x %3 pixels, more than %4 million: scale it down first, as ffmpeg -vf scale=1920:-2 does</source>
+        <translation>%1 tiene fotogramas de %2 x %3 píxeles, más de %4 millones: redúzcalo primero, como hace ffmpeg -vf scale=1920:-2</translation>
+    </message>
+    <message>
+        <source>%1: reading, %2 s of %3 s</source>
+        <translation>%1: leyendo, %2 s de %3 s</translation>
+    </message>
+    <message>
+        <source>%1: reading, %2 s</source>
+        <translation>%1: leyendo, %2 s</translation>
+    </message>
+    <message>
+        <source>%1 holds frames of %2 x %3 pixels, too narrow to hold a row</source>
+        <translation>%1 tiene fotogramas de %2 x %3 píxeles, demasiado estrechos para una fila</translation>
+    </message>
+    <message>
+        <source>the frames of %1 carry times that go backwards or stand still, so its swings cannot be timed</source>
+        <translation>los fotogramas de %1 llevan tiempos que retroceden o no avanzan, así que sus oscilaciones no se pueden cronometrar</translation>
+    </message>
+    <message>
+        <source>%1 is a stream with no end in sight: it is measured over its first %2 s</source>
+        <translation>%1 es un flujo sin final a la vista: se mide en sus primeros %2 s</translation>
+    </message>
+    <message>
+        <source>%1 holds no more video in the %2 MB after its last frame: it is measured to there</source>
+        <translation>%1 no contiene más vídeo en los %2 MB tras su último fotograma: se mide hasta ahí</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,10 @@
         <source>it leads into another folder than the first file</source>
         <translation>le chemin mène à un autre dossier que celui du premier fichier</translation>
     </message>
+    <message>
+        <source>waiting for %1 to be written to</source>
+        <translation>en attente d’une écriture dans %1</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -1003,6 +1007,34 @@ L’échelle de l’image vient de l’espacement des masses (--spacing, ou celu
         <source>change</source>
         <translation>changement</translation>
     </message>
+    <message>
+        <source>%1 holds frames of %2 x %3 pixels, more than %4 million: scale it down first, as ffmpeg -vf scale=1920:-2 does</source>
+        <translation>%1 a des images de %2 x %3 pixels, plus de %4 millions&#xa0;: réduisez-la d’abord, comme le fait ffmpeg -vf scale=1920:-2</translation>
+    </message>
+    <message>
+        <source>%1: reading, %2 s of %3 s</source>
+        <translation>%1&#xa0;: lecture, %2&#xa0;s sur %3&#xa0;s</translation>
+    </message>
+    <message>
+        <source>%1: reading, %2 s</source>
+        <translation>%1&#xa0;: lecture, %2&#xa0;s</translation>
+    </message>
+    <message>
+        <source>%1 holds frames of %2 x %3 pixels, too narrow to hold a row</source>
+        <translation>%1 a des images de %2 x %3 pixels, trop étroites pour contenir une rangée</translation>
+    </message>
+    <message>
+        <source>the frames of %1 carry times that go backwards or stand still, so its swings cannot be timed</source>
+        <translation>les images de %1 portent des temps qui reculent ou restent figés&#xa0;: ses oscillations ne peuvent pas être chronométrées</translation>
+    </message>
+    <message>
+        <source>%1 is a stream with no end in sight: it is measured over its first %2 s</source>
+        <translation>%1 est un flux sans fin en vue&#xa0;: il est mesuré sur ses %2 premières secondes</translation>
+    </message>
+    <message>
+        <source>%1 holds no more video in the %2 MB after its last frame: it is measured to there</source>
+        <translation>%1 ne contient plus de vidéo dans les %2&#xa0;Mo après sa dernière image&#xa0;: elle est mesurée jusque-là</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -1267,7 +1299,7 @@ choisit le format&#xa0;:
     </message>
     <message>
         <source>-o %1: a name may hold one number field, %d or %05d, and only in a .png name; %% stands for a % of its own</source>
-        <translation>-o %1 : un nom peut contenir un champ numérique, %d ou %05d, et seulement dans un nom .png ; %% représente un % tel quel</translation>
+        <translation>-o %1&#xa0;: un nom peut contenir un champ numérique, %d ou %05d, et seulement dans un nom .png&#xa0;; %% représente un % tel quel</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,10 @@
         <source>it leads into another folder than the first file</source>
         <translation>il percorso porta in una cartella diversa da quella del primo file</translation>
     </message>
+    <message>
+        <source>waiting for %1 to be written to</source>
+        <translation>in attesa che si scriva in %1</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -1001,6 +1005,34 @@ La scala dell’immagine viene dal passo delle masse (--spacing, o quello della 
     <message>
         <source>change</source>
         <translation>modifica</translation>
+    </message>
+    <message>
+        <source>%1 holds frames of %2 x %3 pixels, more than %4 million: scale it down first, as ffmpeg -vf scale=1920:-2 does</source>
+        <translation>%1 ha fotogrammi di %2 x %3 pixel, più di %4 milioni: riducilo prima, come fa ffmpeg -vf scale=1920:-2</translation>
+    </message>
+    <message>
+        <source>%1: reading, %2 s of %3 s</source>
+        <translation>%1: lettura, %2 s di %3 s</translation>
+    </message>
+    <message>
+        <source>%1: reading, %2 s</source>
+        <translation>%1: lettura, %2 s</translation>
+    </message>
+    <message>
+        <source>%1 holds frames of %2 x %3 pixels, too narrow to hold a row</source>
+        <translation>%1 ha fotogrammi di %2 x %3 pixel, troppo stretti per contenere una fila</translation>
+    </message>
+    <message>
+        <source>the frames of %1 carry times that go backwards or stand still, so its swings cannot be timed</source>
+        <translation>i fotogrammi di %1 hanno tempi che vanno all’indietro o restano fermi, quindi le sue oscillazioni non si possono cronometrare</translation>
+    </message>
+    <message>
+        <source>%1 is a stream with no end in sight: it is measured over its first %2 s</source>
+        <translation>%1 è un flusso senza fine in vista: viene misurato sui suoi primi %2 s</translation>
+    </message>
+    <message>
+        <source>%1 holds no more video in the %2 MB after its last frame: it is measured to there</source>
+        <translation>%1 non contiene altro video nei %2 MB dopo l’ultimo fotogramma: viene misurato fin lì</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,10 @@
         <source>it leads into another folder than the first file</source>
         <translation>ścieżka prowadzi do innego folderu niż folder pierwszego pliku</translation>
     </message>
+    <message>
+        <source>waiting for %1 to be written to</source>
+        <translation>czekam, aż coś zostanie zapisane do %1</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -1008,6 +1012,34 @@ Skala obrazu wynika z odstępu ciężarków (--spacing lub z karty).</translatio
     <message>
         <source>change</source>
         <translation>zmiana</translation>
+    </message>
+    <message>
+        <source>%1 holds frames of %2 x %3 pixels, more than %4 million: scale it down first, as ffmpeg -vf scale=1920:-2 does</source>
+        <translation>%1 ma klatki %2 x %3 pikseli, ponad %4 mln: najpierw je zmniejsz, jak robi to ffmpeg -vf scale=1920:-2</translation>
+    </message>
+    <message>
+        <source>%1: reading, %2 s of %3 s</source>
+        <translation>%1: odczyt, %2 s z %3 s</translation>
+    </message>
+    <message>
+        <source>%1: reading, %2 s</source>
+        <translation>%1: odczyt, %2 s</translation>
+    </message>
+    <message>
+        <source>%1 holds frames of %2 x %3 pixels, too narrow to hold a row</source>
+        <translation>%1 ma klatki %2 x %3 pikseli, zbyt wąskie, by zmieścić rząd</translation>
+    </message>
+    <message>
+        <source>the frames of %1 carry times that go backwards or stand still, so its swings cannot be timed</source>
+        <translation>klatki %1 mają czasy, które cofają się lub stoją w miejscu, więc jego wahnięć nie da się zmierzyć w czasie</translation>
+    </message>
+    <message>
+        <source>%1 is a stream with no end in sight: it is measured over its first %2 s</source>
+        <translation>%1 to strumień bez widocznego końca: mierzone jest jego pierwsze %2 s</translation>
+    </message>
+    <message>
+        <source>%1 holds no more video in the %2 MB after its last frame: it is measured to there</source>
+        <translation>%1 nie zawiera już nagrania w %2 MB po ostatniej klatce: jest mierzone do tego miejsca</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,10 @@
         <source>it leads into another folder than the first file</source>
         <translation>o caminho leva a outra pasta que não a do primeiro arquivo</translation>
     </message>
+    <message>
+        <source>waiting for %1 to be written to</source>
+        <translation>esperando que algo seja escrito em %1</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -1001,6 +1005,34 @@ A escala da imagem vem do espaçamento das massas (--spacing, ou o da folha).</t
     <message>
         <source>change</source>
         <translation>mudança</translation>
+    </message>
+    <message>
+        <source>%1 holds frames of %2 x %3 pixels, more than %4 million: scale it down first, as ffmpeg -vf scale=1920:-2 does</source>
+        <translation>%1 tem quadros de %2 x %3 pixels, mais de %4 milhões: reduza-o antes, como faz ffmpeg -vf scale=1920:-2</translation>
+    </message>
+    <message>
+        <source>%1: reading, %2 s of %3 s</source>
+        <translation>%1: lendo, %2 s de %3 s</translation>
+    </message>
+    <message>
+        <source>%1: reading, %2 s</source>
+        <translation>%1: lendo, %2 s</translation>
+    </message>
+    <message>
+        <source>%1 holds frames of %2 x %3 pixels, too narrow to hold a row</source>
+        <translation>%1 tem quadros de %2 x %3 pixels, estreitos demais para caber uma fileira</translation>
+    </message>
+    <message>
+        <source>the frames of %1 carry times that go backwards or stand still, so its swings cannot be timed</source>
+        <translation>os quadros de %1 trazem tempos que voltam ou ficam parados, então suas oscilações não podem ser cronometradas</translation>
+    </message>
+    <message>
+        <source>%1 is a stream with no end in sight: it is measured over its first %2 s</source>
+        <translation>%1 é um fluxo sem fim à vista: ele é medido nos seus primeiros %2 s</translation>
+    </message>
+    <message>
+        <source>%1 holds no more video in the %2 MB after its last frame: it is measured to there</source>
+        <translation>%1 não tem mais vídeo nos %2 MB após seu último quadro: ele é medido até ali</translation>
     </message>
 </context>
 <context>

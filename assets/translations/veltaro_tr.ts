@@ -63,6 +63,10 @@
         <source>it leads into another folder than the first file</source>
         <translation>yol, ilk dosyanınkinden başka bir klasöre çıkıyor</translation>
     </message>
+    <message>
+        <source>waiting for %1 to be written to</source>
+        <translation>%1 dosyasına yazılması bekleniyor</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -990,6 +994,34 @@ Resmin ölçeği topların aralığından gelir (--spacing ya da föyünki).</tr
     <message>
         <source>change</source>
         <translation>değişiklik</translation>
+    </message>
+    <message>
+        <source>%1 holds frames of %2 x %3 pixels, more than %4 million: scale it down first, as ffmpeg -vf scale=1920:-2 does</source>
+        <translation>%1 karelerinde %2 x %3 piksel var, %4 milyondan fazla: önce ffmpeg -vf scale=1920:-2 gibi küçültün</translation>
+    </message>
+    <message>
+        <source>%1: reading, %2 s of %3 s</source>
+        <translation>%1: okunuyor, %3 sn&apos;nin %2 sn&apos;si</translation>
+    </message>
+    <message>
+        <source>%1: reading, %2 s</source>
+        <translation>%1: okunuyor, %2 sn</translation>
+    </message>
+    <message>
+        <source>%1 holds frames of %2 x %3 pixels, too narrow to hold a row</source>
+        <translation>%1 karelerinde %2 x %3 piksel var, bir sırayı alamayacak kadar dar</translation>
+    </message>
+    <message>
+        <source>the frames of %1 carry times that go backwards or stand still, so its swings cannot be timed</source>
+        <translation>%1 karelerinin zamanları geri gidiyor ya da ilerlemiyor, bu yüzden salınımları zamanlanamaz</translation>
+    </message>
+    <message>
+        <source>%1 is a stream with no end in sight: it is measured over its first %2 s</source>
+        <translation>%1 sonu görünmeyen bir akış: ilk %2 sn&apos;si ölçülüyor</translation>
+    </message>
+    <message>
+        <source>%1 holds no more video in the %2 MB after its last frame: it is measured to there</source>
+        <translation>%1 son karesinden sonraki %2 MB içinde başka video içermiyor: oraya kadar ölçülüyor</translation>
     </message>
 </context>
 <context>

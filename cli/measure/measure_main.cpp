@@ -15,15 +15,22 @@
 #include "track_overlay.h"
 #include "video_decoder.h"
 #include "video_encoder.h"
+#include "wait_notice.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <memory>
 #include <new>
+#include <optional>
 
 using namespace veltaro;
 using namespace veltaro::cli;
@@ -33,8 +40,20 @@ namespace {
 constexpr char kProgram[] = "veltaro-measure";
 constexpr int kFailed = 1;
 // Frames are tracked at most this wide: a phone's 1080p brought down to where a bob is still a
-// dozen pixels across, for a fraction of the decoder's own time.
+// dozen pixels across, for a fraction of the decoder's own time; and at most this high, so that
+// the frames learnt from fit in bounded memory whatever the clip's shape (a phone held upright
+// is 1138 high at that width).
 constexpr int kTrackWidth = 640;
+constexpr int kTrackHeight = 1280;
+// A frame narrower than this, either way, once brought down, cannot hold a row of lanes.
+constexpr int kTrackSideMin = 48;
+// A clip that is not a file, such as a pipe, may never end: it is measured over this long.
+constexpr double kStreamMeasuredS = 300;
+// Progress is shown on a terminal once reading takes longer than this, this often.
+constexpr auto kProgressAfter = std::chrono::seconds(3);
+constexpr auto kProgressEvery = std::chrono::milliseconds(250);
+// Frames whose times go backwards or stand still, beyond this share, leave the clip untimed.
+constexpr double kOutOfTimeShare = 0.05;
 // A bob hidden for longer than this is reported.
 constexpr double kHiddenToSayS = 0.5;
 
@@ -49,6 +68,59 @@ bool AsksForOverlay(const QStringList& arguments) {
 int Fail(const QString& why) {
   return Complain(kProgram, why, kFailed);
 }
+
+// Why the decoder could not go on with the clip shown as `clip`.
+QString DecoderFailure(const QString& clip, const video::VideoDecoder& decoder) {
+  switch (decoder.failure()) {
+    case video::VideoDecoder::Failure::OutOfMemory:
+      return MeasureText::tr("out of memory");
+    case video::VideoDecoder::Failure::TooLarge:
+      return MeasureText::tr(
+                 "%1 holds frames of %2 x %3 pixels, more than %4 million: scale it "
+                 "down first, as ffmpeg -vf scale=1920:-2 does")
+          .arg(clip, Whole(decoder.sourceWidth()), Whole(decoder.sourceHeight()),
+               Whole(static_cast<int>(video::VideoDecoder::kMaxSourcePixels / 1'000'000)));
+    case video::VideoDecoder::Failure::None:
+    case video::VideoDecoder::Failure::Other:
+      break;
+  }
+  return clip + ' ' + QString::fromStdString(decoder.error());
+}
+
+// How far into the clip reading has come, on standard error when that is a terminal and the
+// reading takes a while; the line is cleared at the end.
+class ReadProgress {
+ public:
+  ReadProgress(const QString& clip, double durationS)
+      : clip_(clip), durationS_(durationS), onTerminal_(::isatty(STDERR_FILENO) == 1) {}
+  void show(double timeS) {
+    if (!onTerminal_) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - start_ < kProgressAfter || now - shownAt_ < kProgressEvery) return;
+    shownAt_ = now;
+    const QString at =
+        durationS_ > 0
+            ? MeasureText::tr("%1: reading, %2 s of %3 s")
+                  .arg(clip_, Whole(static_cast<int>(timeS)),
+                       Whole(static_cast<int>(std::ceil(durationS_))))
+            : MeasureText::tr("%1: reading, %2 s").arg(clip_, Whole(static_cast<int>(timeS)));
+    std::fprintf(stderr, "\r\033[K%s: %s", kProgram, qUtf8Printable(at));
+    std::fflush(stderr);
+    shown_ = true;
+  }
+  void clear() {
+    if (shown_) std::fputs("\r\033[K", stderr);
+    shown_ = false;
+  }
+
+ private:
+  QString clip_;
+  double durationS_;
+  bool onTerminal_;
+  bool shown_ = false;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point shownAt_{};
+};
 
 QString WriteOverlay(const QString& name, const video::LumaFrame& frame,
                      const video::Tracking& tracking, const model::RowMeasure* row) {
@@ -91,20 +163,62 @@ int Measure(int argc, char* argv[]) {
   video::SilenceLibraryLog();
   // The clip, frame by frame, into the tracker; the first frame kept for the overlay.
   const QString clipName = ShownName(request.video);
-  video::VideoDecoder decoder(NameBytes(request.video).toStdString(), kTrackWidth);
-  if (!decoder.ok()) return Fail(clipName + ' ' + QString::fromStdString(decoder.error()));
+  std::optional<video::VideoDecoder> decoder;
+  {
+    // A FIFO opens only once something opens it to write, and is read only once it is written.
+    const WaitNotice waiting(request.video);
+    decoder.emplace(NameBytes(request.video).toStdString(), kTrackWidth, kTrackHeight);
+  }
+  if (!decoder->ok()) return Fail(DecoderFailure(clipName, *decoder));
+  if (decoder->width() > 0 && std::min(decoder->width(), decoder->height()) < kTrackSideMin) {
+    return Fail(MeasureText::tr("%1 holds frames of %2 x %3 pixels, too narrow to hold a row")
+                    .arg(clipName, Whole(decoder->sourceWidth()), Whole(decoder->sourceHeight())));
+  }
+  struct stat given = {};
+  const bool stream =
+      ::stat(NameBytes(request.video).constData(), &given) == 0 && !S_ISREG(given.st_mode);
   video::BobTracker tracker(inputs.count);
   video::LumaFrame frame;
   video::LumaFrame first;
   std::vector<double> frameTimesS;
-  while (decoder.next(frame)) {
+  ReadProgress progress(clipName, decoder->durationS());
+  bool cut = false;  // a stream measured over its first kStreamMeasuredS
+  while (decoder->next(frame)) {
+    if (stream && frame.timeS > kStreamMeasuredS) {
+      cut = true;
+      break;
+    }
     if (frameTimesS.empty()) first = frame;
     frameTimesS.push_back(frame.timeS);
     tracker.add(frame);
+    progress.show(frame.timeS);
   }
-  if (!decoder.ok()) return Fail(clipName + ' ' + QString::fromStdString(decoder.error()));
+  progress.clear();
+  if (!decoder->ok()) return Fail(DecoderFailure(clipName, *decoder));
   if (frameTimesS.empty()) return Fail(clipName + MeasureText::tr(" holds no frames"));
   const video::Tracking tracking = tracker.finish();
+  if (tracking.outOfMemory) return Fail(MeasureText::tr("out of memory"));
+  if (static_cast<double>(decoder->framesOutOfTime()) >
+      kOutOfTimeShare * static_cast<double>(frameTimesS.size())) {
+    return Fail(MeasureText::tr("the frames of %1 carry times that go backwards or stand still, so "
+                                "its swings cannot be timed")
+                    .arg(clipName));
+  }
+  if (cut) {
+    Complain(kProgram,
+             MeasureText::tr("%1 is a stream with no end in sight: it is measured over its first "
+                             "%2 s")
+                 .arg(clipName, Whole(static_cast<int>(kStreamMeasuredS))),
+             0);
+  }
+  if (decoder->endedInJunk()) {
+    Complain(kProgram,
+             MeasureText::tr("%1 holds no more video in the %2 MB after its last frame: it is "
+                             "measured to there")
+                 .arg(clipName,
+                      Whole(static_cast<int>(video::VideoDecoder::kReadPastLastFrameBytes >> 20))),
+             0);
+  }
 
   if (!tracking.error.empty()) {
     const QString why = QString::fromStdString(tracking.error);

@@ -41,7 +41,7 @@ class BobTrackerTest : public veltaro::video::testing::ScratchDirTest {
     const std::string command = std::string("QT_QPA_PLATFORM=offscreen '") + VELTARO_RENDER +
                                 "' --quiet --view top --label none " + args + " -o '" + clip + "'";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    VideoDecoder decoder(clip, 640);
+    VideoDecoder decoder(clip, 640, 1280);
     EXPECT_TRUE(decoder.ok()) << decoder.error();
     BobTracker tracker(kCount);
     LumaFrame frame;

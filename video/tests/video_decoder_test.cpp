@@ -141,7 +141,7 @@ TEST_F(VideoDecoderTest, FramesComeScaledUprightAndTimed) {
 
     const bool across = c.clockwiseDeg % 180 != 0;
     const int uprightWidth = across ? kHeight : kWidth;
-    VideoDecoder decoder(clip, uprightWidth / 2);
+    VideoDecoder decoder(clip, uprightWidth / 2, 4096);
     ASSERT_TRUE(decoder.ok()) << decoder.error();
     EXPECT_EQ(decoder.rotationDeg(), c.clockwiseDeg);
     EXPECT_NEAR(decoder.durationS(), static_cast<double>(kFrames) / kFramesPerSecond, 0.05);
@@ -188,7 +188,7 @@ TEST_F(VideoDecoderTest, SaysWhyAFileIsNoClip) {
        "is not a video FFmpeg can read: Invalid data found when processing input"},
       {dir(), "cannot be read"}};
   for (const Case& c : cases) {
-    VideoDecoder decoder(c.path, 640);
+    VideoDecoder decoder(c.path, 640, 1280);
     EXPECT_FALSE(decoder.ok()) << c.path;
     EXPECT_EQ(decoder.error().substr(0, c.error.size()), c.error) << decoder.error();
     LumaFrame frame;

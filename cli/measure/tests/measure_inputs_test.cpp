@@ -1,0 +1,248 @@
+// SPDX-License-Identifier: MIT
+// veltaro-measure given what is no phone's clip: frames of any shape, a clip followed by junk, a
+// FIFO no one writes to, a stream with no end, frames whose times stand still, and too little
+// memory. Each is bounded in memory and time and told in one line of what it is.
+#include "run_program.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+const QString kMeasure = QStringLiteral(VELTARO_MEASURE);
+
+// The most memory the program may hold at once for any clip, in kB.
+constexpr long kPeakMemoryKb = 300 * 1024;
+
+// A program's run, and the most memory it held.
+struct MeasuredRun {
+  int status = -1;  // the exit status; 128 + the signal that ended it
+  QString err;
+  long peakKb = 0;
+};
+
+// Runs `command` under bash in `dir`, its standard error into a file, and waits at most
+// `limitMs` for it; its own peak memory from wait4, which QProcess does not give.
+MeasuredRun RunMeasured(const QString& command, const QString& dir, int limitMs) {
+  MeasuredRun run;
+  const QByteArray errPath = QFile::encodeName(dir + QStringLiteral("/stderr.txt"));
+  const QByteArray script = ("cd '" + dir + "' && " + command).toUtf8();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::setpgid(0, 0);
+    const int fd = ::open(errPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd >= 0) ::dup2(fd, STDERR_FILENO);
+    ::execl("/bin/bash", "bash", "-c", script.constData(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+  int status = 0;
+  rusage usage = {};
+  while (::wait4(child, &status, WNOHANG, &usage) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(-child, SIGKILL);
+      ::wait4(child, &status, 0, &usage);
+      run.err = QStringLiteral("(killed after %1 ms) ").arg(limitMs);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.peakKb = usage.ru_maxrss;
+  QFile err(QFile::decodeName(errPath));
+  if (err.open(QIODevice::ReadOnly)) run.err += QString::fromUtf8(err.readAll());
+  return run;
+}
+
+// Makes `name` in `dir` with FFmpeg's own program from `args`; false, with what it said, if not.
+bool Made(const QString& dir, const QStringList& args) {
+  QProcess ffmpeg;
+  ffmpeg.setWorkingDirectory(dir);
+  ffmpeg.start(QStringLiteral("ffmpeg"), QStringList{"-v", "error", "-y", "-nostdin"} + args);
+  const bool made = ffmpeg.waitForFinished(60000) && ffmpeg.exitStatus() == QProcess::NormalExit &&
+                    ffmpeg.exitCode() == 0;
+  if (!made) {
+    qWarning("ffmpeg %s: %s", qPrintable(args.join(' ')),
+             qPrintable(QString::fromUtf8(ffmpeg.readAllStandardError())));
+  }
+  return made;
+}
+
+}  // namespace
+
+class MeasureInputsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(dir_.isValid());
+    // Six seconds of grey frames of each shape, and a clip of a test picture (no row in it).
+    for (const auto& [name, size] :
+         {std::pair{"tall.mkv", "640x12000"}, std::pair{"narrow.mkv", "400x20000"},
+          std::pair{"huge.mkv", "640x40000"}}) {
+      QVERIFY(Made(dir_.path(),
+                   {"-f", "lavfi", "-i", QStringLiteral("color=gray:s=%1:d=6:r=30").arg(size),
+                    "-c:v", "ffv1", name}));
+    }
+    QVERIFY(Made(dir_.path(), {"-f", "lavfi", "-i", "testsrc=s=1920x1080:d=8:r=30", "-pix_fmt",
+                               "yuv420p", "-c:v", "libx264", "-preset", "ultrafast", "row.mp4"}));
+    QVERIFY(Made(dir_.path(), {"-f", "lavfi", "-i", "testsrc=s=320x240:d=6:r=30", "-c:v", "ffv1",
+                               "-bsf:v", "setts=ts=0", "still.mkv"}));
+    // A clip followed by 200 MB of zeros, as a file cut short and padded out would be; in
+    // Matroska, whose reader looks through what follows for more.
+    QVERIFY(Made(dir_.path(), {"-i", "row.mp4", "-c", "copy", "junk.mkv"}));
+    QFile junk(dir_.filePath("junk.mkv"));
+    QVERIFY(junk.open(QIODevice::ReadWrite));
+    QVERIFY(junk.resize(junk.size() + (qint64{200} << 20)));
+  }
+
+  // Whatever the shape of its frames, the clip is held in bounded memory, or refused for a shape
+  // that cannot hold a row, or for frames too large to decode within it. Regression: frames of
+  // 640 x 40000 were learnt from at full height, 4.2 GB.
+  void framesOfAnyShapeAreBounded_data() {
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("640 x 12000") << "tall.mkv"
+                                 << "veltaro-measure: found 0 bobs, not 15: see --overlay\n";
+    QTest::newRow("400 x 20000")
+        << "narrow.mkv"
+        << "veltaro-measure: narrow.mkv holds frames of 400 x 20000 pixels, too narrow to hold "
+           "a row\n";
+    QTest::newRow("640 x 40000")
+        << "huge.mkv"
+        << "veltaro-measure: huge.mkv holds frames of 640 x 40000 pixels, more than 16 million: "
+           "scale it down first, as ffmpeg -vf scale=1920:-2 does\n";
+  }
+
+  void framesOfAnyShapeAreBounded() {
+    QFETCH(QString, clip);
+    QFETCH(QString, said);
+    const MeasuredRun run = RunMeasured("exec " + kMeasure + ' ' + clip, dir_.path(), 60000);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err, said);
+    QVERIFY2(run.peakKb < kPeakMemoryKb, qPrintable(QString::number(run.peakKb)));
+  }
+
+  // Short of memory, wherever that shows, the program says so and fails; it never aborts, nor
+  // blames the clip. Regression: at 400 and 600 MB the tracker's thread ended the program
+  // (std::bad_alloc, exit 134), and at 300 MB the clip was said to be undecodable.
+  void tooLittleMemoryIsSaid_data() {
+    QTest::addColumn<int>("limitKb");
+    for (const int kb : {220000, 250000, 300000, 400000, 600000}) {
+      QTest::addRow("%d kB", kb) << kb;
+    }
+  }
+
+  void tooLittleMemoryIsSaid() {
+    QFETCH(int, limitKb);
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the sanitizer reserves terabytes of address space");
+#endif
+    const MeasuredRun run =
+        RunMeasured(QStringLiteral("bash -c 'ulimit -v %1 && exec \"$0\" row.mp4' %2")
+                        .arg(limitKb)
+                        .arg(kMeasure),
+                    dir_.path(), 60000);
+    QCOMPARE(run.status, 1);
+    const bool outOfMemory = run.err == QLatin1String("veltaro-measure: out of memory\n");
+    const bool measured =
+        run.err.startsWith(QLatin1String("veltaro-measure: found ")) && run.err.count('\n') == 1;
+    QVERIFY2(outOfMemory || measured, qPrintable(run.err));
+  }
+
+  // What stops the reading is said, and the reading stops in bounded time: a clip followed by
+  // junk ends 16 MB into it, an endless stream after five minutes of it, and frames whose times
+  // stand still are refused. Regression: the junk was read to its end, an endless stream until
+  // the program was killed, and still frames were measured as "swings in 0.000 s".
+  void whatStopsTheReadingIsSaid_data() {
+    QTest::addColumn<QString>("command");  // $M is the program
+    QTest::addColumn<QString>("said");
+    QTest::newRow("junk after the clip")
+        << "$M junk.mkv"
+        << "veltaro-measure: junk.mkv holds no more video in the 16 MB after its last frame: it is "
+           "measured to there\n";
+    QTest::newRow("an endless stream")
+        << "rm -f endless && mkfifo endless && { ffmpeg -v quiet -nostdin -f lavfi -i "
+           "testsrc=s=320x240:r=30 -c:v libx264 -preset ultrafast -f matroska -y endless & } && "
+           "$M endless"
+        << "veltaro-measure: endless is a stream with no end in sight: it is measured over its "
+           "first 300 s\n";
+    QTest::newRow("times that stand still")
+        << "$M still.mkv"
+        << "veltaro-measure: the frames of still.mkv carry times that go backwards or stand "
+           "still, so its swings cannot be timed\n";
+  }
+
+  void whatStopsTheReadingIsSaid() {
+    QFETCH(QString, command);
+    QFETCH(QString, said);
+    const MeasuredRun run =
+        RunMeasured(command.replace(QLatin1String("$M"), kMeasure), dir_.path(), 60000);
+    // Whatever is then found in the picture, measured or not.
+    QVERIFY2(run.status == 0 || run.status == 1, qPrintable(run.err));
+    QVERIFY2(run.err.startsWith(said), qPrintable(run.err));
+  }
+
+  // On a terminal, a reading that takes a while shows how far it has come, on one line that is
+  // cleared before anything else is said; elsewhere it shows nothing.
+  void showsProgressOnATerminal() {
+    const QString command =
+        QStringLiteral(
+            "rm -f slow && mkfifo slow && { ffmpeg -v quiet -nostdin -f lavfi -i "
+            "testsrc=s=320x240:r=30 -c:v libx264 -preset ultrafast -f matroska -y slow & } && "
+            "script -qec '%1 slow' /dev/null >typescript; cat typescript >&2")
+            .arg(kMeasure);
+    const MeasuredRun run = RunMeasured(command, dir_.path(), 60000);
+    QVERIFY2(run.err.contains(QLatin1String("veltaro-measure: slow: reading, ")),
+             qPrintable(run.err));
+    QVERIFY2(run.err.contains(QLatin1String(" s\r\033[Kveltaro-measure: slow is a stream")),
+             qPrintable(run.err));
+    const MeasuredRun plain = RunMeasured("exec " + kMeasure + " row.mp4", dir_.path(), 60000);
+    QVERIFY2(!plain.err.contains(QLatin1String("reading")), qPrintable(plain.err));
+  }
+
+  // A FIFO no one writes to keeps the program waiting, and it says so after a second, then goes
+  // on once something is written. Regression: it waited for ever without a word.
+  void aFifoWithNoWriterIsSaid() {
+    const QString fifo = dir_.filePath("waiting");
+    QFile::remove(fifo);
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QProcess process;
+    process.start(kMeasure, {fifo});
+    QVERIFY(process.waitForStarted());
+    QString err;
+    QTRY_VERIFY_WITH_TIMEOUT((err += QString::fromUtf8(process.readAllStandardError()),
+                              err.contains(QLatin1String("waiting for"))),
+                             10000);
+    QCOMPARE(err, "veltaro-measure: waiting for " + fifo + " to be written to\n");
+    QCOMPARE(process.state(), QProcess::Running);
+    {
+      QFile writer(fifo);
+      QVERIFY(writer.open(QIODevice::WriteOnly));
+      writer.write("not a video\n");
+    }
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitCode(), 1);
+    err += QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(err.endsWith(fifo + " is not a video FFmpeg can read: Invalid data found when "
+                                 "processing input\n"),
+             qPrintable(err));
+  }
+};
+
+QTEST_GUILESS_MAIN(MeasureInputsTest)
+#include "measure_inputs_test.moc"
