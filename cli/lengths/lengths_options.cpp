@@ -8,6 +8,7 @@
 #include "sheet_format.h"
 #include "sheet_options.h"
 #include "texts.h"
+#include "wait_notice.h"
 
 #include <QRegularExpression>
 
@@ -18,6 +19,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace veltaro::cli {
@@ -37,7 +39,11 @@ class TimingLines {
     if (name == QLatin1String("-")) {
       fd_ = STDIN_FILENO;
     } else {
-      fd_ = ::open(NameBytes(name).constData(), O_RDONLY | O_CLOEXEC);
+      // A FIFO opens only once something opens it to write.
+      const WaitNotice waiting(name);
+      do {
+        fd_ = ::open(NameBytes(name).constData(), O_RDONLY | O_CLOEXEC);
+      } while (fd_ < 0 && errno == EINTR);
       owned_ = fd_ >= 0;
       if (fd_ < 0) error_ = LengthsText::tr("cannot read it: ") + Reason(errno);
     }
@@ -74,7 +80,11 @@ class TimingLines {
         return counted(line);
       }
       char chunk[kMaxLineBytes];
+      // Until the first bytes come, the wait for them is said after a second.
+      std::optional<WaitNotice> waiting;
+      if (!started_) waiting.emplace(name_);
       const ssize_t got = ::read(fd_, chunk, sizeof chunk);
+      started_ = true;
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) {
         error_ = LengthsText::tr("cannot read it: ") + Reason(errno);
@@ -104,6 +114,7 @@ class TimingLines {
   int fd_ = -1;
   bool owned_ = false;
   bool atEnd_ = false;
+  bool started_ = false;  // a read has returned
   QByteArray buffer_;
   int number_ = 0;
   QString error_;

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -1044,6 +1045,32 @@ class LengthsTest : public QObject {
     QCOMPARE(run.status, status);
     const QString& shown = status == 0 ? run.out : run.err;
     QVERIFY2(shown.startsWith(said), qPrintable(shown));
+  }
+
+  // A FIFO no one writes to keeps --tune waiting, and it says so after a second, then reads the
+  // timings once they are written. Regression: it waited for ever without a word.
+  void tuneSaysItWaitsForAFifo() {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("timings");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QProcess process;
+    process.start(QStringLiteral(VELTARO_LENGTHS), {"--count", "3", "--tune", fifo});
+    QVERIFY(process.waitForStarted());
+    QString err;
+    QTRY_VERIFY_WITH_TIMEOUT((err += QString::fromUtf8(process.readAllStandardError()),
+                              err.contains(QLatin1String("waiting for"))),
+                             10000);
+    QCOMPARE(err, "veltaro-lengths: waiting for " + fifo + " to be written to\n");
+    QCOMPARE(process.state(), QProcess::Running);
+    {
+      QFile writer(fifo);
+      QVERIFY(writer.open(QIODevice::WriteOnly));
+      writer.write("1,10,11.765\n");
+    }
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(QString::fromUtf8(process.readAllStandardOutput())
+                .startsWith(QLatin1String("tuning against the sheet")));
   }
 
   // -o writes the name as the bytes it is given, or to standard output for - and /dev/stdout.
