@@ -36,10 +36,21 @@ RunSound::RunSound(RunPlayer& player, QObject* parent)
   maker_ = new QObject;
 
   connect(server_, &SoundServer::ready, this, [this] {
+    retry_.stop();
     availability_ = Availability::Ready;
     why_.clear();
+    // Sound that was on when the server went away comes back with it.
+    if (std::exchange(resume_, false)) {
+      setOn(true);
+      return;  // setOn told of the change
+    }
     emit changed();
   });
+  // Quietly, until a server answers: one that starts after the window, or comes back after a
+  // restart, is found.
+  retry_.setSingleShot(true);
+  retry_.setInterval(kRetry);
+  connect(&retry_, &QTimer::timeout, server_, &SoundServer::reconnect);
   connect(server_, &SoundServer::unavailable, this, &RunSound::becomeUnavailable);
   connect(&player_, &RunPlayer::stateChanged, this, &RunSound::follow);
   // After the window is up: the search for a server is no part of starting.
@@ -77,10 +88,12 @@ std::chrono::microseconds RunSound::latency() const {
 }
 
 void RunSound::becomeUnavailable(const QString& why) {
+  resume_ = resume_ || on_;
   availability_ = Availability::Unavailable;
   why_ = why;
   on_ = false;
   feed_.silence();
+  retry_.start();
   emit changed();
 }
 

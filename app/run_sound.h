@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 #include <QThread>
+#include <QTimer>
 
 #include <chrono>
 #include <cstdint>
@@ -31,8 +32,9 @@ class RunSound : public QObject {
   enum class Availability {
     Looking,      // the sound server has not answered yet
     Ready,        // sound can be turned on
-    Unavailable,  // there is none, or it went away
+    Unavailable,  // there is none, or it went away: it is looked for again every kRetry
   };
+  static constexpr std::chrono::seconds kRetry{5};
 
   explicit RunSound(RunPlayer& player, QObject* parent = nullptr);
   ~RunSound() override;
@@ -75,6 +77,8 @@ class RunSound : public QObject {
   Availability availability_ = Availability::Looking;
   QString why_;
   bool on_ = false;
+  bool resume_ = false;  // on when the server went away: on again when it is back
+  QTimer retry_;         // looks for the server again while there is none
 
   QThread makerThread_;       // makes the tracks
   QObject* maker_ = nullptr;  // lives there

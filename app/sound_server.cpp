@@ -41,12 +41,7 @@ SoundServer::~SoundServer() {
   if (loop_ == nullptr) return;
   {
     const LoopLock lock(loop_);
-    closeStream();
-    if (context_ != nullptr) {
-      pa_context_set_state_callback(context_, nullptr, nullptr);
-      pa_context_disconnect(context_);
-      pa_context_unref(context_);
-    }
+    dropContext();
   }
   pa_threaded_mainloop_stop(loop_);
   pa_threaded_mainloop_free(loop_);
@@ -59,17 +54,47 @@ void SoundServer::connectToServer() {
     emit unavailable(tr("the sound library could not start"));
     return;
   }
+  {
+    const LoopLock lock(loop_);
+    startContext();
+  }
+  // Running whether or not a server answered, for the tries that follow.
+  if (pa_threaded_mainloop_start(loop_) < 0)
+    emit unavailable(tr("the sound library could not start"));
+}
+
+void SoundServer::reconnect() {
+  if (loop_ == nullptr) {
+    connectToServer();
+    return;
+  }
   const LoopLock lock(loop_);
+  dropContext();
+  startContext();
+}
+
+bool SoundServer::startContext() {
+  wasReady_ = false;
   context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "Veltaro");
   if (context_ == nullptr) {
     emit unavailable(tr("the sound library could not start"));
-    return;
+    return false;
   }
   pa_context_set_state_callback(context_, &SoundServer::OnContextState, this);
-  if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
-      pa_threaded_mainloop_start(loop_) < 0) {
+  if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
     emit unavailable(NoServerText(context_));
+    return false;
   }
+  return true;
+}
+
+void SoundServer::dropContext() {
+  closeStream();
+  if (context_ == nullptr) return;
+  pa_context_set_state_callback(context_, nullptr, nullptr);
+  pa_context_disconnect(context_);
+  pa_context_unref(context_);
+  context_ = nullptr;
 }
 
 void SoundServer::OnContextState(pa_context* context, void* self) {
@@ -97,7 +122,10 @@ void SoundServer::setStreaming(bool on) {
     closeStream();
     return;
   }
-  if (stream_ != nullptr || pa_context_get_state(context_) != PA_CONTEXT_READY) return;
+  if (stream_ != nullptr || context_ == nullptr ||
+      pa_context_get_state(context_) != PA_CONTEXT_READY) {
+    return;
+  }
   stream_ = pa_stream_new(context_, "Chimes", &kSpec, nullptr);
   if (stream_ == nullptr) return;
   pa_stream_set_state_callback(stream_, &SoundServer::OnStreamState, this);

@@ -32,6 +32,8 @@ class SoundServer : public QObject {
   // Looks for the server without waiting for it: ready() or unavailable() follows. A server is
   // never started for this: there is one on the desktop or there is none.
   void connectToServer();
+  // Looks for it again, after it went away or was not there: the same signals follow.
+  void reconnect();
   // Opens or closes the stream; nothing unless ready.
   void setStreaming(bool on);
   // From the server's last report: how long after it is handed over a sample is heard.
@@ -48,7 +50,9 @@ class SoundServer : public QObject {
   static void OnContextState(pa_context* context, void* self);
   static void OnStreamState(pa_stream* stream, void* self);
   static void OnWrite(pa_stream* stream, size_t bytes, void* self);
-  void closeStream();  // with the loop locked
+  void closeStream();   // with the loop locked
+  void dropContext();   // with the loop locked
+  bool startContext();  // with the loop locked; false, with unavailable() sent, if it cannot
 
   SoundFeed& feed_;
   pa_threaded_mainloop* loop_ = nullptr;

@@ -48,16 +48,24 @@ class NullSinkServer {
     server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // Ends with the test, however the test ends.
     server_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    server_.start(
-        QStringLiteral("pulseaudio"),
-        {"-n", "-F", script.fileName(), "--daemonize=no", "--exit-idle-time=-1",
-         "--use-pid-file=no", "--disable-shm", "--disallow-module-loading", "--log-level=error"});
+    server_.setProgram(QStringLiteral("pulseaudio"));
+    server_.setArguments({"-n", "-F", script.fileName(), "--daemonize=no", "--exit-idle-time=-1",
+                          "--use-pid-file=no", "--disable-shm", "--disallow-module-loading",
+                          "--log-level=error"});
+    server_.start();
   }
-  ~NullSinkServer() {
+  ~NullSinkServer() { stop(); }
+
+  // Ends the server, as a desktop's does when it is restarted or fails; its socket goes with it.
+  void stop() {
+    if (server_.state() == QProcess::NotRunning) return;
     server_.terminate();
     if (!server_.waitForFinished(5000)) server_.kill();
     server_.waitForFinished(5000);
+    QFile::remove(socket());
   }
+  // Starts it again at the same address, once stopped.
+  void start() { server_.start(); }
   NullSinkServer(const NullSinkServer&) = delete;
   NullSinkServer& operator=(const NullSinkServer&) = delete;
 

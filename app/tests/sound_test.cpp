@@ -6,6 +6,7 @@
 #include "main_window.h"
 #include "null_sink.h"
 #include "run_player.h"
+#include "run_sound.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -290,6 +291,69 @@ class SoundTest : public QObject {
     // The sink takes floats: a sample above full scale would be heard here as it was played.
     QVERIFY2(loudest > 0.3f && loudest <= veltaro::model::kPeakLevel + 1e-4f,
              qPrintable(QString::number(loudest)));
+  }
+
+  // The sound server restarted while sound is on: the box, the menu entry and the presenter's
+  // button go grey, and within a retry of the server's return sound is on again and heard.
+  // Regression: sound never came back until the window was started again.
+  void soundComesBackWithItsServer() {
+    NullSinkServer local;
+    QVERIFY(local.started());
+    QTRY_VERIFY_WITH_TIMEOUT(local.listening(), 10'000);
+    qputenv("PULSE_SERVER", local.address().toUtf8());
+    FakeUrlOpener opener;
+    TForm1 form(SystemRunClock(), opener);
+    form.show();
+    auto* sound = form.findChild<QCheckBox*>("SoundChk");
+    QTRY_VERIFY_WITH_TIMEOUT(sound->isEnabled(), 10'000);
+    sound->click();
+    QVERIFY(sound->isChecked());
+    local.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(!sound->isEnabled(), 10'000);
+    QVERIFY(!sound->isChecked());
+    local.start();
+    QVERIFY(local.started());
+    QTRY_VERIFY_WITH_TIMEOUT(sound->isEnabled() && sound->isChecked(),
+                             std::chrono::milliseconds(RunSound::kRetry).count() + 10'000);
+    const QList<QAction*> actions = form.findChildren<QAction*>();
+    const auto menuEntry = std::find_if(actions.begin(), actions.end(), [](const QAction* a) {
+      return a->shortcut() == QKeySequence(Qt::Key_M);
+    });
+    QVERIFY(menuEntry != actions.end());
+    QVERIFY((*menuEntry)->isEnabled() && (*menuEntry)->isChecked());
+    // And heard: a run's chimes reach the server's sink.
+    SinkRecorder recorder(local.address());
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.recording(), 10'000);
+    form.findChild<QPushButton*>("StartBtn")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+          const std::vector<float> heard = recorder.samples();
+          return std::any_of(heard.begin(), heard.end(),
+                             [](float v) { return std::abs(v) > kChimeLevel; });
+        }(),
+        10'000);
+    qputenv("PULSE_SERVER", server_.address().toUtf8());
+  }
+
+  // A window started before the desktop's sound server finds it once it starts.
+  void aServerThatStartsLaterIsFound() {
+    NullSinkServer later;
+    QVERIFY(later.started());
+    QTRY_VERIFY_WITH_TIMEOUT(later.listening(), 10'000);
+    later.stop();
+    qputenv("PULSE_SERVER", later.address().toUtf8());
+    FakeUrlOpener opener;
+    TForm1 form(SystemRunClock(), opener);
+    form.show();
+    auto* sound = form.findChild<QCheckBox*>("SoundChk");
+    QTRY_VERIFY_WITH_TIMEOUT(sound->toolTip().contains("No sound"), 10'000);
+    QVERIFY(!sound->isEnabled());
+    later.start();
+    QVERIFY(later.started());
+    QTRY_VERIFY_WITH_TIMEOUT(sound->isEnabled(),
+                             std::chrono::milliseconds(RunSound::kRetry).count() + 10'000);
+    QVERIFY(!sound->isChecked());  // off, as it was
+    qputenv("PULSE_SERVER", server_.address().toUtf8());
   }
 
   void withoutAServerTheWindowRunsSilent() {
