@@ -7,6 +7,7 @@
 extern "C" {
 #include <libavutil/display.h>
 #include <libavutil/error.h>
+#include <libavutil/imgutils.h>
 #include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
@@ -226,18 +227,25 @@ VideoDecoder::VideoDecoder(const std::string& path, int maxWidth, int maxHeight)
   sourceWidth_ = across ? codedHeight : codedWidth;
   sourceHeight_ = across ? codedWidth : codedHeight;
   const int64_t pixels = int64_t{codedWidth} * codedHeight;
-  if (pixels > kMaxSourcePixels) {
+  // A frame's bytes in its layout, or at 2 a pixel where that is not yet known.
+  const int layoutBytes =
+      stream.codecpar->format >= 0 && pixels > 0 && pixels <= kMaxSourcePixels
+          ? av_image_get_buffer_size(static_cast<AVPixelFormat>(stream.codecpar->format),
+                                     codedWidth, codedHeight, 1)
+          : -1;
+  const int64_t frameBytes = std::max<int64_t>(1, layoutBytes > 0 ? layoutBytes : 2 * pixels);
+  if (pixels > kMaxSourcePixels || frameBytes > kMaxFrameBytes) {
     failure_ = Failure::TooLarge;
     error_ = "holds frames of " + std::to_string(sourceWidth_) + "x" +
              std::to_string(sourceHeight_) + " pixels";
     return;
   }
   if (pixels > 0) scaleFor(codedWidth, codedHeight);
-  // As many threads as the machine has, as far as their frames fit kThreadFramesBytes (a frame
-  // of YUV 4:2:0 taken at 2 bytes a pixel, for other layouts); one, where no more can start.
-  const int64_t frameBytes = std::max<int64_t>(1, 2 * pixels);
+  // As many threads as the machine has, as far as their frames fit kMoreThreadsBytes; one, where
+  // no more can start.
   const auto machine = static_cast<int64_t>(std::max(1u, std::thread::hardware_concurrency()));
-  int threads = static_cast<int>(std::clamp<int64_t>(kThreadFramesBytes / frameBytes, 1, machine));
+  int threads = static_cast<int>(
+      std::clamp<int64_t>(1 + kMoreThreadsBytes / (kFramesAThread * frameBytes), 1, machine));
   for (;;) {
     impl_->decoder.reset(avcodec_alloc_context3(codec));
     if (!impl_->decoder) {

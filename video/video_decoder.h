@@ -29,15 +29,20 @@ class VideoDecoder {
     None,
     Other,        // the clip cannot be read or decoded: error() says how
     OutOfMemory,  // the machine, or the process's limit, had too little
-    TooLarge,     // its frames hold more than kMaxSourcePixels
+    TooLarge,     // its frames hold more than kMaxSourcePixels, or take more than kMaxFrameBytes
   };
-  // The most pixels a clip's frame may hold: a 4K phone's and more, decoded within bounded memory.
+  // The most a clip's frame may hold, for it to be decoded within bounded memory: a 4K phone's,
+  // in HDR too (3840 x 2160 at 10 bits, 24.9 MB), and DCI 4K.
   static constexpr int64_t kMaxSourcePixels = int64_t{4096} * 4096;
+  static constexpr int64_t kMaxFrameBytes = int64_t{27} << 20;
   // How far past the last frame that decoded the clip is read for another: a clip followed by
   // what is no video ends there.
   static constexpr int64_t kReadPastLastFrameBytes = int64_t{16} << 20;
-  // The memory the decoder's threads' frames may take between them, in bytes.
-  static constexpr int64_t kThreadFramesBytes = int64_t{96} << 20;
+  // The memory the decoder's threads past the first may take between them, in bytes, each taken
+  // to hold kFramesAThread frames of the clip's own (a 4K phone's clip, at 12 or 25 MB a frame,
+  // is then decoded on one thread, a 1080p one on three).
+  static constexpr int64_t kMoreThreadsBytes = int64_t{96} << 20;
+  static constexpr int kFramesAThread = 8;
 
   // Opens the clip at `path`, its frames to come at most `maxWidth` wide and `maxHeight` high once
   // upright, their aspect kept. On failure, error() and failure() say why.

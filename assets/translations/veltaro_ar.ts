@@ -1039,10 +1039,6 @@ The picture&apos;s scale comes from the bobs&apos; spacing (--spacing, or the sh
         <translation>التغيير</translation>
     </message>
     <message>
-        <source>%1 holds frames of %2 x %3 pixels, more than %4 million: scale it down first, as ffmpeg -vf scale=1920:-2 does</source>
-        <translation>يحوي %1 إطارات بحجم %2 x %3 بكسل، أكثر من %4 مليون: صغّره أولًا كما يفعل ffmpeg -vf scale=1920:-2</translation>
-    </message>
-    <message>
         <source>%1: reading, %2 s of %3 s</source>
         <translation>%1: تجري القراءة، %2 ث من %3 ث</translation>
     </message>
@@ -1065,6 +1061,10 @@ The picture&apos;s scale comes from the bobs&apos; spacing (--spacing, or the sh
     <message>
         <source>%1 holds no more video in the %2 MB after its last frame: it is measured to there</source>
         <translation>لا يحوي %1 فيديو آخر في الـ %2 MB بعد آخر إطار له: يُقاس حتى هناك</translation>
+    </message>
+    <message>
+        <source>%1 holds frames of %2 x %3 pixels, too large to measure in bounded memory: scale it down first, as ffmpeg -vf scale=1920:-2 does</source>
+        <translation>يحوي %1 إطارات بحجم %2 x %3 بكسل، أكبر من أن تُقاس ضمن ذاكرة محدودة: صغّره أولًا كما يفعل ffmpeg -vf scale=1920:-2</translation>
     </message>
 </context>
 <context>

@@ -1008,10 +1008,6 @@ Bogens).</translation>
         <translation>Änderung</translation>
     </message>
     <message>
-        <source>%1 holds frames of %2 x %3 pixels, more than %4 million: scale it down first, as ffmpeg -vf scale=1920:-2 does</source>
-        <translation>%1 hat Bilder von %2 x %3 Pixeln, mehr als %4 Millionen: zuerst verkleinern, wie es ffmpeg -vf scale=1920:-2 tut</translation>
-    </message>
-    <message>
         <source>%1: reading, %2 s of %3 s</source>
         <translation>%1: lese, %2 s von %3 s</translation>
     </message>
@@ -1034,6 +1030,10 @@ Bogens).</translation>
     <message>
         <source>%1 holds no more video in the %2 MB after its last frame: it is measured to there</source>
         <translation>%1 enthält in den %2 MB nach seinem letzten Bild kein Video mehr: vermessen wird bis dorthin</translation>
+    </message>
+    <message>
+        <source>%1 holds frames of %2 x %3 pixels, too large to measure in bounded memory: scale it down first, as ffmpeg -vf scale=1920:-2 does</source>
+        <translation>%1 hat Bilder von %2 x %3 Pixeln, zu groß, um sie in begrenztem Speicher zu vermessen: zuerst verkleinern, wie es ffmpeg -vf scale=1920:-2 tut</translation>
     </message>
 </context>
 <context>

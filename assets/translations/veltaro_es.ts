@@ -1007,10 +1007,6 @@ La escala de la imagen sale de la separación de las masas (--spacing, o la de l
         <translation>cambio</translation>
     </message>
     <message>
-        <source>%1 holds frames of %2 x %3 pixels, more than %4 million: scale it down first, as ffmpeg -vf scale=1920:-2 does</source>
-        <translation>%1 tiene fotogramas de %2 x %3 píxeles, más de %4 millones: redúzcalo primero, como hace ffmpeg -vf scale=1920:-2</translation>
-    </message>
-    <message>
         <source>%1: reading, %2 s of %3 s</source>
         <translation>%1: leyendo, %2 s de %3 s</translation>
     </message>
@@ -1033,6 +1029,10 @@ La escala de la imagen sale de la separación de las masas (--spacing, o la de l
     <message>
         <source>%1 holds no more video in the %2 MB after its last frame: it is measured to there</source>
         <translation>%1 no contiene más vídeo en los %2 MB tras su último fotograma: se mide hasta ahí</translation>
+    </message>
+    <message>
+        <source>%1 holds frames of %2 x %3 pixels, too large to measure in bounded memory: scale it down first, as ffmpeg -vf scale=1920:-2 does</source>
+        <translation>%1 tiene fotogramas de %2 x %3 píxeles, demasiado grandes para medirlos en memoria acotada: redúzcalo primero, como hace ffmpeg -vf scale=1920:-2</translation>
     </message>
 </context>
 <context>

@@ -1008,10 +1008,6 @@ L’échelle de l’image vient de l’espacement des masses (--spacing, ou celu
         <translation>changement</translation>
     </message>
     <message>
-        <source>%1 holds frames of %2 x %3 pixels, more than %4 million: scale it down first, as ffmpeg -vf scale=1920:-2 does</source>
-        <translation>%1 a des images de %2 x %3 pixels, plus de %4 millions&#xa0;: réduisez-la d’abord, comme le fait ffmpeg -vf scale=1920:-2</translation>
-    </message>
-    <message>
         <source>%1: reading, %2 s of %3 s</source>
         <translation>%1&#xa0;: lecture, %2&#xa0;s sur %3&#xa0;s</translation>
     </message>
@@ -1034,6 +1030,10 @@ L’échelle de l’image vient de l’espacement des masses (--spacing, ou celu
     <message>
         <source>%1 holds no more video in the %2 MB after its last frame: it is measured to there</source>
         <translation>%1 ne contient plus de vidéo dans les %2&#xa0;Mo après sa dernière image&#xa0;: elle est mesurée jusque-là</translation>
+    </message>
+    <message>
+        <source>%1 holds frames of %2 x %3 pixels, too large to measure in bounded memory: scale it down first, as ffmpeg -vf scale=1920:-2 does</source>
+        <translation>%1 a des images de %2 x %3 pixels, trop grandes pour être mesurées en mémoire bornée&#xa0;: réduisez-la d’abord, comme le fait ffmpeg -vf scale=1920:-2</translation>
     </message>
 </context>
 <context>

@@ -1007,10 +1007,6 @@ La scala dell’immagine viene dal passo delle masse (--spacing, o quello della 
         <translation>modifica</translation>
     </message>
     <message>
-        <source>%1 holds frames of %2 x %3 pixels, more than %4 million: scale it down first, as ffmpeg -vf scale=1920:-2 does</source>
-        <translation>%1 ha fotogrammi di %2 x %3 pixel, più di %4 milioni: riducilo prima, come fa ffmpeg -vf scale=1920:-2</translation>
-    </message>
-    <message>
         <source>%1: reading, %2 s of %3 s</source>
         <translation>%1: lettura, %2 s di %3 s</translation>
     </message>
@@ -1033,6 +1029,10 @@ La scala dell’immagine viene dal passo delle masse (--spacing, o quello della 
     <message>
         <source>%1 holds no more video in the %2 MB after its last frame: it is measured to there</source>
         <translation>%1 non contiene altro video nei %2 MB dopo l’ultimo fotogramma: viene misurato fin lì</translation>
+    </message>
+    <message>
+        <source>%1 holds frames of %2 x %3 pixels, too large to measure in bounded memory: scale it down first, as ffmpeg -vf scale=1920:-2 does</source>
+        <translation>%1 ha fotogrammi di %2 x %3 pixel, troppo grandi per misurarli con memoria limitata: riducilo prima, come fa ffmpeg -vf scale=1920:-2</translation>
     </message>
 </context>
 <context>

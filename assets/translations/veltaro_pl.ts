@@ -1014,10 +1014,6 @@ Skala obrazu wynika z odstępu ciężarków (--spacing lub z karty).</translatio
         <translation>zmiana</translation>
     </message>
     <message>
-        <source>%1 holds frames of %2 x %3 pixels, more than %4 million: scale it down first, as ffmpeg -vf scale=1920:-2 does</source>
-        <translation>%1 ma klatki %2 x %3 pikseli, ponad %4 mln: najpierw je zmniejsz, jak robi to ffmpeg -vf scale=1920:-2</translation>
-    </message>
-    <message>
         <source>%1: reading, %2 s of %3 s</source>
         <translation>%1: odczyt, %2 s z %3 s</translation>
     </message>
@@ -1040,6 +1036,10 @@ Skala obrazu wynika z odstępu ciężarków (--spacing lub z karty).</translatio
     <message>
         <source>%1 holds no more video in the %2 MB after its last frame: it is measured to there</source>
         <translation>%1 nie zawiera już nagrania w %2 MB po ostatniej klatce: jest mierzone do tego miejsca</translation>
+    </message>
+    <message>
+        <source>%1 holds frames of %2 x %3 pixels, too large to measure in bounded memory: scale it down first, as ffmpeg -vf scale=1920:-2 does</source>
+        <translation>%1 ma klatki %2 x %3 pikseli, zbyt duże, by zmierzyć je w ograniczonej pamięci: najpierw je zmniejsz, jak robi to ffmpeg -vf scale=1920:-2</translation>
     </message>
 </context>
 <context>

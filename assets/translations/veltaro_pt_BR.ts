@@ -1007,10 +1007,6 @@ A escala da imagem vem do espaçamento das massas (--spacing, ou o da folha).</t
         <translation>mudança</translation>
     </message>
     <message>
-        <source>%1 holds frames of %2 x %3 pixels, more than %4 million: scale it down first, as ffmpeg -vf scale=1920:-2 does</source>
-        <translation>%1 tem quadros de %2 x %3 pixels, mais de %4 milhões: reduza-o antes, como faz ffmpeg -vf scale=1920:-2</translation>
-    </message>
-    <message>
         <source>%1: reading, %2 s of %3 s</source>
         <translation>%1: lendo, %2 s de %3 s</translation>
     </message>
@@ -1033,6 +1029,10 @@ A escala da imagem vem do espaçamento das massas (--spacing, ou o da folha).</t
     <message>
         <source>%1 holds no more video in the %2 MB after its last frame: it is measured to there</source>
         <translation>%1 não tem mais vídeo nos %2 MB após seu último quadro: ele é medido até ali</translation>
+    </message>
+    <message>
+        <source>%1 holds frames of %2 x %3 pixels, too large to measure in bounded memory: scale it down first, as ffmpeg -vf scale=1920:-2 does</source>
+        <translation>%1 tem quadros de %2 x %3 pixels, grandes demais para medir com memória limitada: reduza-o antes, como faz ffmpeg -vf scale=1920:-2</translation>
     </message>
 </context>
 <context>

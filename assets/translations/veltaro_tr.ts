@@ -996,10 +996,6 @@ Resmin ölçeği topların aralığından gelir (--spacing ya da föyünki).</tr
         <translation>değişiklik</translation>
     </message>
     <message>
-        <source>%1 holds frames of %2 x %3 pixels, more than %4 million: scale it down first, as ffmpeg -vf scale=1920:-2 does</source>
-        <translation>%1 karelerinde %2 x %3 piksel var, %4 milyondan fazla: önce ffmpeg -vf scale=1920:-2 gibi küçültün</translation>
-    </message>
-    <message>
         <source>%1: reading, %2 s of %3 s</source>
         <translation>%1: okunuyor, %3 sn&apos;nin %2 sn&apos;si</translation>
     </message>
@@ -1022,6 +1018,10 @@ Resmin ölçeği topların aralığından gelir (--spacing ya da föyünki).</tr
     <message>
         <source>%1 holds no more video in the %2 MB after its last frame: it is measured to there</source>
         <translation>%1 son karesinden sonraki %2 MB içinde başka video içermiyor: oraya kadar ölçülüyor</translation>
+    </message>
+    <message>
+        <source>%1 holds frames of %2 x %3 pixels, too large to measure in bounded memory: scale it down first, as ffmpeg -vf scale=1920:-2 does</source>
+        <translation>%1 karelerinde %2 x %3 piksel var, sınırlı bellekte ölçülemeyecek kadar büyük: önce ffmpeg -vf scale=1920:-2 gibi küçültün</translation>
     </message>
 </context>
 <context>

@@ -76,10 +76,9 @@ QString DecoderFailure(const QString& clip, const video::VideoDecoder& decoder) 
       return MeasureText::tr("out of memory");
     case video::VideoDecoder::Failure::TooLarge:
       return MeasureText::tr(
-                 "%1 holds frames of %2 x %3 pixels, more than %4 million: scale it "
-                 "down first, as ffmpeg -vf scale=1920:-2 does")
-          .arg(clip, Whole(decoder.sourceWidth()), Whole(decoder.sourceHeight()),
-               Whole(static_cast<int>(video::VideoDecoder::kMaxSourcePixels / 1'000'000)));
+                 "%1 holds frames of %2 x %3 pixels, too large to measure in bounded "
+                 "memory: scale it down first, as ffmpeg -vf scale=1920:-2 does")
+          .arg(clip, Whole(decoder.sourceWidth()), Whole(decoder.sourceHeight()));
     case video::VideoDecoder::Failure::None:
     case video::VideoDecoder::Failure::Other:
       break;

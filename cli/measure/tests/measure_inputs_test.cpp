@@ -98,6 +98,11 @@ class MeasureInputsTest : public QObject {
                    {"-f", "lavfi", "-i", QStringLiteral("color=gray:s=%1:d=6:r=30").arg(size),
                     "-c:v", "ffv1", name}));
     }
+    QVERIFY(Made(dir_.path(), {"-f", "lavfi", "-i", "testsrc=s=3840x2160:d=2:r=30", "-pix_fmt",
+                               "yuv420p10le", "-c:v", "libx265", "-preset", "ultrafast",
+                               "-x265-params", "log-level=none", "hdr.mp4"}));
+    QVERIFY(Made(dir_.path(), {"-f", "lavfi", "-i", "color=gray:s=4096x4096:d=1:r=30", "-pix_fmt",
+                               "yuv444p", "-c:v", "ffv1", "square.mkv"}));
     QVERIFY(Made(dir_.path(), {"-f", "lavfi", "-i", "testsrc=s=1920x1080:d=8:r=30", "-pix_fmt",
                                "yuv420p", "-c:v", "libx264", "-preset", "ultrafast", "row.mp4"}));
     QVERIFY(Made(dir_.path(), {"-f", "lavfi", "-i", "testsrc=s=320x240:d=6:r=30", "-c:v", "ffv1",
@@ -118,14 +123,22 @@ class MeasureInputsTest : public QObject {
     QTest::addColumn<QString>("said");
     QTest::newRow("640 x 12000") << "tall.mkv"
                                  << "veltaro-measure: found 0 bobs, not 15: see --overlay\n";
+    // A phone's 4K in HDR: 10 bits, 24.9 MB a frame. Regression: 428 MB, on two threads.
+    QTest::newRow("3840 x 2160 HDR") << "hdr.mp4"
+                                     << "veltaro-measure: found ";
     QTest::newRow("400 x 20000")
         << "narrow.mkv"
         << "veltaro-measure: narrow.mkv holds frames of 400 x 20000 pixels, too narrow to hold "
            "a row\n";
     QTest::newRow("640 x 40000")
         << "huge.mkv"
-        << "veltaro-measure: huge.mkv holds frames of 640 x 40000 pixels, more than 16 million: "
-           "scale it down first, as ffmpeg -vf scale=1920:-2 does\n";
+        << "veltaro-measure: huge.mkv holds frames of 640 x 40000 pixels, too large to measure "
+           "in bounded memory: scale it down first, as ffmpeg -vf scale=1920:-2 does\n";
+    // 16.8 million pixels, but at 3 bytes each.
+    QTest::newRow("4096 x 4096 in 4:4:4")
+        << "square.mkv"
+        << "veltaro-measure: square.mkv holds frames of 4096 x 4096 pixels, too large to measure "
+           "in bounded memory: scale it down first, as ffmpeg -vf scale=1920:-2 does\n";
   }
 
   void framesOfAnyShapeAreBounded() {
@@ -133,7 +146,7 @@ class MeasureInputsTest : public QObject {
     QFETCH(QString, said);
     const MeasuredRun run = RunMeasured("exec " + kMeasure + ' ' + clip, dir_.path(), 60000);
     QCOMPARE(run.status, 1);
-    QCOMPARE(run.err, said);
+    QVERIFY2(run.err.startsWith(said) && run.err.count('\n') == 1, qPrintable(run.err));
     QVERIFY2(run.peakKb < kPeakMemoryKb, qPrintable(QString::number(run.peakKb)));
   }
 
