@@ -7,25 +7,36 @@
 
 #include <cstdio>
 #include <system_error>
+#include <utility>
 
 namespace veltaro::cli {
+
+namespace {
+
+// `work` on a thread of its own; none where no thread can start (the wait then goes unsaid).
+template <typename Work>
+std::thread StartedOrNone(Work work) {
+  try {
+    return std::thread(std::move(work));
+  } catch (const std::system_error&) {
+    return {};
+  }
+}
+
+}  // namespace
 
 WaitNotice::WaitNotice(const QString& name) {
   // Made now, in the language of the moment, so that the watcher reads no shared state.
   const QByteArray said =
       QCoreApplication::applicationName().toUtf8() + ": " +
       CommandLineText::tr("waiting for %1 to be written to").arg(ShownName(name)).toUtf8() + '\n';
-  try {
-    watcher_ = std::thread([this, said] {
-      std::unique_lock lock(mutex_);
-      if (!over_.wait_for(lock, kAfter, [this] { return done_; })) {
-        std::fwrite(said.constData(), 1, static_cast<size_t>(said.size()), stderr);
-        std::fflush(stderr);
-      }
-    });
-  } catch (const std::system_error&) {
-    // No thread to spare: the wait goes unsaid.
-  }
+  watcher_ = StartedOrNone([this, said] {
+    std::unique_lock lock(mutex_);
+    if (!over_.wait_for(lock, kAfter, [this] { return done_; })) {
+      std::fwrite(said.constData(), 1, static_cast<size_t>(said.size()), stderr);
+      std::fflush(stderr);
+    }
+  });
 }
 
 WaitNotice::~WaitNotice() {

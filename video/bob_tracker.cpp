@@ -101,7 +101,7 @@ BobTracker::BobTracker(int count) : count_(std::max(1, count)), frames_(kFramesQ
       while (const std::optional<LumaFrame> frame = frames_.pop()) takeOrDrop(*frame);
     });
   } catch (const std::system_error&) {
-    // No thread to spare: the frames are tracked as they are added.
+    onCallersThread_ = true;  // no thread to spare: the frames are tracked as they are added
   }
 }
 
@@ -111,10 +111,10 @@ BobTracker::~BobTracker() {
 }
 
 void BobTracker::add(const LumaFrame& frame) {
-  if (worker_.joinable()) {
-    frames_.push(frame);
-  } else {
+  if (onCallersThread_) {
     takeOrDrop(frame);
+  } else {
+    frames_.push(frame);
   }
 }
 

@@ -69,6 +69,7 @@ class BobTracker {
   std::vector<double> lighter_;
   BoundedQueue<LumaFrame> frames_;  // from add() to the thread
   std::thread worker_;
+  bool onCallersThread_ = false;  // no thread could start: add() tracks each frame itself
 };
 
 }  // namespace veltaro::video

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -154,27 +155,39 @@ class MeasureInputsTest : public QObject {
   // blames the clip. Regression: at 400 and 600 MB the tracker's thread ended the program
   // (std::bad_alloc, exit 134), and at 300 MB the clip was said to be undecodable.
   void tooLittleMemoryIsSaid_data() {
-    QTest::addColumn<int>("limitKb");
-    for (const int kb : {220000, 250000, 300000, 400000, 600000}) {
-      QTest::addRow("%d kB", kb) << kb;
+    QTest::addColumn<int>("aboveKb");  // above the least the program starts in
+    for (const int kb : {10000, 40000, 90000, 190000, 390000}) {
+      QTest::addRow("%d kB above the least", kb) << kb;
     }
   }
 
   void tooLittleMemoryIsSaid() {
-    QFETCH(int, limitKb);
+    QFETCH(int, aboveKb);
 #if defined(__SANITIZE_ADDRESS__)
     QSKIP("the sanitizer reserves terabytes of address space");
 #endif
-    const MeasuredRun run =
-        RunMeasured(QStringLiteral("bash -c 'ulimit -v %1 && exec \"$0\" row.mp4' %2")
-                        .arg(limitKb)
-                        .arg(kMeasure),
-                    dir_.path(), 60000);
-    QCOMPARE(run.status, 1);
+    // The least address space the program starts in, its libraries loaded, on this system: its
+    // measuring is what is tried above that.
+    static const int leastKb = [] {
+      constexpr int kStepKb = 10000;
+      for (int kb = 100000; kb < 2000000; kb += kStepKb) {
+        const MeasuredRun version = RunMeasured(
+            QStringLiteral("ulimit -v %1 && exec %2 --version >/dev/null").arg(kb).arg(kMeasure),
+            "/tmp", 10000);
+        if (version.status == 0) return kb;
+      }
+      return 0;
+    }();
+    QVERIFY(leastKb > 0);
+    const MeasuredRun run = RunMeasured(
+        QStringLiteral("ulimit -v %1 && exec %2 row.mp4").arg(leastKb + aboveKb).arg(kMeasure),
+        dir_.path(), 60000);
+    const QString what = QStringLiteral("at %1 kB: %2").arg(leastKb + aboveKb).arg(run.err);
+    QVERIFY2(run.status == 1, qPrintable(what));
     const bool outOfMemory = run.err == QLatin1String("veltaro-measure: out of memory\n");
     const bool measured =
         run.err.startsWith(QLatin1String("veltaro-measure: found ")) && run.err.count('\n') == 1;
-    QVERIFY2(outOfMemory || measured, qPrintable(run.err));
+    QVERIFY2(outOfMemory || measured, qPrintable(what));
   }
 
   // What stops the reading is said, and the reading stops in bounded time: a clip followed by
@@ -213,16 +226,19 @@ class MeasureInputsTest : public QObject {
   // On a terminal, a reading that takes a while shows how far it has come, on one line that is
   // cleared before anything else is said; elsewhere it shows nothing.
   void showsProgressOnATerminal() {
+    // A stream at the pace it is filmed, ended after six seconds.
     const QString command =
         QStringLiteral(
-            "rm -f slow && mkfifo slow && { ffmpeg -v quiet -nostdin -f lavfi -i "
-            "testsrc=s=320x240:r=30 -c:v libx264 -preset ultrafast -f matroska -y slow & } && "
+            "rm -f slow; mkfifo slow; ffmpeg -v quiet -nostdin -re -f lavfi -i "
+            "testsrc=s=320x240:r=30 -c:v libx264 -preset ultrafast -f matroska -y slow & "
+            "writer=$!; { sleep 6; kill $writer; } & "
             "script -qec '%1 slow' /dev/null >typescript; cat typescript >&2")
             .arg(kMeasure);
     const MeasuredRun run = RunMeasured(command, dir_.path(), 60000);
     QVERIFY2(run.err.contains(QLatin1String("veltaro-measure: slow: reading, ")),
              qPrintable(run.err));
-    QVERIFY2(run.err.contains(QLatin1String(" s\r\033[Kveltaro-measure: slow is a stream")),
+    // Cleared before the line that follows it.
+    QVERIFY2(run.err.contains(QRegularExpression(" s\r\033\\[Kveltaro-measure: [^\r]*\r?\n")),
              qPrintable(run.err));
     const MeasuredRun plain = RunMeasured("exec " + kMeasure + " row.mp4", dir_.path(), 60000);
     QVERIFY2(!plain.err.contains(QLatin1String("reading")), qPrintable(plain.err));
