@@ -7,7 +7,6 @@
 #include "texts.h"
 
 #include <fcntl.h>
-#include <grp.h>
 #include <limits.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -39,27 +38,10 @@ bool IsShared(const struct stat& folder) {
   return (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & (S_IWOTH | S_IWGRP)) != 0;
 }
 
-// Whether `user` may make and remove names in `folder`: as its owner, through its group (taken
-// as so when the user is unknown to the system), or as anyone.
+// Whether `user` may make and remove names in `folder`, or could, as its owner, by changing its
+// mode; any group write is taken as theirs, since an access list may grant it to anyone named.
 bool CanWrite(uid_t user, const struct stat& folder) {
-  if ((folder.st_mode & S_IWOTH) != 0) return true;
-  if (folder.st_uid == user && (folder.st_mode & S_IWUSR) != 0) return true;
-  if ((folder.st_mode & S_IWGRP) == 0) return false;
-  const long bufferSize = ::sysconf(_SC_GETPW_R_SIZE_MAX);
-  std::vector<char> buffer(bufferSize > 0 ? static_cast<size_t>(bufferSize) : 16384);
-  passwd entry = {};
-  passwd* found = nullptr;
-  if (::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr) {
-    return true;
-  }
-  int count = 64;
-  std::vector<gid_t> groups(static_cast<size_t>(count));
-  if (::getgrouplist(entry.pw_name, entry.pw_gid, groups.data(), &count) < 0) {
-    groups.resize(static_cast<size_t>(count));
-    if (::getgrouplist(entry.pw_name, entry.pw_gid, groups.data(), &count) < 0) return true;
-  }
-  groups.resize(static_cast<size_t>(count));
-  return std::find(groups.begin(), groups.end(), folder.st_gid) != groups.end();
+  return folder.st_uid == user || (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
 }
 
 // A user as a message names them: their login name, or their number where they have none.
@@ -73,6 +55,17 @@ QString UserName(uid_t user) {
   }
   return QString::number(user);
 }
+
+// A descriptor closed with its scope.
+struct Descriptor {
+  explicit Descriptor(int opened) : fd(opened) {}
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int fd;
+};
 
 }  // namespace
 
@@ -144,8 +137,12 @@ QString OutputPlace::resolve(const QString& destination) {
       if (last) return fail(Reason(EISDIR));
       if (part == ".") continue;
     }
+    // The entry itself, held open, so that the link checked is the link read, whatever another
+    // user may put in its place meanwhile.
     struct stat entry = {};
-    if (part != ".." && ::fstatat(folder_, part.constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
+    const Descriptor held(
+        part == ".." ? -1 : ::openat(folder_, part.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (part != ".." && (held.fd < 0 || ::fstat(held.fd, &entry) != 0)) {
       if (errno != ENOENT) return fail(Reason(errno));
       if (!last) {
         return fail(
@@ -172,8 +169,8 @@ QString OutputPlace::resolve(const QString& destination) {
                         .arg(UserName(entry.st_uid)));
       }
       QByteArray target(PATH_MAX, '\0');
-      const ssize_t length = ::readlinkat(folder_, part.constData(), target.data(),
-                                          static_cast<size_t>(target.size()));
+      const ssize_t length =
+          ::readlinkat(held.fd, "", target.data(), static_cast<size_t>(target.size()));
       if (length < 0) return fail(Reason(errno));
       target.truncate(length);
       if (target.isEmpty()) return fail(Reason(ENOENT));

@@ -235,6 +235,11 @@ class PendingFileTest : public QObject {
       QTest::addRow("their link in their folder in a shared folder, as %s", who)
           << "their link in their folder" << plain
           << "it leads through a link that " + owner + " can change";
+      // Regression: closing their own folder (0555) let the link through, though its owner
+      // may open it again at will.
+      QTest::addRow("their link in their folder, closed, as %s", who)
+          << "their link in their closed folder" << plain
+          << "it leads through a link that " + owner + " can change";
       QTest::addRow("their link in a folder they cannot write, as %s", who)
           << "their link in a closed folder" << plain << QString();
       QTest::addRow("their file in one's own folder, as %s", who)
@@ -272,14 +277,16 @@ class PendingFileTest : public QObject {
       QCOMPARE(::chown(QFile::encodeName(destination).constData(), kOtherUser, kOtherUser), 0);
     } else {
       // pub/ed/out.txt -> ../../own/mine.txt, the link and ed both the other user's.
-      const bool open = kind == "their link in their folder";
+      const bool theirs = kind != "their link in a closed folder";
       QVERIFY(QDir(dir.path()).mkpath("pub/ed"));
       QCOMPARE(::chmod((top + "/pub").constData(), 01777), 0);
-      QCOMPARE(::chown((top + "/pub/ed").constData(), open ? kOtherUser : 0, 0), 0);
-      QCOMPARE(::chmod((top + "/pub/ed").constData(), 0755), 0);
+      QCOMPARE(::chown((top + "/pub/ed").constData(), theirs ? kOtherUser : 0, 0), 0);
       destination = dir.filePath("pub/ed/out.txt");
       QVERIFY(QFile::link("../../own/mine.txt", destination));
       QCOMPARE(::lchown(QFile::encodeName(destination).constData(), kOtherUser, kOtherUser), 0);
+      QCOMPARE(::chmod((top + "/pub/ed").constData(),
+                       kind == "their link in their folder" ? 0755 : 0555),
+               0);
       changed = mine;
     }
     const pid_t child = ::fork();
