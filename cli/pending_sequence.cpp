@@ -2,7 +2,6 @@
 // Files written into a hidden folder, moved beside it when all are written.
 #include "pending_sequence.h"
 
-#include "file_names.h"
 #include "texts.h"
 
 #include <fcntl.h>
@@ -48,7 +47,8 @@ QString PendingSequence::add(const QString& destination, const QByteArray& bytes
     }
   }
   // Named by its place in the sequence, whatever the length of the name it is to take.
-  Written file{place.name(), QByteArray::number(static_cast<qulonglong>(written_.size()))};
+  Written file{place.name(), QByteArray::number(static_cast<qulonglong>(written_.size())),
+               place.shown()};
   const int fd = ::openat(hiddenFd_, file.hidden.constData(),
                           O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return place.fail(Reason(errno));
@@ -78,8 +78,7 @@ QString PendingSequence::commit() {
   while (!written_.empty()) {
     const Written& file = written_.back();
     if (::renameat(hiddenFd_, file.hidden.constData(), folder_, file.name.constData()) != 0) {
-      return CommandLineText::tr("cannot write %1: %2")
-          .arg(ShownName(ArgumentText(file.name)), Reason(errno));
+      return CommandLineText::tr("cannot write %1: %2").arg(file.shown, Reason(errno));
     }
     written_.pop_back();
   }

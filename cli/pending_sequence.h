@@ -27,14 +27,16 @@ class PendingSequence {
   QString add(const QString& destination, const QByteArray& bytes);
 
   // Moves every file written into its place, then removes the hidden folder. Returns why not,
-  // or empty. Only a kill while the files are moved leaves some in place and the rest, with
-  // the folder, beside them.
+  // or empty. Only a kill while the files are moved can leave some in place and the rest, with
+  // the folder, beside them; a kill before, the folder with what was written (and the files it
+  // was to replace as they were).
   QString commit();
 
  private:
   struct Written {
     QByteArray name;    // in the destination's folder
     QByteArray hidden;  // in the hidden folder
+    QString shown;      // the destination as the user named it, for messages
   };
 
   int folder_ = -1;    // the destinations' folder, links followed
