@@ -3,6 +3,7 @@
 #include "file_names.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace veltaro::cli {
 
@@ -103,6 +104,13 @@ bool SameFile(const QString& a, const QString& b) {
   return ::stat(NameBytes(a).constData(), &first) == 0 &&
          ::stat(NameBytes(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
          first.st_ino == second.st_ino;
+}
+
+bool StandardInputIs(const QString& name) {
+  struct stat input = {};
+  struct stat named = {};
+  return ::fstat(STDIN_FILENO, &input) == 0 && ::stat(NameBytes(name).constData(), &named) == 0 &&
+         input.st_dev == named.st_dev && input.st_ino == named.st_ino;
 }
 
 }  // namespace veltaro::cli

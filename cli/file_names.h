@@ -25,5 +25,7 @@ QString ShownName(const QString& name);
 // Whether two names, as a command line gives them, lead to one file that exists (links
 // followed, hard links counted as one).
 bool SameFile(const QString& a, const QString& b);
+// Whether standard input is the existing file `name` leads to.
+bool StandardInputIs(const QString& name);
 
 }  // namespace veltaro::cli

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,7 +41,11 @@ class TimingLines {
       fd_ = STDIN_FILENO;
     } else {
       // A FIFO opens only once something opens it to write.
-      const WaitNotice waiting(name);
+      struct stat given = {};
+      std::optional<WaitNotice> waiting;
+      if (::stat(NameBytes(name).constData(), &given) == 0 && S_ISFIFO(given.st_mode)) {
+        waiting.emplace(name);
+      }
       do {
         fd_ = ::open(NameBytes(name).constData(), O_RDONLY | O_CLOEXEC);
       } while (fd_ < 0 && errno == EINTR);
@@ -80,9 +85,11 @@ class TimingLines {
         return counted(line);
       }
       char chunk[kMaxLineBytes];
-      // Until the first bytes come, the wait for them is said after a second.
+      // Until the first bytes come through a pipe or FIFO, the wait for them is said after a
+      // second.
       std::optional<WaitNotice> waiting;
-      if (!started_) waiting.emplace(name_);
+      struct stat given = {};
+      if (!started_ && ::fstat(fd_, &given) == 0 && S_ISFIFO(given.st_mode)) waiting.emplace(name_);
       const ssize_t got = ::read(fd_, chunk, sizeof chunk);
       started_ = true;
       if (got < 0 && errno == EINTR) continue;
@@ -391,7 +398,8 @@ LengthsReading ReadLengthsOptions(const QCommandLineParser& parser) {
     // A slip of the keyboard must not replace the timings with the report.
     const QString timings = parser.value(QStringLiteral("tune"));
     if (!request.output.isEmpty() && !IsStandardOutput(request.output) &&
-        timings != QLatin1String("-") && SameFile(request.output, timings)) {
+        (timings == QLatin1String("-") ? StandardInputIs(request.output)
+                                       : SameFile(request.output, timings))) {
       return {std::nullopt, LengthsText::tr("-o %1 would replace the timings of --tune")
                                 .arg(ShownName(request.output))};
     }

@@ -1011,6 +1011,9 @@ class LengthsTest : public QObject {
     QTest::newRow("-o the timings through a link")
         << timings + "ln -s t.csv l.csv && $L --count 3 --tune l.csv -o ./t.csv" + kept << 2
         << "veltaro-lengths: -o ./t.csv would replace the timings of --tune\n1,10,11.765\n";
+    QTest::newRow("-o the timings given on standard input")
+        << timings + "$L --count 3 --tune - -o t.csv < t.csv" + kept << 2
+        << "veltaro-lengths: -o t.csv would replace the timings of --tune\n1,10,11.765\n";
     // Regression: the byte-order mark of a spreadsheet's "CSV UTF-8" was refused as
     // "\xef\xbb\xbf1".
     QTest::newRow("a byte-order mark")
