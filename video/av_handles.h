@@ -21,6 +21,9 @@ struct FreePacket {
 struct FreeCodecContext {
   void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
 };
+struct CloseParser {
+  void operator()(AVCodecParserContext* parser) const { av_parser_close(parser); }
+};
 struct CloseInput {
   void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
 };
@@ -35,6 +38,7 @@ struct FreeOutput {
 using FramePtr = std::unique_ptr<AVFrame, FreeFrame>;
 using PacketPtr = std::unique_ptr<AVPacket, FreePacket>;
 using CodecContextPtr = std::unique_ptr<AVCodecContext, FreeCodecContext>;
+using ParserPtr = std::unique_ptr<AVCodecParserContext, CloseParser>;
 using InputPtr = std::unique_ptr<AVFormatContext, CloseInput>;
 using OutputPtr = std::unique_ptr<AVFormatContext, FreeOutput>;
 

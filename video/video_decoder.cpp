@@ -5,6 +5,7 @@
 #include "av_handles.h"
 
 extern "C" {
+#include <libavutil/dict.h>
 #include <libavutil/display.h>
 #include <libavutil/error.h>
 #include <libavutil/imgutils.h>
@@ -18,6 +19,7 @@ extern "C" {
 #include <cmath>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 namespace veltaro::video {
 
@@ -87,6 +89,11 @@ void AverageBlocks(const uint8_t* plane, int linesize, int width, int height, in
   }
 }
 
+// What the clip's reader has read of it so far, in bytes, however it sought.
+int64_t BytesRead(const AVFormatContext& input) {
+  return input.pb != nullptr ? input.pb->bytes_read : 0;
+}
+
 std::string Reason(int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
   av_strerror(code, text, sizeof text);
@@ -145,6 +152,10 @@ void TurnClockwise(const std::vector<uint8_t>& from, int width, int height, int 
 struct VideoDecoder::Impl {
   InputPtr input;
   CodecContextPtr decoder;
+  // The stream's headers read ahead of the decoder, for a frame's size before it is decoded: a
+  // parser of FFmpeg's own, with a context of its own.
+  ParserPtr parser;
+  CodecContextPtr parsed;
   PacketPtr packet{av_packet_alloc()};
   FramePtr decoded{av_frame_alloc()};
   ScalerPtr scaler;
@@ -153,13 +164,18 @@ struct VideoDecoder::Impl {
   int maxWidth = 0;
   int maxHeight = 0;
   bool flushed = false;
-  // Where in the clip, in bytes, reading stops for want of another frame: from the stream's
-  // start, then from each frame decoded (or packet of another stream); -1 until then.
+  // How many bytes of the clip may have been read (as the reader counts them, seeks not counted)
+  // before reading stops for want of another frame: kReadPastLastFrameBytes past the stream's
+  // start, then past each frame decoded (or packet of another stream); -1 until then.
   int64_t readUpTo = -1;
   bool interrupted = false;
   // A frame's memory could not be had, on any of the decoder's threads: the decoder itself may
   // only drop the frame.
   std::atomic<bool> noMemory{false};
+  // A frame past kMaxFrameBytes was asked for, of this size (set before the flag).
+  std::atomic<int> largeWidth{0};
+  std::atomic<int> largeHeight{0};
+  std::atomic<bool> tooLarge{false};
   int64_t refusedPackets = 0;  // of the clip's video, as not decodable
   int64_t framesDecoded = 0;
   int64_t firstStamp = AV_NOPTS_VALUE;
@@ -183,6 +199,7 @@ VideoDecoder::VideoDecoder(const std::string& path, int maxWidth, int maxHeight)
   impl_->maxHeight = std::max(1, maxHeight);
   AVFormatContext* opened = avformat_alloc_context();
   if (!impl_->packet || !impl_->decoded || opened == nullptr) {
+    avformat_free_context(opened);
     fail("out of memory", AVERROR(ENOMEM));
     return;
   }
@@ -194,8 +211,14 @@ VideoDecoder::VideoDecoder(const std::string& path, int maxWidth, int maxHeight)
     return;
   }
   impl_->input.reset(opened);
-  if (const int code = avformat_find_stream_info(opened, nullptr); code < 0) {
-    fail("is not a video FFmpeg can read", code);
+  // Its streams probed by decoders of FFmpeg's own, on one thread each, so that a frame larger
+  // than allowed takes the memory of one frame before it is refused below.
+  std::vector<AVDictionary*> probing(opened->nb_streams, nullptr);
+  for (AVDictionary*& options : probing) av_dict_set(&options, "threads", "1", 0);
+  const int probed = avformat_find_stream_info(opened, probing.data());
+  for (AVDictionary*& options : probing) av_dict_free(&options);
+  if (probed < 0) {
+    fail("is not a video FFmpeg can read", probed);
     return;
   }
   const AVCodec* codec = nullptr;
@@ -207,7 +230,7 @@ VideoDecoder::VideoDecoder(const std::string& path, int maxWidth, int maxHeight)
   }
   const AVStream& stream = *opened->streams[impl_->streamIndex];
   impl_->timeBase = stream.time_base;
-  impl_->readUpTo = (opened->pb != nullptr ? opened->pb->pos : 0) + kReadPastLastFrameBytes;
+  impl_->readUpTo = BytesRead(*opened) + kReadPastLastFrameBytes;
   if (const double rate = av_q2d(stream.avg_frame_rate); rate > 0) impl_->frameS = 1 / rate;
   if (stream.duration != AV_NOPTS_VALUE) {
     durationS_ = static_cast<double>(stream.duration) * av_q2d(stream.time_base);
@@ -241,11 +264,13 @@ VideoDecoder::VideoDecoder(const std::string& path, int maxWidth, int maxHeight)
     return;
   }
   if (pixels > 0) scaleFor(codedWidth, codedHeight);
-  // As many threads as the machine has, as far as their frames fit kMoreThreadsBytes; one, where
-  // no more can start.
-  const auto machine = static_cast<int64_t>(std::max(1u, std::thread::hardware_concurrency()));
-  int threads = static_cast<int>(
-      std::clamp<int64_t>(1 + kMoreThreadsBytes / (kFramesAThread * frameBytes), 1, machine));
+  // As many threads, each decoding frames of its own, as the machine has and their frames fit in
+  // kMoreThreadsBytes; one where the frames' size is not known, or no more can start. Where that
+  // leaves one, the machine's threads share each frame's slices, which takes no more frames.
+  auto machine = static_cast<int64_t>(std::max(1u, std::thread::hardware_concurrency()));
+  int threads = pixels > 0 ? static_cast<int>(std::clamp<int64_t>(
+                                 1 + kMoreThreadsBytes / (kFramesAThread * frameBytes), 1, machine))
+                           : 1;
   for (;;) {
     impl_->decoder.reset(avcodec_alloc_context3(codec));
     if (!impl_->decoder) {
@@ -257,7 +282,12 @@ VideoDecoder::VideoDecoder(const std::string& path, int maxWidth, int maxHeight)
       fail("holds video FFmpeg cannot decode", code);
       return;
     }
-    impl_->decoder->thread_count = threads;
+    const bool slices = threads == 1 && machine > 1;
+    impl_->decoder->thread_count = slices ? static_cast<int>(machine) : threads;
+    impl_->decoder->thread_type = slices ? FF_THREAD_SLICE : FF_THREAD_FRAME | FF_THREAD_SLICE;
+    // A frame that grows past what is allowed is refused by the decoder itself, before it takes
+    // the memory for it.
+    impl_->decoder->max_pixels = kMaxSourcePixels;
     impl_->decoder->opaque = impl_.get();
     impl_->decoder->get_buffer2 = &GetBuffer;
 #if LIBAVCODEC_VERSION_MAJOR < 60
@@ -269,14 +299,53 @@ VideoDecoder::VideoDecoder(const std::string& path, int maxWidth, int maxHeight)
 #pragma GCC diagnostic pop
 #endif
     const int code = avcodec_open2(impl_->decoder.get(), codec, nullptr);
-    if (code >= 0) return;
-    if ((code == AVERROR(EAGAIN) || code == AVERROR(ENOMEM)) && threads > 1) {
+    if (code >= 0) {
+      impl_->parser.reset(av_parser_init(codec->id));
+      impl_->parsed.reset(avcodec_alloc_context3(codec));
+      if (impl_->parser && impl_->parsed &&
+          avcodec_parameters_to_context(impl_->parsed.get(), stream.codecpar) < 0) {
+        impl_->parser.reset();
+      }
+      // Each packet a whole frame, as the demuxer gives them: parsed as it comes, not a packet
+      // late.
+      if (impl_->parser) impl_->parser->flags |= PARSER_FLAG_COMPLETE_FRAMES;
+      return;
+    }
+    if ((code == AVERROR(EAGAIN) || code == AVERROR(ENOMEM)) && impl_->decoder->thread_count > 1) {
       threads = 1;
+      machine = 1;
       continue;
     }
     fail("holds video FFmpeg cannot decode", code);
     return;
   }
+}
+
+bool VideoDecoder::grewTooLarge() {
+  Impl& impl = *impl_;
+  if (!impl.parser || !impl.parsed) return false;
+  // The decoder's threads would each take the memory for a frame that grew past the bounds
+  // before any of them refused it; the parser tells its size from its headers first.
+  uint8_t* out = nullptr;
+  int outSize = 0;
+  for (int at = 0; at < impl.packet->size;) {
+    const int used = av_parser_parse2(impl.parser.get(), impl.parsed.get(), &out, &outSize,
+                                      impl.packet->data + at, impl.packet->size - at,
+                                      AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0);
+    if (used <= 0) break;
+    at += used;
+  }
+  const int width = impl.parser->coded_width > 0 ? impl.parser->coded_width : impl.parser->width;
+  const int height =
+      impl.parser->coded_height > 0 ? impl.parser->coded_height : impl.parser->height;
+  if (int64_t{width} * height <= kMaxSourcePixels) return false;
+  av_packet_unref(impl.packet.get());
+  const bool across = rotationDeg_ == kQuarterTurnDeg || rotationDeg_ == 3 * kQuarterTurnDeg;
+  sourceWidth_ = across ? height : width;
+  sourceHeight_ = across ? width : height;
+  failure_ = Failure::TooLarge;
+  error_ = "holds frames too large";
+  return true;
 }
 
 bool VideoDecoder::refusedEverything() {
@@ -293,8 +362,18 @@ bool VideoDecoder::refusedEverything() {
 }
 
 int VideoDecoder::GetBuffer(AVCodecContext* context, AVFrame* frame, int flags) {
+  auto& impl = *static_cast<Impl*>(context->opaque);
+  // A frame that grew past what may be decoded in bounded memory is not made.
+  const int bytes = av_image_get_buffer_size(static_cast<AVPixelFormat>(frame->format),
+                                             frame->width, frame->height, 1);
+  if (bytes > kMaxFrameBytes) {
+    impl.largeWidth = frame->width;
+    impl.largeHeight = frame->height;
+    impl.tooLarge = true;
+    return AVERROR(EINVAL);
+  }
   const int got = avcodec_default_get_buffer2(context, frame, flags);
-  if (got == AVERROR(ENOMEM)) static_cast<Impl*>(context->opaque)->noMemory = true;
+  if (got == AVERROR(ENOMEM)) impl.noMemory = true;
   return got;
 }
 
@@ -303,7 +382,7 @@ int VideoDecoder::Interrupt(void* self) {
   Impl& impl = *decoder->impl_;
   const AVFormatContext* input = impl.input.get();
   if (impl.readUpTo < 0 || input == nullptr || input->pb == nullptr) return 0;
-  impl.interrupted = input->pb->pos > impl.readUpTo;
+  impl.interrupted = BytesRead(*input) > impl.readUpTo;
   return impl.interrupted ? 1 : 0;
 }
 
@@ -344,6 +423,14 @@ bool VideoDecoder::next(LumaFrame& frame) {
   while (true) {
     const int received = avcodec_receive_frame(impl.decoder.get(), decoded);
     if (impl.noMemory) return fail("cannot be decoded", AVERROR(ENOMEM));
+    if (impl.tooLarge) {
+      const bool across = rotationDeg_ == kQuarterTurnDeg || rotationDeg_ == 3 * kQuarterTurnDeg;
+      sourceWidth_ = across ? impl.largeHeight : impl.largeWidth;
+      sourceHeight_ = across ? impl.largeWidth : impl.largeHeight;
+      failure_ = Failure::TooLarge;
+      error_ = "holds frames too large";
+      return false;
+    }
     if (received == AVERROR_EOF) return refusedEverything();
     if (received == 0) break;
     if (received != AVERROR(EAGAIN)) return fail("cannot be decoded", received);
@@ -360,12 +447,20 @@ bool VideoDecoder::next(LumaFrame& frame) {
       avcodec_send_packet(impl.decoder.get(), nullptr);
       continue;
     }
-    if (read < 0) return fail("cannot be read to its end", read);
-    if (impl.packet->stream_index != impl.streamIndex) {
-      // Another stream's packet: the clip goes on.
-      impl.readUpTo =
-          impl.input->pb != nullptr ? impl.input->pb->pos + kReadPastLastFrameBytes : impl.readUpTo;
+    if (read == AVERROR(ENOMEM)) return fail("cannot be read to its end", read);
+    if (read < 0 && impl.framesDecoded == 0) return fail("cannot be read to its end", read);
+    if (read < 0) {
+      // Past frames that decoded, what cannot be read ends the clip, as a cut or spoilt end does.
+      unreadableEnd_ = Reason(read);
+      impl.flushed = true;
+      avcodec_send_packet(impl.decoder.get(), nullptr);
+      continue;
     }
+    if (impl.packet->stream_index != impl.streamIndex && impl.readUpTo >= 0) {
+      // Another stream's packet: the clip goes on.
+      impl.readUpTo = BytesRead(*impl.input) + kReadPastLastFrameBytes;
+    }
+    if (impl.packet->stream_index == impl.streamIndex && grewTooLarge()) return false;
     if (impl.packet->stream_index == impl.streamIndex) {
       const int sent = avcodec_send_packet(impl.decoder.get(), impl.packet.get());
       av_packet_unref(impl.packet.get());
@@ -395,9 +490,7 @@ bool VideoDecoder::next(LumaFrame& frame) {
   }
   impl.lastTimeS = timeS;
   ++impl.framesDecoded;
-  if (impl.readUpTo >= 0 && impl.input->pb != nullptr) {
-    impl.readUpTo = impl.input->pb->pos + kReadPastLastFrameBytes;
-  }
+  if (impl.readUpTo >= 0) impl.readUpTo = BytesRead(*impl.input) + kReadPastLastFrameBytes;
 
   // Scaled to the size asked once upright, then turned upright.
   if (impl.sizedFor[0] != decoded->width || impl.sizedFor[1] != decoded->height) {

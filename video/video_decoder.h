@@ -40,7 +40,7 @@ class VideoDecoder {
   static constexpr int64_t kReadPastLastFrameBytes = int64_t{16} << 20;
   // The memory the decoder's threads past the first may take between them, in bytes, each taken
   // to hold kFramesAThread frames of the clip's own (a 4K phone's clip, at 12 or 25 MB a frame,
-  // is then decoded on one thread, a 1080p one on three).
+  // is then decoded on one thread, a 1080p one on up to four).
   static constexpr int64_t kMoreThreadsBytes = int64_t{96} << 20;
   static constexpr int kFramesAThread = 8;
 
@@ -54,8 +54,8 @@ class VideoDecoder {
   bool ok() const { return error_.empty(); }
   const std::string& error() const { return error_; }
   Failure failure() const { return failure_; }
-  // The frames' size as the clip holds them, upright, and as they come from next(); 0 x 0 when
-  // the clip does not say.
+  // The frames' size as the clip holds them, upright (where they grow too large, the size they
+  // grew to), and as they come from next(); 0 x 0 when the clip does not say.
   int sourceWidth() const { return sourceWidth_; }
   int sourceHeight() const { return sourceHeight_; }
   int width() const { return width_; }
@@ -63,6 +63,9 @@ class VideoDecoder {
   // Whether next() ended where the clip went on with something that is no video, more than
   // kReadPastLastFrameBytes of it, rather than at the clip's end.
   bool endedInJunk() const { return endedInJunk_; }
+  // Why next() ended where the clip could be read no further, after frames that decoded (a cut or
+  // spoilt end); empty where it did not.
+  const std::string& unreadableEnd() const { return unreadableEnd_; }
   // How many frames so far came with a time no later than the one before them (backwards, or all
   // the same), and were put a microsecond after it.
   int64_t framesOutOfTime() const { return framesOutOfTime_; }
@@ -83,6 +86,8 @@ class VideoDecoder {
   // At the clip's end: false, with the failure set where no frame decoded and FFmpeg refused
   // every packet.
   bool refusedEverything();
+  // Whether the packet read holds a frame larger than kMaxSourcePixels; the failure set if so.
+  bool grewTooLarge();
   static int Interrupt(void* self);
   static int GetBuffer(AVCodecContext* context, AVFrame* frame, int flags);
 
@@ -94,6 +99,7 @@ class VideoDecoder {
   int width_ = 0;
   int height_ = 0;
   bool endedInJunk_ = false;
+  std::string unreadableEnd_;
   int64_t framesOutOfTime_ = 0;
   int rotationDeg_ = 0;
   double durationS_ = 0;

@@ -1066,6 +1066,10 @@ The picture&apos;s scale comes from the bobs&apos; spacing (--spacing, or the sh
         <source>%1 holds frames of %2 x %3 pixels, too large to measure in bounded memory: scale it down first, as ffmpeg -vf scale=1920:-2 does</source>
         <translation>يحوي %1 إطارات بحجم %2 x %3 بكسل، أكبر من أن تُقاس ضمن ذاكرة محدودة: صغّره أولًا كما يفعل ffmpeg -vf scale=1920:-2</translation>
     </message>
+    <message>
+        <source>%1 cannot be read past %2 s (%3): it is measured to there</source>
+        <translation>لا يمكن قراءة %1 بعد %2 ث (%3): يُقاس حتى هناك</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1035,6 +1035,10 @@ Bogens).</translation>
         <source>%1 holds frames of %2 x %3 pixels, too large to measure in bounded memory: scale it down first, as ffmpeg -vf scale=1920:-2 does</source>
         <translation>%1 hat Bilder von %2 x %3 Pixeln, zu groß, um sie in begrenztem Speicher zu vermessen: zuerst verkleinern, wie es ffmpeg -vf scale=1920:-2 tut</translation>
     </message>
+    <message>
+        <source>%1 cannot be read past %2 s (%3): it is measured to there</source>
+        <translation>%1 lässt sich nach %2 s nicht weiter lesen (%3): vermessen wird bis dorthin</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1034,6 +1034,10 @@ La escala de la imagen sale de la separación de las masas (--spacing, o la de l
         <source>%1 holds frames of %2 x %3 pixels, too large to measure in bounded memory: scale it down first, as ffmpeg -vf scale=1920:-2 does</source>
         <translation>%1 tiene fotogramas de %2 x %3 píxeles, demasiado grandes para medirlos en memoria acotada: redúzcalo primero, como hace ffmpeg -vf scale=1920:-2</translation>
     </message>
+    <message>
+        <source>%1 cannot be read past %2 s (%3): it is measured to there</source>
+        <translation>%1 no se puede leer más allá de %2 s (%3): se mide hasta ahí</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1035,6 +1035,10 @@ L’échelle de l’image vient de l’espacement des masses (--spacing, ou celu
         <source>%1 holds frames of %2 x %3 pixels, too large to measure in bounded memory: scale it down first, as ffmpeg -vf scale=1920:-2 does</source>
         <translation>%1 a des images de %2 x %3 pixels, trop grandes pour être mesurées en mémoire bornée&#xa0;: réduisez-la d’abord, comme le fait ffmpeg -vf scale=1920:-2</translation>
     </message>
+    <message>
+        <source>%1 cannot be read past %2 s (%3): it is measured to there</source>
+        <translation>%1 ne peut pas être lue au-delà de %2&#xa0;s (%3)&#xa0;: elle est mesurée jusque-là</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

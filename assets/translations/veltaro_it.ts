@@ -1034,6 +1034,10 @@ La scala dell’immagine viene dal passo delle masse (--spacing, o quello della 
         <source>%1 holds frames of %2 x %3 pixels, too large to measure in bounded memory: scale it down first, as ffmpeg -vf scale=1920:-2 does</source>
         <translation>%1 ha fotogrammi di %2 x %3 pixel, troppo grandi per misurarli con memoria limitata: riducilo prima, come fa ffmpeg -vf scale=1920:-2</translation>
     </message>
+    <message>
+        <source>%1 cannot be read past %2 s (%3): it is measured to there</source>
+        <translation>%1 non si può leggere oltre %2 s (%3): viene misurato fin lì</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

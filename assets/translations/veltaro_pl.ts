@@ -1041,6 +1041,10 @@ Skala obrazu wynika z odstępu ciężarków (--spacing lub z karty).</translatio
         <source>%1 holds frames of %2 x %3 pixels, too large to measure in bounded memory: scale it down first, as ffmpeg -vf scale=1920:-2 does</source>
         <translation>%1 ma klatki %2 x %3 pikseli, zbyt duże, by zmierzyć je w ograniczonej pamięci: najpierw je zmniejsz, jak robi to ffmpeg -vf scale=1920:-2</translation>
     </message>
+    <message>
+        <source>%1 cannot be read past %2 s (%3): it is measured to there</source>
+        <translation>%1 nie da się czytać dalej niż %2 s (%3): jest mierzone do tego miejsca</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

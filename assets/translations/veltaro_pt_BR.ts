@@ -1034,6 +1034,10 @@ A escala da imagem vem do espaçamento das massas (--spacing, ou o da folha).</t
         <source>%1 holds frames of %2 x %3 pixels, too large to measure in bounded memory: scale it down first, as ffmpeg -vf scale=1920:-2 does</source>
         <translation>%1 tem quadros de %2 x %3 pixels, grandes demais para medir com memória limitada: reduza-o antes, como faz ffmpeg -vf scale=1920:-2</translation>
     </message>
+    <message>
+        <source>%1 cannot be read past %2 s (%3): it is measured to there</source>
+        <translation>%1 não pode ser lido além de %2 s (%3): ele é medido até ali</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

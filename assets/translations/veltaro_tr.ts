@@ -1023,6 +1023,10 @@ Resmin ölçeği topların aralığından gelir (--spacing ya da föyünki).</tr
         <source>%1 holds frames of %2 x %3 pixels, too large to measure in bounded memory: scale it down first, as ffmpeg -vf scale=1920:-2 does</source>
         <translation>%1 karelerinde %2 x %3 piksel var, sınırlı bellekte ölçülemeyecek kadar büyük: önce ffmpeg -vf scale=1920:-2 gibi küçültün</translation>
     </message>
+    <message>
+        <source>%1 cannot be read past %2 s (%3): it is measured to there</source>
+        <translation>%1 %2 sn&apos;den öteye okunamıyor (%3): oraya kadar ölçülüyor</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -49,11 +49,15 @@ constexpr int kTrackHeight = 1280;
 constexpr int kTrackSideMin = 48;
 // A clip that is not a file, such as a pipe, may never end: it is measured over this long.
 constexpr double kStreamMeasuredS = 300;
+// and over at most this many frames, 240 a second.
+constexpr size_t kStreamFramesMax = 300 * 240;
 // Progress is shown on a terminal once reading takes longer than this, this often.
 constexpr auto kProgressAfter = std::chrono::seconds(3);
 constexpr auto kProgressEvery = std::chrono::milliseconds(250);
 // Frames whose times go backwards or stand still, beyond this share, leave the clip untimed.
 constexpr double kOutOfTimeShare = 0.05;
+// That share is looked at from this many frames on, as they come.
+constexpr size_t kOutOfTimeAfterFrames = 150;
 // A bob hidden for longer than this is reported.
 constexpr double kHiddenToSayS = 0.5;
 
@@ -111,6 +115,9 @@ class ReadProgress {
     if (shown_) std::fputs("\r\033[K", stderr);
     shown_ = false;
   }
+  ~ReadProgress() { clear(); }
+  ReadProgress(const ReadProgress&) = delete;
+  ReadProgress& operator=(const ReadProgress&) = delete;
 
  private:
   QString clip_;
@@ -162,10 +169,14 @@ int Measure(int argc, char* argv[]) {
   video::SilenceLibraryLog();
   // The clip, frame by frame, into the tracker; the first frame kept for the overlay.
   const QString clipName = ShownName(request.video);
+  struct stat given = {};
+  const bool known = ::stat(NameBytes(request.video).constData(), &given) == 0;
+  const bool stream = known && !S_ISREG(given.st_mode);
   std::optional<video::VideoDecoder> decoder;
   {
     // A FIFO opens only once something opens it to write, and is read only once it is written.
-    const WaitNotice waiting(request.video);
+    std::optional<WaitNotice> waiting;
+    if (known && S_ISFIFO(given.st_mode)) waiting.emplace(request.video);
     decoder.emplace(NameBytes(request.video).toStdString(), kTrackWidth, kTrackHeight);
   }
   if (!decoder->ok()) return Fail(DecoderFailure(clipName, *decoder));
@@ -173,20 +184,23 @@ int Measure(int argc, char* argv[]) {
     return Fail(MeasureText::tr("%1 holds frames of %2 x %3 pixels, too narrow to hold a row")
                     .arg(clipName, Whole(decoder->sourceWidth()), Whole(decoder->sourceHeight())));
   }
-  struct stat given = {};
-  const bool stream =
-      ::stat(NameBytes(request.video).constData(), &given) == 0 && !S_ISREG(given.st_mode);
   video::BobTracker tracker(inputs.count);
   video::LumaFrame frame;
   video::LumaFrame first;
   std::vector<double> frameTimesS;
   ReadProgress progress(clipName, decoder->durationS());
   bool cut = false;  // a stream measured over its first kStreamMeasuredS
+  const auto outOfTime = [&] {
+    return static_cast<double>(decoder->framesOutOfTime()) >
+           kOutOfTimeShare * static_cast<double>(frameTimesS.size());
+  };
   while (decoder->next(frame)) {
-    if (stream && frame.timeS > kStreamMeasuredS) {
+    if (stream && (frame.timeS > kStreamMeasuredS || frameTimesS.size() >= kStreamFramesMax)) {
       cut = true;
       break;
     }
+    // A stream whose times stand still would never reach its cut.
+    if (frameTimesS.size() >= kOutOfTimeAfterFrames && outOfTime()) break;
     if (frameTimesS.empty()) first = frame;
     frameTimesS.push_back(frame.timeS);
     tracker.add(frame);
@@ -197,8 +211,7 @@ int Measure(int argc, char* argv[]) {
   if (frameTimesS.empty()) return Fail(clipName + MeasureText::tr(" holds no frames"));
   const video::Tracking tracking = tracker.finish();
   if (tracking.outOfMemory) return Fail(MeasureText::tr("out of memory"));
-  if (static_cast<double>(decoder->framesOutOfTime()) >
-      kOutOfTimeShare * static_cast<double>(frameTimesS.size())) {
+  if (outOfTime()) {
     return Fail(MeasureText::tr("the frames of %1 carry times that go backwards or stand still, so "
                                 "its swings cannot be timed")
                     .arg(clipName));
@@ -208,6 +221,13 @@ int Measure(int argc, char* argv[]) {
              MeasureText::tr("%1 is a stream with no end in sight: it is measured over its first "
                              "%2 s")
                  .arg(clipName, Whole(static_cast<int>(kStreamMeasuredS))),
+             0);
+  }
+  if (!decoder->unreadableEnd().empty()) {
+    Complain(kProgram,
+             MeasureText::tr("%1 cannot be read past %2 s (%3): it is measured to there")
+                 .arg(clipName, Fixed(frameTimesS.back(), 1),
+                      QString::fromStdString(decoder->unreadableEnd())),
              0);
   }
   if (decoder->endedInJunk()) {

@@ -108,6 +108,52 @@ class MeasureInputsTest : public QObject {
                                "yuv420p", "-c:v", "libx264", "-preset", "ultrafast", "row.mp4"}));
     QVERIFY(Made(dir_.path(), {"-f", "lavfi", "-i", "testsrc=s=320x240:d=6:r=30", "-c:v", "ffv1",
                                "-bsf:v", "setts=ts=0", "still.mkv"}));
+    // A clip that grows: 320 x 240, then a frame of 8000 x 8000.
+    QVERIFY(Made(dir_.path(), {"-f", "lavfi", "-i", "testsrc=s=320x240:d=2:r=30", "-c:v", "libx264",
+                               "-preset", "ultrafast", "-f", "h264", "small.h264"}));
+    QVERIFY(Made(dir_.path(), {"-f", "lavfi", "-i", "color=gray:s=8000x8000:d=0.04:r=25", "-c:v",
+                               "libx264", "-preset", "ultrafast", "-f", "h264", "large.h264"}));
+    {
+      QFile grows(dir_.filePath("grows.h264"));
+      QVERIFY(grows.open(QIODevice::WriteOnly));
+      for (const char* part : {"small.h264", "large.h264"}) {
+        QFile piece(dir_.filePath(QString::fromLatin1(part)));
+        QVERIFY(piece.open(QIODevice::ReadOnly));
+        grows.write(piece.readAll());
+      }
+    }
+    // 74 MB of video with its sound stored after it, as one fragment of MP4 holds it: the reader
+    // skips 70 MB ahead for the sound, and back.
+    QVERIFY(Made(dir_.path(), {"-f",
+                               "lavfi",
+                               "-i",
+                               "testsrc=s=640x360:d=8:r=30,noise=alls=40:allf=t",
+                               "-f",
+                               "lavfi",
+                               "-i",
+                               "sine=f=440:d=8",
+                               "-c:v",
+                               "libx264",
+                               "-preset",
+                               "ultrafast",
+                               "-crf",
+                               "8",
+                               "-g",
+                               "1000",
+                               "-c:a",
+                               "aac",
+                               "-movflags",
+                               "+frag_keyframe+empty_moov",
+                               "-frag_duration",
+                               "100000000",
+                               "sound-after.mp4"}));
+    // MPEG-TS, whose reader cannot tell junk from a packet it cannot read, followed by 1 MB of it.
+    QVERIFY(Made(dir_.path(), {"-f", "lavfi", "-i", "testsrc=s=320x240:d=6:r=30", "-c:v", "libx264",
+                               "-preset", "ultrafast", "junk.ts"}));
+    QFile tsJunk(dir_.filePath("junk.ts"));
+    QVERIFY(tsJunk.open(QIODevice::Append));
+    tsJunk.write(QByteArray(1 << 20, '\0'));
+    tsJunk.close();
     // A clip followed by 200 MB of zeros, as a file cut short and padded out would be; in
     // Matroska, whose reader looks through what follows for more.
     QVERIFY(Made(dir_.path(), {"-i", "row.mp4", "-c", "copy", "junk.mkv"}));
@@ -134,6 +180,11 @@ class MeasureInputsTest : public QObject {
     QTest::newRow("640 x 40000")
         << "huge.mkv"
         << "veltaro-measure: huge.mkv holds frames of 640 x 40000 pixels, too large to measure "
+           "in bounded memory: scale it down first, as ffmpeg -vf scale=1920:-2 does\n";
+    // Regression: the decoder's threads took 2.98 GB for the 8000 x 8000 frame before refusing it.
+    QTest::newRow("320 x 240 growing to 8000 x 8000")
+        << "grows.h264"
+        << "veltaro-measure: grows.h264 holds frames of 8000 x 8000 pixels, too large to measure "
            "in bounded memory: scale it down first, as ffmpeg -vf scale=1920:-2 does\n";
     // 16.8 million pixels, but at 3 bytes each.
     QTest::newRow("4096 x 4096 in 4:4:4")
@@ -207,6 +258,20 @@ class MeasureInputsTest : public QObject {
            "$M endless"
         << "veltaro-measure: endless is a stream with no end in sight: it is measured over its "
            "first 300 s\n";
+    // Regression: cut short as junk, though the sound was there to read.
+    QTest::newRow("sound stored after the video") << "$M sound-after.mp4"
+                                                  << "veltaro-measure: found ";
+    // Regression: the reader's EAGAIN failed the clip, measured to there.
+    QTest::newRow("MPEG-TS followed by junk")
+        << "$M junk.ts"
+        << "veltaro-measure: junk.ts cannot be read past 5.9 s (";
+    // Regression: a stream whose times stood still never reached its cut.
+    QTest::newRow("a stream whose times stand still")
+        << "rm -f still && mkfifo still && { ffmpeg -v quiet -nostdin -f lavfi -i "
+           "testsrc=s=320x240:r=30 -c:v ffv1 -bsf:v setts=ts=0 -f matroska -y still & } && "
+           "$M still"
+        << "veltaro-measure: the frames of still carry times that go backwards or stand "
+           "still, so its swings cannot be timed\n";
     QTest::newRow("times that stand still")
         << "$M still.mkv"
         << "veltaro-measure: the frames of still.mkv carry times that go backwards or stand "
