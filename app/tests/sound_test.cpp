@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
@@ -297,6 +298,9 @@ class SoundTest : public QObject {
   // button go grey, and within a retry of the server's return sound is on again and heard.
   // Regression: sound never came back until the window was started again.
   void soundComesBackWithItsServer() {
+    // The suite's server back for the tests that follow, however this one ends.
+    const auto restore =
+        qScopeGuard([this] { qputenv("PULSE_SERVER", server_.address().toUtf8()); });
     NullSinkServer local;
     QVERIFY(local.started());
     QTRY_VERIFY_WITH_TIMEOUT(local.listening(), 10'000);
@@ -332,11 +336,13 @@ class SoundTest : public QObject {
                              [](float v) { return std::abs(v) > kChimeLevel; });
         }(),
         10'000);
-    qputenv("PULSE_SERVER", server_.address().toUtf8());
   }
 
   // A window started before the desktop's sound server finds it once it starts.
   void aServerThatStartsLaterIsFound() {
+    // The suite's server back for the tests that follow, however this one ends.
+    const auto restore =
+        qScopeGuard([this] { qputenv("PULSE_SERVER", server_.address().toUtf8()); });
     NullSinkServer later;
     QVERIFY(later.started());
     QTRY_VERIFY_WITH_TIMEOUT(later.listening(), 10'000);
@@ -353,7 +359,6 @@ class SoundTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(sound->isEnabled(),
                              std::chrono::milliseconds(RunSound::kRetry).count() + 10'000);
     QVERIFY(!sound->isChecked());  // off, as it was
-    qputenv("PULSE_SERVER", server_.address().toUtf8());
   }
 
   void withoutAServerTheWindowRunsSilent() {
