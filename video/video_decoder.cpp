@@ -351,14 +351,20 @@ bool VideoDecoder::grewTooLarge() {
 bool VideoDecoder::refusedEverything() {
   const Impl& impl = *impl_;
   if (impl.framesDecoded > 0 || impl.refusedPackets == 0) return false;
-  // A decoder short of memory for its tables refuses each packet as invalid: where the memory for
-  // a few frames of the clip's size cannot be had either, that is why.
-  const auto bytes = static_cast<size_t>(std::max<int64_t>(
-      1, int64_t{kFramesToDecode} * 2 * impl.decoder->width * impl.decoder->height));
-  void* room = av_malloc(bytes);
-  if (room == nullptr) return fail("cannot be decoded", AVERROR(ENOMEM));
-  av_free(room);
-  return fail("cannot be decoded", AVERROR_INVALIDDATA);
+  return failDecoding(AVERROR_INVALIDDATA);
+}
+
+bool VideoDecoder::failDecoding(int code) {
+  // A decoder short of memory for its tables, or one of its threads short of it, tells of invalid
+  // data: where the memory for a few frames of the clip's size cannot be had either, that is why.
+  if (code == AVERROR_INVALIDDATA) {
+    const auto bytes = static_cast<size_t>(std::max<int64_t>(
+        1, int64_t{kFramesToDecode} * 2 * impl_->decoder->width * impl_->decoder->height));
+    void* room = av_malloc(bytes);
+    if (room == nullptr) code = AVERROR(ENOMEM);
+    av_free(room);
+  }
+  return fail("cannot be decoded", code);
 }
 
 int VideoDecoder::GetBuffer(AVCodecContext* context, AVFrame* frame, int flags) {
@@ -433,7 +439,7 @@ bool VideoDecoder::next(LumaFrame& frame) {
     }
     if (received == AVERROR_EOF) return refusedEverything();
     if (received == 0) break;
-    if (received != AVERROR(EAGAIN)) return fail("cannot be decoded", received);
+    if (received != AVERROR(EAGAIN)) return failDecoding(received);
     if (impl.flushed) return refusedEverything();
     // One packet of the clip's video, or the end, which lets the decoder give what it holds.
     const int read = av_read_frame(impl.input.get(), impl.packet.get());
@@ -464,7 +470,7 @@ bool VideoDecoder::next(LumaFrame& frame) {
     if (impl.packet->stream_index == impl.streamIndex) {
       const int sent = avcodec_send_packet(impl.decoder.get(), impl.packet.get());
       av_packet_unref(impl.packet.get());
-      if (sent < 0 && sent != AVERROR_INVALIDDATA) return fail("cannot be decoded", sent);
+      if (sent < 0 && sent != AVERROR_INVALIDDATA) return failDecoding(sent);
       if (sent == AVERROR_INVALIDDATA) ++impl.refusedPackets;
     } else {
       av_packet_unref(impl.packet.get());

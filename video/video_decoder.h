@@ -86,6 +86,8 @@ class VideoDecoder {
   // At the clip's end: false, with the failure set where no frame decoded and FFmpeg refused
   // every packet.
   bool refusedEverything();
+  // Fails with FFmpeg's `code`, or for want of memory where that is why.
+  bool failDecoding(int code);
   // Whether the packet read holds a frame larger than kMaxSourcePixels; the failure set if so.
   bool grewTooLarge();
   static int Interrupt(void* self);

@@ -50,7 +50,7 @@ constexpr int kTrackSideMin = 48;
 // A clip that is not a file, such as a pipe, may never end: it is measured over this long.
 constexpr double kStreamMeasuredS = 300;
 // and over at most this many frames, 240 a second.
-constexpr size_t kStreamFramesMax = 300 * 240;
+constexpr size_t kStreamFramesMax = size_t{300} * 240;
 // Progress is shown on a terminal once reading takes longer than this, this often.
 constexpr auto kProgressAfter = std::chrono::seconds(3);
 constexpr auto kProgressEvery = std::chrono::milliseconds(250);
