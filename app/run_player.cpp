@@ -120,7 +120,8 @@ void RunPlayer::stepSeconds(int64_t seconds) {
 
 void RunPlayer::jumpToMoment(bool next) {
   if (state_ == State::Idle) return;
-  const double lastS = model::LastFrameTimeS(stepS());
+  // The run's own last frame: a steady run has moments for as long as it runs.
+  const double lastS = model::FrameTimeS(frameCount() - 1, stepS());
   const double shownS = model::FrameTimeS(frame_, stepS());
   const std::optional<model::Moment> moment =
       next ? model::NextMoment(shownS, lastS) : model::PreviousMoment(shownS, lastS);

@@ -164,6 +164,11 @@ class RunPlayerTest : public QObject {
         << "0-95999" << State::Stopped << 95999LL;
     QTest::newRow("a steady run goes on past 240 s") << "steady; start; play 12500"
                                                      << "0-12500" << State::Playing << 12500LL;
+    // Regression: a steady run's moments ended with the dying run's last frame, at 225 s, so that
+    // Page Down did nothing past it and Page Up skipped 240 s.
+    QTest::newRow("a steady run's moments go on past 240 s")
+        << "steady; start; pause; seek 11999; next; next; previous; previous"
+        << "0 11999-12000 12750 12000 11250" << State::Paused << 11250LL;
     QTest::newRow("dying away again past the end: its last frame, stopped")
         << "steady; start; play 12500; dying"
         << "0-12500 11999" << State::Stopped << 11999LL;
