@@ -387,8 +387,8 @@ void TForm1::SetUpRunActions() {
     ui->Image3->addAction(action);
     return action;
   };
-  choice(tr("Slower"), QKeySequence(Qt::Key_H), [player] { player->cycleSpeed(1); });
-  choice(tr("Faster"), QKeySequence(Qt::SHIFT | Qt::Key_H), [player] { player->cycleSpeed(-1); });
+  choice(tr("Slower"), QKeySequence(Qt::Key_H), [player] { player->stepSpeed(1); });
+  choice(tr("Faster"), QKeySequence(Qt::SHIFT | Qt::Key_H), [player] { player->stepSpeed(-1); });
   steadyAction_ = choice(tr("Steady swing"), QKeySequence(Qt::Key_L),
                          [player] { player->setSteady(!player->steady()); });
   steadyAction_->setCheckable(true);

@@ -553,7 +553,7 @@ void PresenterView::keyPressEvent(QKeyEvent* event) {
       emit startStopAsked();
       break;
     case Qt::Key_H:
-      player_.cycleSpeed(shift ? -1 : 1);
+      player_.stepSpeed(shift ? -1 : 1);
       break;
     case Qt::Key_L:
       player_.setSteady(!player_.steady());

@@ -164,6 +164,20 @@ void RunPlayer::cycleSpeed(int direction) {
   setSpeed(static_cast<Speed>(next));
 }
 
+void RunPlayer::stepSpeed(int direction) {
+  constexpr int kSlowest = static_cast<int>(Speed::Eighth);
+  const int next = static_cast<int>(speed_) + (direction < 0 ? -1 : 1);
+  if (next < 0) {
+    emit noteShown(tr("Already at full speed"));
+    return;
+  }
+  if (next > kSlowest) {
+    emit noteShown(tr("Already at an eighth of the speed"));
+    return;
+  }
+  setSpeed(static_cast<Speed>(next));
+}
+
 void RunPlayer::setSteady(bool steady) {
   if (steady == steady_) return;
   steady_ = steady;

@@ -85,6 +85,9 @@ class RunPlayer : public QObject {
   void setSpeed(Speed speed);
   // Full, half, a quarter, an eighth and round again; back the other way for -1.
   void cycleSpeed(int direction = 1);
+  // Slower for 1, faster for -1, stopping at an eighth and at full speed, where a note says that
+  // it is already there.
+  void stepSpeed(int direction);
   // A steady swing or one that dies away, from the frame shown; a run past its end when the
   // swing dies away again stops at its last frame.
   void setSteady(bool steady);

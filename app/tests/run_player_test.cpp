@@ -77,7 +77,9 @@ struct Player {
       const QStringList speeds = {"full", "half", "quarter", "eighth"};
       player.setSpeed(static_cast<RunPlayer::Speed>(speeds.indexOf(verb)));
     } else if (verb == "faster" || verb == "slower") {
-      player.cycleSpeed(verb == "slower" ? 1 : -1);
+      player.stepSpeed(verb == "slower" ? 1 : -1);
+    } else if (verb == "cycle") {
+      player.cycleSpeed(1);
     } else if (verb == "steady" || verb == "dying") {
       player.setSteady(verb == "steady");
     } else if (verb == "stop") {
@@ -156,9 +158,13 @@ class RunPlayerTest : public QObject {
     QTest::newRow("a quarter and an eighth: the same time on finer grids")
         << "start; play 3; pause; quarter; eighth; full"
         << "0-3 12 24 3" << State::Paused << 3LL;
-    QTest::newRow("slower round the four speeds, and back")
-        << "start; pause; seek 10; slower; slower; slower; slower; faster"
-        << "0 10 20 40 80 10 80" << State::Paused << 80LL;
+    // Regression: an eighth then slower was full speed, and full then faster an eighth.
+    QTest::newRow("slower to an eighth and no further, faster to full and no further")
+        << "start; pause; seek 10; slower; slower; slower; slower; faster; faster; faster; faster"
+        << "0 10 20 40 80 40 20 10" << State::Paused << 10LL;
+    QTest::newRow("the speed button round the four speeds")
+        << "start; pause; seek 10; cycle; cycle; cycle; cycle"
+        << "0 10 20 40 80 10" << State::Paused << 10LL;
     QTest::newRow("a whole run at an eighth of the speed")
         << "eighth; start; play 100000"
         << "0-95999" << State::Stopped << 95999LL;
@@ -202,6 +208,14 @@ class RunPlayerTest : public QObject {
     const QString four = "four groups (two of them pass the middle together, one each way)";
     const QString three = "three groups (two of them swing past each other)";
     QCOMPARE(p.notes, QStringList({"", "15.0 s: " + four, "", "20.0 s: " + three, ""}));
+  }
+
+  // Slower or faster past the last speed says that it is already there, and changes nothing.
+  void theEndsOfTheSpeedsAreSaid() {
+    Player p;
+    for (const char* line : {"start", "pause", "faster", "eighth", "slower"}) p.command(line);
+    QCOMPARE(p.notes, QStringList({"Already at full speed", "Already at an eighth of the speed"}));
+    QCOMPARE(p.player.speed(), RunPlayer::Speed::Eighth);
   }
 
   // Frames keep to a schedule of 50 a second; after a pause or a change of speed the next one is

@@ -1786,6 +1786,14 @@ veltaro-render (تشغيل إلى فيديو أو صور).
         <source>%1 s: %2 (%3)</source>
         <translation>%1 ث: %2 (%3)</translation>
     </message>
+    <message>
+        <source>Already at full speed</source>
+        <translation>السرعة كاملة بالفعل</translation>
+    </message>
+    <message>
+        <source>Already at an eighth of the speed</source>
+        <translation>السرعة عند الثُّمن بالفعل</translation>
+    </message>
 </context>
 <context>
     <name>veltaro::app::RunSound</name>

@@ -1754,6 +1754,14 @@ und veltaro-render (ein Lauf als Video oder Bilder).
         <source>%1 s: %2 (%3)</source>
         <translation>%1 s: %2 (%3)</translation>
     </message>
+    <message>
+        <source>Already at full speed</source>
+        <translation>Schon volle Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Already at an eighth of the speed</source>
+        <translation>Schon ein Achtel der Geschwindigkeit</translation>
+    </message>
 </context>
 <context>
     <name>veltaro::app::RunSound</name>

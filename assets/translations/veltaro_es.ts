@@ -1753,6 +1753,14 @@ real) y veltaro-render (una simulación en vídeo o en imágenes).
         <source>%1 s: %2 (%3)</source>
         <translation>%1 s: %2 (%3)</translation>
     </message>
+    <message>
+        <source>Already at full speed</source>
+        <translation>Ya a velocidad completa</translation>
+    </message>
+    <message>
+        <source>Already at an eighth of the speed</source>
+        <translation>Ya a un octavo de la velocidad</translation>
+    </message>
 </context>
 <context>
     <name>veltaro::app::RunSound</name>

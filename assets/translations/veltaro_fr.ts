@@ -1754,6 +1754,14 @@ réel) et veltaro-render (une simulation en vidéo ou en images).
         <source>%1 s: %2 (%3)</source>
         <translation>%1&#xa0;s&#xa0;: %2 (%3)</translation>
     </message>
+    <message>
+        <source>Already at full speed</source>
+        <translation>Déjà à pleine vitesse</translation>
+    </message>
+    <message>
+        <source>Already at an eighth of the speed</source>
+        <translation>Déjà au huitième de la vitesse</translation>
+    </message>
 </context>
 <context>
     <name>veltaro::app::RunSound</name>

@@ -1752,6 +1752,14 @@ reale) e veltaro-render (una simulazione in video o in immagini).
         <source>%1 s: %2 (%3)</source>
         <translation>%1 s: %2 (%3)</translation>
     </message>
+    <message>
+        <source>Already at full speed</source>
+        <translation>Già a piena velocità</translation>
+    </message>
+    <message>
+        <source>Already at an eighth of the speed</source>
+        <translation>Già a un ottavo della velocità</translation>
+    </message>
 </context>
 <context>
     <name>veltaro::app::RunSound</name>

@@ -1760,6 +1760,14 @@ i veltaro-render (przebieg jako film lub obrazy).
         <source>%1 s: %2 (%3)</source>
         <translation>%1 s: %2 (%3)</translation>
     </message>
+    <message>
+        <source>Already at full speed</source>
+        <translation>Już pełna prędkość</translation>
+    </message>
+    <message>
+        <source>Already at an eighth of the speed</source>
+        <translation>Już jedna ósma prędkości</translation>
+    </message>
 </context>
 <context>
     <name>veltaro::app::RunSound</name>

@@ -1752,6 +1752,14 @@ real) e veltaro-render (uma simulação em vídeo ou imagens).
         <source>%1 s: %2 (%3)</source>
         <translation>%1 s: %2 (%3)</translation>
     </message>
+    <message>
+        <source>Already at full speed</source>
+        <translation>Já na velocidade máxima</translation>
+    </message>
+    <message>
+        <source>Already at an eighth of the speed</source>
+        <translation>Já a um oitavo da velocidade</translation>
+    </message>
 </context>
 <context>
     <name>veltaro::app::RunSound</name>

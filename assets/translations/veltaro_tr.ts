@@ -1739,6 +1739,14 @@ veltaro-render (bir çalışmayı video ya da resimlere dönüştürür).
         <source>%1 s: %2 (%3)</source>
         <translation>%1 sn: %2 (%3)</translation>
     </message>
+    <message>
+        <source>Already at full speed</source>
+        <translation>Zaten tam hızda</translation>
+    </message>
+    <message>
+        <source>Already at an eighth of the speed</source>
+        <translation>Zaten hızın sekizde birinde</translation>
+    </message>
 </context>
 <context>
     <name>veltaro::app::RunSound</name>
