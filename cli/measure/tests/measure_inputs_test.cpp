@@ -199,7 +199,10 @@ class MeasureInputsTest : public QObject {
     const MeasuredRun run = RunMeasured("exec " + kMeasure + ' ' + clip, dir_.path(), 60000);
     QCOMPARE(run.status, 1);
     QVERIFY2(run.err.startsWith(said) && run.err.count('\n') == 1, qPrintable(run.err));
+#if !defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's shadow memory and red zones would count as the program's.
     QVERIFY2(run.peakKb < kPeakMemoryKb, qPrintable(QString::number(run.peakKb)));
+#endif
   }
 
   // Short of memory, wherever that shows, the program says so and fails; it never aborts, nor
