@@ -168,6 +168,10 @@ struct VideoDecoder::Impl {
   // before reading stops for want of another frame: kReadPastLastFrameBytes past the stream's
   // start, then past each frame decoded (or packet of another stream); -1 until then.
   int64_t readUpTo = -1;
+  // A frame, or another stream's packet, has come: the reading may go on as far again.
+  void readOn() {
+    if (readUpTo >= 0) readUpTo = BytesRead(*input) + kReadPastLastFrameBytes;
+  }
   bool interrupted = false;
   // A frame's memory could not be had, on any of the decoder's threads: the decoder itself may
   // only drop the frame.
@@ -244,11 +248,9 @@ VideoDecoder::VideoDecoder(const std::string& path, int maxWidth, int maxHeight)
       rotationDeg_ = ((quarter % 4 + 4) % 4) * kQuarterTurnDeg;
     }
   }
-  const bool across = rotationDeg_ == kQuarterTurnDeg || rotationDeg_ == 3 * kQuarterTurnDeg;
   const int codedWidth = stream.codecpar->width;
   const int codedHeight = stream.codecpar->height;
-  sourceWidth_ = across ? codedHeight : codedWidth;
-  sourceHeight_ = across ? codedWidth : codedHeight;
+  setSourceSize(codedWidth, codedHeight);
   const int64_t pixels = int64_t{codedWidth} * codedHeight;
   // A frame's bytes in its layout, or at 2 a pixel where that is not yet known.
   const int layoutBytes =
@@ -258,9 +260,7 @@ VideoDecoder::VideoDecoder(const std::string& path, int maxWidth, int maxHeight)
           : -1;
   const int64_t frameBytes = std::max<int64_t>(1, layoutBytes > 0 ? layoutBytes : 2 * pixels);
   if (pixels > kMaxSourcePixels || frameBytes > kMaxFrameBytes) {
-    failure_ = Failure::TooLarge;
-    error_ = "holds frames of " + std::to_string(sourceWidth_) + "x" +
-             std::to_string(sourceHeight_) + " pixels";
+    failTooLarge(codedWidth, codedHeight);
     return;
   }
   if (pixels > 0) scaleFor(codedWidth, codedHeight);
@@ -340,11 +340,7 @@ bool VideoDecoder::grewTooLarge() {
       impl.parser->coded_height > 0 ? impl.parser->coded_height : impl.parser->height;
   if (int64_t{width} * height <= kMaxSourcePixels) return false;
   av_packet_unref(impl.packet.get());
-  const bool across = rotationDeg_ == kQuarterTurnDeg || rotationDeg_ == 3 * kQuarterTurnDeg;
-  sourceWidth_ = across ? height : width;
-  sourceHeight_ = across ? width : height;
-  failure_ = Failure::TooLarge;
-  error_ = "holds frames too large";
+  failTooLarge(width, height);
   return true;
 }
 
@@ -392,8 +388,25 @@ int VideoDecoder::Interrupt(void* self) {
   return impl.interrupted ? 1 : 0;
 }
 
+bool VideoDecoder::turnedAcross() const {
+  return rotationDeg_ == kQuarterTurnDeg || rotationDeg_ == 3 * kQuarterTurnDeg;
+}
+
+void VideoDecoder::setSourceSize(int width, int height) {
+  sourceWidth_ = turnedAcross() ? height : width;
+  sourceHeight_ = turnedAcross() ? width : height;
+}
+
+bool VideoDecoder::failTooLarge(int width, int height) {
+  setSourceSize(width, height);
+  failure_ = Failure::TooLarge;
+  error_ = "holds frames of " + std::to_string(sourceWidth_) + "x" + std::to_string(sourceHeight_) +
+           " pixels";
+  return false;
+}
+
 void VideoDecoder::scaleFor(int width, int height) {
-  const bool across = rotationDeg_ == kQuarterTurnDeg || rotationDeg_ == 3 * kQuarterTurnDeg;
+  const bool across = turnedAcross();
   const int uprightWidth = across ? height : width;
   const int uprightHeight = across ? width : height;
   const int factor = std::max({1, (uprightWidth + impl_->maxWidth - 1) / impl_->maxWidth,
@@ -429,52 +442,41 @@ bool VideoDecoder::next(LumaFrame& frame) {
   while (true) {
     const int received = avcodec_receive_frame(impl.decoder.get(), decoded);
     if (impl.noMemory) return fail("cannot be decoded", AVERROR(ENOMEM));
-    if (impl.tooLarge) {
-      const bool across = rotationDeg_ == kQuarterTurnDeg || rotationDeg_ == 3 * kQuarterTurnDeg;
-      sourceWidth_ = across ? impl.largeHeight : impl.largeWidth;
-      sourceHeight_ = across ? impl.largeWidth : impl.largeHeight;
-      failure_ = Failure::TooLarge;
-      error_ = "holds frames too large";
-      return false;
-    }
+    if (impl.tooLarge) return failTooLarge(impl.largeWidth, impl.largeHeight);
     if (received == AVERROR_EOF) return refusedEverything();
     if (received == 0) break;
     if (received != AVERROR(EAGAIN)) return failDecoding(received);
     if (impl.flushed) return refusedEverything();
     // One packet of the clip's video, or the end, which lets the decoder give what it holds.
     const int read = av_read_frame(impl.input.get(), impl.packet.get());
-    // What follows the last frame is no video, for kReadPastLastFrameBytes: the clip ends here.
-    if (read == AVERROR_EXIT && impl.interrupted) {
-      endedInJunk_ = true;
-      impl.readUpTo = -1;
+    if (read < 0 && read != AVERROR_EOF) {
+      // What follows the last frame is no video, for kReadPastLastFrameBytes, or cannot be read
+      // (a cut or spoilt end) once frames have decoded: the clip ends here.
+      if (read == AVERROR_EXIT && impl.interrupted) {
+        endedInJunk_ = true;
+        impl.readUpTo = -1;
+      } else if (read == AVERROR(ENOMEM) || impl.framesDecoded == 0) {
+        return fail("cannot be read to its end", read);
+      } else {
+        unreadableEnd_ = Reason(read);
+      }
     }
-    if (read == AVERROR_EOF || endedInJunk_) {
-      impl.flushed = true;
-      avcodec_send_packet(impl.decoder.get(), nullptr);
-      continue;
-    }
-    if (read == AVERROR(ENOMEM)) return fail("cannot be read to its end", read);
-    if (read < 0 && impl.framesDecoded == 0) return fail("cannot be read to its end", read);
     if (read < 0) {
-      // Past frames that decoded, what cannot be read ends the clip, as a cut or spoilt end does.
-      unreadableEnd_ = Reason(read);
       impl.flushed = true;
       avcodec_send_packet(impl.decoder.get(), nullptr);
       continue;
     }
-    if (impl.packet->stream_index != impl.streamIndex && impl.readUpTo >= 0) {
+    if (impl.packet->stream_index != impl.streamIndex) {
       // Another stream's packet: the clip goes on.
-      impl.readUpTo = BytesRead(*impl.input) + kReadPastLastFrameBytes;
-    }
-    if (impl.packet->stream_index == impl.streamIndex && grewTooLarge()) return false;
-    if (impl.packet->stream_index == impl.streamIndex) {
-      const int sent = avcodec_send_packet(impl.decoder.get(), impl.packet.get());
+      impl.readOn();
       av_packet_unref(impl.packet.get());
-      if (sent < 0 && sent != AVERROR_INVALIDDATA) return failDecoding(sent);
-      if (sent == AVERROR_INVALIDDATA) ++impl.refusedPackets;
-    } else {
-      av_packet_unref(impl.packet.get());
+      continue;
     }
+    if (grewTooLarge()) return false;
+    const int sent = avcodec_send_packet(impl.decoder.get(), impl.packet.get());
+    av_packet_unref(impl.packet.get());
+    if (sent < 0 && sent != AVERROR_INVALIDDATA) return failDecoding(sent);
+    if (sent == AVERROR_INVALIDDATA) ++impl.refusedPackets;
   }
 
   // Its time: the container's, from the first frame's; a frame without one comes a frame after
@@ -496,7 +498,7 @@ bool VideoDecoder::next(LumaFrame& frame) {
   }
   impl.lastTimeS = timeS;
   ++impl.framesDecoded;
-  if (impl.readUpTo >= 0) impl.readUpTo = BytesRead(*impl.input) + kReadPastLastFrameBytes;
+  impl.readOn();
 
   // Scaled to the size asked once upright, then turned upright.
   if (impl.sizedFor[0] != decoded->width || impl.sizedFor[1] != decoded->height) {

@@ -81,6 +81,13 @@ class VideoDecoder {
  private:
   struct Impl;
   bool fail(const std::string& what, int code = 0);
+  // Whether the turn upright is a quarter either way, so that width and height change places.
+  bool turnedAcross() const;
+  // The clip's frames are `width` x `height` as decoded: upright, into sourceWidth_ and
+  // sourceHeight_.
+  void setSourceSize(int width, int height);
+  // False, with the failure set: frames of `width` x `height` (as decoded) are too large.
+  bool failTooLarge(int width, int height);
   // The size a frame `width` x `height` (as decoded) comes out at, into width_ and height_.
   void scaleFor(int width, int height);
   // At the clip's end: false, with the failure set where no frame decoded and FFmpeg refused
