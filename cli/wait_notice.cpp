@@ -5,6 +5,8 @@
 #include "file_names.h"
 #include "texts.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <system_error>
 #include <utility>
@@ -25,7 +27,11 @@ std::thread StartedOrNone(Work work) {
 
 }  // namespace
 
-WaitNotice::WaitNotice(const QString& name) {
+WaitNotice::WaitNotice(const QString& name, int fd) {
+  struct stat input = {};
+  const bool known =
+      fd >= 0 ? ::fstat(fd, &input) == 0 : ::stat(NameBytes(name).constData(), &input) == 0;
+  if (!known || !S_ISFIFO(input.st_mode)) return;
   // Made now, in the language of the moment, so that the watcher reads no shared state.
   const QByteArray said =
       QCoreApplication::applicationName().toUtf8() + ": " +

@@ -14,11 +14,13 @@ namespace veltaro::cli {
 
 class WaitNotice {
  public:
-  // After kAfter, unless done() or the destructor came first, says on standard error, in one line
-  // that starts with the application's name, that it waits for `name` (as a command line gives
-  // it) to be written to. Where no thread can start, says nothing.
+  // Where the input is a FIFO or a pipe (the open descriptor `fd`, or else the file `name` leads
+  // to), after kAfter, unless done() or the destructor came first, says on standard error, in
+  // one line that starts with the application's name, that it waits for `name` (as a command
+  // line gives it) to be written to. Of any other input, as of a slow disk, says nothing; nor
+  // where no thread can start.
   static constexpr std::chrono::seconds kAfter{1};
-  explicit WaitNotice(const QString& name);
+  explicit WaitNotice(const QString& name, int fd = -1);
   ~WaitNotice();
   WaitNotice(const WaitNotice&) = delete;
   WaitNotice& operator=(const WaitNotice&) = delete;

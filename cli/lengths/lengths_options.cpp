@@ -13,7 +13,6 @@
 #include <QRegularExpression>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -41,11 +40,7 @@ class TimingLines {
       fd_ = STDIN_FILENO;
     } else {
       // A FIFO opens only once something opens it to write.
-      struct stat given = {};
-      std::optional<WaitNotice> waiting;
-      if (::stat(NameBytes(name).constData(), &given) == 0 && S_ISFIFO(given.st_mode)) {
-        waiting.emplace(name);
-      }
+      const WaitNotice waiting(name);
       do {
         fd_ = ::open(NameBytes(name).constData(), O_RDONLY | O_CLOEXEC);
       } while (fd_ < 0 && errno == EINTR);
@@ -88,8 +83,7 @@ class TimingLines {
       // Until the first bytes come through a pipe or FIFO, the wait for them is said after a
       // second.
       std::optional<WaitNotice> waiting;
-      struct stat given = {};
-      if (!started_ && ::fstat(fd_, &given) == 0 && S_ISFIFO(given.st_mode)) waiting.emplace(name_);
+      if (!started_) waiting.emplace(name_, fd_);
       const ssize_t got = ::read(fd_, chunk, sizeof chunk);
       started_ = true;
       if (got < 0 && errno == EINTR) continue;

@@ -170,13 +170,12 @@ int Measure(int argc, char* argv[]) {
   // The clip, frame by frame, into the tracker; the first frame kept for the overlay.
   const QString clipName = ShownName(request.video);
   struct stat given = {};
-  const bool known = ::stat(NameBytes(request.video).constData(), &given) == 0;
-  const bool stream = known && !S_ISREG(given.st_mode);
+  const bool stream =
+      ::stat(NameBytes(request.video).constData(), &given) == 0 && !S_ISREG(given.st_mode);
   std::optional<video::VideoDecoder> decoder;
   {
     // A FIFO opens only once something opens it to write, and is read only once it is written.
-    std::optional<WaitNotice> waiting;
-    if (known && S_ISFIFO(given.st_mode)) waiting.emplace(request.video);
+    const WaitNotice waiting(request.video);
     decoder.emplace(NameBytes(request.video).toStdString(), kTrackWidth, kTrackHeight);
   }
   if (!decoder->ok()) return Fail(DecoderFailure(clipName, *decoder));
