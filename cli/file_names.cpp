@@ -98,19 +98,25 @@ QString ShownName(const QString& name) {
   return shown;
 }
 
+namespace {
+
+// Whether `name` leads to the existing file `known` is.
+bool IsFile(const struct stat& known, const QString& name) {
+  struct stat named = {};
+  return ::stat(NameBytes(name).constData(), &named) == 0 && named.st_dev == known.st_dev &&
+         named.st_ino == known.st_ino;
+}
+
+}  // namespace
+
 bool SameFile(const QString& a, const QString& b) {
   struct stat first = {};
-  struct stat second = {};
-  return ::stat(NameBytes(a).constData(), &first) == 0 &&
-         ::stat(NameBytes(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
-         first.st_ino == second.st_ino;
+  return ::stat(NameBytes(a).constData(), &first) == 0 && IsFile(first, b);
 }
 
 bool StandardInputIs(const QString& name) {
   struct stat input = {};
-  struct stat named = {};
-  return ::fstat(STDIN_FILENO, &input) == 0 && ::stat(NameBytes(name).constData(), &named) == 0 &&
-         input.st_dev == named.st_dev && input.st_ino == named.st_ino;
+  return ::fstat(STDIN_FILENO, &input) == 0 && IsFile(input, name);
 }
 
 }  // namespace veltaro::cli

@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -97,7 +96,6 @@ class TimingLines {
   }
 
  private:
-  static QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
   bool counted(const QByteArray& line) {
     if (line.size() > kMaxLineBytes) return tooLong();
     if (++number_ > kMaxLines) {
