@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
@@ -21,6 +20,7 @@
 #include <complex>
 #include <numbers>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace veltaro::app;
@@ -54,6 +54,40 @@ struct SoundWindow {
   SinkRecorder recorder;
   FakeUrlOpener opener;
   TForm1 form{SystemRunClock(), opener};
+};
+
+// A window on a sound server of the test's own, which the test stops and starts as a desktop's
+// would be; the suite's server is named again for the tests after it, however it ends.
+struct OwnServerWindow {
+  explicit OwnServerWindow(QByteArray suiteServer) : suiteServer_(std::move(suiteServer)) {}
+  ~OwnServerWindow() {
+    form.reset();
+    qputenv("PULSE_SERVER", suiteServer_);
+  }
+  OwnServerWindow(const OwnServerWindow&) = delete;
+  OwnServerWindow& operator=(const OwnServerWindow&) = delete;
+
+  // The server up and listening, and named for the windows made next.
+  [[nodiscard]] bool serverUp() {
+    if (!server.started() || !QTest::qWaitFor([this] { return server.listening(); }, 10'000)) {
+      return false;
+    }
+    qputenv("PULSE_SERVER", server.address().toUtf8());
+    return true;
+  }
+  // The window, made and shown; its sound box.
+  QCheckBox* showWindow() {
+    form.emplace(SystemRunClock(), opener);
+    form->show();
+    return form->findChild<QCheckBox*>("SoundChk");
+  }
+
+  NullSinkServer server;
+  FakeUrlOpener opener;
+  std::optional<TForm1> form;
+
+ private:
+  QByteArray suiteServer_;
 };
 
 double Seconds(Clock::duration d) {
@@ -298,37 +332,29 @@ class SoundTest : public QObject {
   // button go grey, and within a retry of the server's return sound is on again and heard.
   // Regression: sound never came back until the window was started again.
   void soundComesBackWithItsServer() {
-    // The suite's server back for the tests that follow, however this one ends.
-    const auto restore =
-        qScopeGuard([this] { qputenv("PULSE_SERVER", server_.address().toUtf8()); });
-    NullSinkServer local;
-    QVERIFY(local.started());
-    QTRY_VERIFY_WITH_TIMEOUT(local.listening(), 10'000);
-    qputenv("PULSE_SERVER", local.address().toUtf8());
-    FakeUrlOpener opener;
-    TForm1 form(SystemRunClock(), opener);
-    form.show();
-    auto* sound = form.findChild<QCheckBox*>("SoundChk");
+    OwnServerWindow own(server_.address().toUtf8());
+    QVERIFY(own.serverUp());
+    QCheckBox* sound = own.showWindow();
     QTRY_VERIFY_WITH_TIMEOUT(sound->isEnabled(), 10'000);
     sound->click();
     QVERIFY(sound->isChecked());
-    local.stop();
+    own.server.stop();
     QTRY_VERIFY_WITH_TIMEOUT(!sound->isEnabled(), 10'000);
     QVERIFY(!sound->isChecked());
-    local.start();
-    QVERIFY(local.started());
+    own.server.start();
+    QVERIFY(own.server.started());
     QTRY_VERIFY_WITH_TIMEOUT(sound->isEnabled() && sound->isChecked(),
                              std::chrono::milliseconds(RunSound::kRetry).count() + 10'000);
-    const QList<QAction*> actions = form.findChildren<QAction*>();
+    const QList<QAction*> actions = own.form->findChildren<QAction*>();
     const auto menuEntry = std::find_if(actions.begin(), actions.end(), [](const QAction* a) {
       return a->shortcut() == QKeySequence(Qt::Key_M);
     });
     QVERIFY(menuEntry != actions.end());
     QVERIFY((*menuEntry)->isEnabled() && (*menuEntry)->isChecked());
     // And heard: a run's chimes reach the server's sink.
-    SinkRecorder recorder(local.address());
+    SinkRecorder recorder(own.server.address());
     QTRY_VERIFY_WITH_TIMEOUT(recorder.recording(), 10'000);
-    form.findChild<QPushButton*>("StartBtn")->click();
+    own.form->findChild<QPushButton*>("StartBtn")->click();
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
           const std::vector<float> heard = recorder.samples();
@@ -340,22 +366,14 @@ class SoundTest : public QObject {
 
   // A window started before the desktop's sound server finds it once it starts.
   void aServerThatStartsLaterIsFound() {
-    // The suite's server back for the tests that follow, however this one ends.
-    const auto restore =
-        qScopeGuard([this] { qputenv("PULSE_SERVER", server_.address().toUtf8()); });
-    NullSinkServer later;
-    QVERIFY(later.started());
-    QTRY_VERIFY_WITH_TIMEOUT(later.listening(), 10'000);
-    later.stop();
-    qputenv("PULSE_SERVER", later.address().toUtf8());
-    FakeUrlOpener opener;
-    TForm1 form(SystemRunClock(), opener);
-    form.show();
-    auto* sound = form.findChild<QCheckBox*>("SoundChk");
+    OwnServerWindow own(server_.address().toUtf8());
+    QVERIFY(own.serverUp());
+    own.server.stop();
+    QCheckBox* sound = own.showWindow();
     QTRY_VERIFY_WITH_TIMEOUT(sound->toolTip().contains("No sound"), 10'000);
     QVERIFY(!sound->isEnabled());
-    later.start();
-    QVERIFY(later.started());
+    own.server.start();
+    QVERIFY(own.server.started());
     QTRY_VERIFY_WITH_TIMEOUT(sound->isEnabled(),
                              std::chrono::milliseconds(RunSound::kRetry).count() + 10'000);
     QVERIFY(!sound->isChecked());  // off, as it was
