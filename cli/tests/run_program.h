@@ -2,6 +2,7 @@
 // Running one of the command-line programs as a user would, and what it said.
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -29,6 +30,39 @@ inline Run RunProgram(
   return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
           QString::fromUtf8(process.readAllStandardOutput()),
           QString::fromUtf8(process.readAllStandardError())};
+}
+
+// A program given a FIFO that no one writes to at first: what it said while it waited, whether it
+// still waited then, and, once `written` was written to the FIFO, how it ended and all it said.
+struct FifoRun {
+  QString whileWaiting;  // standard error, up to its line on the wait, or 10 s
+  bool waited = false;   // still running after that
+  Run run;
+};
+
+inline FifoRun RunOnFifo(const QString& program, const QStringList& args, const QString& fifo,
+                         const QByteArray& written) {
+  FifoRun fifoRun;
+  QProcess process;
+  process.start(program, args);
+  if (!process.waitForStarted()) return fifoRun;
+  QDeadlineTimer deadline(10000);
+  while (!fifoRun.whileWaiting.contains(QLatin1String("waiting for")) && !deadline.hasExpired() &&
+         process.state() == QProcess::Running) {
+    process.waitForReadyRead(100);
+    fifoRun.whileWaiting += QString::fromUtf8(process.readAllStandardError());
+  }
+  fifoRun.waited = process.state() == QProcess::Running;
+  {
+    QFile writer(fifo);
+    if (writer.open(QIODevice::WriteOnly)) writer.write(written);
+  }
+  if (!process.waitForFinished(20000)) process.kill();
+  process.waitForFinished(5000);
+  fifoRun.run = {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                 QString::fromUtf8(process.readAllStandardOutput()),
+                 fifoRun.whileWaiting + QString::fromUtf8(process.readAllStandardError())};
+  return fifoRun;
 }
 
 // Whether any process on the machine runs with `uid` as its real user.

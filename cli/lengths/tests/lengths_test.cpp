@@ -1056,24 +1056,12 @@ class LengthsTest : public QObject {
     QTemporaryDir dir;
     const QString fifo = dir.filePath("timings");
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    QProcess process;
-    process.start(QStringLiteral(VELTARO_LENGTHS), {"--count", "3", "--tune", fifo});
-    QVERIFY(process.waitForStarted());
-    QString err;
-    QTRY_VERIFY_WITH_TIMEOUT((err += QString::fromUtf8(process.readAllStandardError()),
-                              err.contains(QLatin1String("waiting for"))),
-                             10000);
-    QCOMPARE(err, "veltaro-lengths: waiting for " + fifo + " to be written to\n");
-    QCOMPARE(process.state(), QProcess::Running);
-    {
-      QFile writer(fifo);
-      QVERIFY(writer.open(QIODevice::WriteOnly));
-      writer.write("1,10,11.765\n");
-    }
-    QVERIFY(process.waitForFinished(20000));
-    QCOMPARE(process.exitCode(), 0);
-    QVERIFY(QString::fromUtf8(process.readAllStandardOutput())
-                .startsWith(QLatin1String("tuning against the sheet")));
+    const FifoRun fifoRun = RunOnFifo(QStringLiteral(VELTARO_LENGTHS),
+                                      {"--count", "3", "--tune", fifo}, fifo, "1,10,11.765\n");
+    QCOMPARE(fifoRun.whileWaiting, "veltaro-lengths: waiting for " + fifo + " to be written to\n");
+    QVERIFY(fifoRun.waited);
+    QCOMPARE(fifoRun.run.status, 0);
+    QVERIFY(fifoRun.run.out.startsWith(QLatin1String("tuning against the sheet")));
   }
 
   // -o writes the name as the bytes it is given, or to standard output for - and /dev/stdout.

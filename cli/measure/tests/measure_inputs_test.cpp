@@ -318,26 +318,13 @@ class MeasureInputsTest : public QObject {
     const QString fifo = dir_.filePath("waiting");
     QFile::remove(fifo);
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    QProcess process;
-    process.start(kMeasure, {fifo});
-    QVERIFY(process.waitForStarted());
-    QString err;
-    QTRY_VERIFY_WITH_TIMEOUT((err += QString::fromUtf8(process.readAllStandardError()),
-                              err.contains(QLatin1String("waiting for"))),
-                             10000);
-    QCOMPARE(err, "veltaro-measure: waiting for " + fifo + " to be written to\n");
-    QCOMPARE(process.state(), QProcess::Running);
-    {
-      QFile writer(fifo);
-      QVERIFY(writer.open(QIODevice::WriteOnly));
-      writer.write("not a video\n");
-    }
-    QVERIFY(process.waitForFinished(20000));
-    QCOMPARE(process.exitCode(), 1);
-    err += QString::fromUtf8(process.readAllStandardError());
-    QVERIFY2(err.endsWith(fifo + " is not a video FFmpeg can read: Invalid data found when "
-                                 "processing input\n"),
-             qPrintable(err));
+    const FifoRun fifoRun = RunOnFifo(kMeasure, {fifo}, fifo, "not a video\n");
+    QCOMPARE(fifoRun.whileWaiting, "veltaro-measure: waiting for " + fifo + " to be written to\n");
+    QVERIFY(fifoRun.waited);
+    QCOMPARE(fifoRun.run.status, 1);
+    QVERIFY2(fifoRun.run.err.endsWith(fifo + " is not a video FFmpeg can read: Invalid data found "
+                                             "when processing input\n"),
+             qPrintable(fifoRun.run.err));
   }
 };
 
