@@ -73,6 +73,17 @@ QString Reason(int error) {
   return QString::fromLocal8Bit(std::strerror(error));
 }
 
+int WriteAll(int fd, const QByteArray& bytes) {
+  for (qsizetype done = 0; done < bytes.size();) {
+    const ssize_t wrote =
+        ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return wrote < 0 ? errno : ENOSPC;
+    done += wrote;
+  }
+  return 0;
+}
+
 QByteArray HiddenName(int folder, const QByteArray& name) {
   static std::mt19937_64 random{std::random_device{}()};
   static std::mutex randomInUse;

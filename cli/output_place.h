@@ -52,6 +52,10 @@ class OutputPlace {
 // The system's words for an errno value.
 QString Reason(int error);
 
+// Writes all of `bytes` to `fd` from where it stands. 0, or the errno why not (ENOSPC where the
+// file takes no more).
+int WriteAll(int fd, const QByteArray& bytes);
+
 // A hidden, unique name for something beside `name` in `folder`: no longer than the folder's file
 // system allows, and the name cut only between two characters.
 QByteArray HiddenName(int folder, const QByteArray& name);

@@ -140,14 +140,8 @@ QString PendingFile::fail(const QString& what) const {
 
 QString PendingFile::write(const QByteArray& bytes) {
   if (::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0) return fail(Reason(errno));
-  for (qsizetype done = 0; done < bytes.size();) {
-    const ssize_t wrote =
-        ::write(fd_, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) return fail(Reason(wrote < 0 ? errno : ENOSPC));
-    done += wrote;
-  }
-  return {};
+  const int error = WriteAll(fd_, bytes);
+  return error == 0 ? QString() : fail(Reason(error));
 }
 
 QString PendingFile::commit() {

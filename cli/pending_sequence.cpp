@@ -53,25 +53,11 @@ QString PendingSequence::add(const QString& destination, const QByteArray& bytes
                           O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return place.fail(Reason(errno));
   written_.push_back(file);
-  for (qsizetype done = 0; done < bytes.size();) {
-    const ssize_t wrote =
-        ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) {
-      const int error = wrote < 0 ? errno : ENOSPC;
-      ::close(fd);
-      return place.fail(Reason(error));
-    }
-    done += wrote;
-  }
+  int error = WriteAll(fd, bytes);
   // A full disk may show only when the data reaches it.
-  if (::fsync(fd) != 0 || ::fchmod(fd, place.mode()) != 0) {
-    const int error = errno;
-    ::close(fd);
-    return place.fail(Reason(error));
-  }
-  if (::close(fd) != 0) return place.fail(Reason(errno));
-  return {};
+  if (error == 0 && (::fsync(fd) != 0 || ::fchmod(fd, place.mode()) != 0)) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  return error == 0 ? QString() : place.fail(Reason(error));
 }
 
 QString PendingSequence::commit() {
