@@ -123,13 +123,17 @@ void BobTracker::takeOrDrop(const LumaFrame& frame) {
   try {
     take(frame);
   } catch (const std::bad_alloc&) {
-    // What was learnt is let go, so that the rest of the program has the memory to say so.
-    learning_ = {};
-    background_ = {};
-    tracking_ = {};
-    tracking_.outOfMemory = true;
-    tracking_.error = "out of memory";
+    runOutOfMemory();
   }
+}
+
+void BobTracker::runOutOfMemory() {
+  // What was learnt is let go, so that the rest of the program has the memory to say so.
+  learning_ = {};
+  background_ = {};
+  tracking_ = {};
+  tracking_.outOfMemory = true;
+  tracking_.error = "out of memory";
 }
 
 void BobTracker::take(const LumaFrame& frame) {
@@ -155,10 +159,7 @@ Tracking BobTracker::finish() {
     try {
       learn();
     } catch (const std::bad_alloc&) {
-      learning_ = {};
-      tracking_ = {};
-      tracking_.outOfMemory = true;
-      tracking_.error = "out of memory";
+      runOutOfMemory();
     }
   }
   if (tracking_.error.empty() && learning_.empty() && background_.empty()) {

@@ -48,6 +48,8 @@ class BobTracker {
  private:
   // Takes a frame, or, once memory ran short, lets it go.
   void takeOrDrop(const LumaFrame& frame);
+  // Memory ran short: what was learnt goes, and the tracking says why it stopped.
+  void runOutOfMemory();
   void take(const LumaFrame& frame);
   void learn();
   void track(const LumaFrame& frame);
